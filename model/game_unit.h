@@ -1,0 +1,146 @@
+// The puzzle model: the one board with its cells, the group tables and the mode,
+// group tracing from the walls, digit placement with option elimination, the
+// consistency check and the four hint finders.
+//
+// Everything here is plain program-wide state and free functions on it; it uses
+// the standard library only. Cells, groups, digits and member positions are
+// numbered from 1, and 0 means none, so every table keeps its index 0 unused.
+#pragma once
+
+#include <cstdint>
+
+// ---------------------------------------------------------------------------
+// The board
+
+constexpr std::uint8_t maxWidth = 15;
+constexpr std::uint8_t minWidth = 5;
+constexpr std::uint8_t maxHeight = 10;
+constexpr std::uint8_t minHeight = 5;
+constexpr std::uint8_t maxCells = 150;
+constexpr std::uint8_t maxGroups = 75;
+constexpr std::uint8_t maxGroupSize = 5;
+
+// How the digit got into a cell.
+constexpr std::uint8_t dkNone = 0;
+constexpr std::uint8_t dkGiven = 1;
+constexpr std::uint8_t dkPlayed = 2;
+
+// Wall bits of a cell.
+constexpr std::uint8_t wallLeft = 1;
+constexpr std::uint8_t wallTop = 2;
+constexpr std::uint8_t wallRight = 4;
+constexpr std::uint8_t wallBottom = 8;
+
+struct TCell {
+  std::uint8_t kind;     // dkNone, dkGiven or dkPlayed
+  std::uint8_t digit;    // 0 = empty, 1 to 5
+  std::uint8_t options;  // bit d set: digit d still possible
+  std::uint8_t group;    // 0 = not traced, else the group number
+  std::uint8_t walls;    // sum of the wall bits
+  std::uint8_t mark;     // 1: shown with a red circle
+};
+
+// The stage the work on the board has reached. gameMode is a plain byte: a
+// puzzle file can bring a value above 3, which is none of the four modes.
+using TGameMode = std::uint8_t;
+constexpr TGameMode gmGrid = 0;
+constexpr TGameMode gmDigits = 1;
+constexpr TGameMode gmPlay = 2;
+constexpr TGameMode gmSolved = 3;
+
+extern std::uint8_t gridWidth;   // 5 to 15, 15 at start
+extern std::uint8_t gridHeight;  // 5 to 10, 10 at start
+extern TCell cells[maxCells + 1];  // cells 1 to gridWidth * gridHeight are the board
+extern TGameMode gameMode;
+
+// Group tables, valid after a successful buildGroups or an indexGroups.
+extern std::uint8_t groupCount;
+extern std::uint8_t groupSize[maxGroups + 1];                      // by group number
+extern std::uint8_t groupMembers[maxGroupSize + 1][maxGroups + 1];  // [position][group]
+
+// The mask of the digits 1 to s for a group of s cells (index 0 unused).
+constexpr std::uint8_t fullMask[maxGroupSize + 1] = {0, 2, 6, 14, 30, 62};
+
+// The number of board cells, gridWidth * gridHeight, never above 150.
+std::uint8_t boardCells();
+
+// The full option mask of group g's size; 0 for a group number or size
+// outside the tables, so a damaged board never reads past them.
+std::uint8_t groupFullMask(std::uint8_t g);
+
+// Puts every piece of model state back to its start value: width 15, height
+// 10, every cell field 0, empty group tables, grid mode.
+void resetModel();
+
+// ---------------------------------------------------------------------------
+// Small operations on masks and cells
+
+std::uint8_t lowestDigit(std::uint8_t mask);  // lowest set bit of 1..7, 0 if none
+std::uint8_t countDigits(std::uint8_t mask);  // set bits among 1..5
+bool isNeighbour(std::uint8_t a, std::uint8_t b);  // touching, also diagonally, or equal
+void setBorderWalls();
+void clearDigits(std::uint8_t kind);
+void clearAll();
+
+// ---------------------------------------------------------------------------
+// Group tracing
+
+// Result codes of buildGroups: 0, 64, or 128 + the first oversized group.
+constexpr std::uint8_t bgOk = 0;
+constexpr std::uint8_t bgTooManyGroups = 64;
+constexpr std::uint8_t bgGroupTooLarge = 128;
+
+void traceGroup(std::uint8_t start, std::uint8_t g);
+std::uint8_t buildGroups();
+void initOptions();
+void indexGroups();
+
+// ---------------------------------------------------------------------------
+// Options and digit placement
+
+bool isSolved();
+void eliminate(std::uint8_t a);
+void recomputeOptions();
+void clearCell(std::uint8_t a);
+// Places digit d of the given kind on an empty cell that still has d as an
+// option; any other placement, a cell that already holds a digit included,
+// is refused and changes nothing. Returns whether the digit was placed.
+bool placeDigit(std::uint8_t a, std::uint8_t d, std::uint8_t k);
+
+// ---------------------------------------------------------------------------
+// Consistency check
+
+constexpr std::uint16_t ccNoOptions = 0x4000;     // + the cell in bits 0..7
+constexpr std::uint16_t ccMissingDigit = 0x8000;  // + missing mask << 8 + the group
+
+std::uint16_t checkConsistency();
+
+// ---------------------------------------------------------------------------
+// Hint finders
+
+struct TDigitHint {
+  std::uint8_t cell;
+  std::uint8_t digit;
+};
+
+struct TOptionMark {
+  std::uint8_t cell;        // 0: an empty entry
+  std::uint8_t reasonMask;  // digits framed green: the reason of the hint
+  std::uint8_t removeMask;  // digits framed red: removed when the hint is applied
+};
+
+constexpr int hintMarkCount = 6;
+struct THintMarks {
+  TOptionMark entry[hintMarkCount + 1];  // entries 1 to 6
+};
+
+// Member patterns of two members of a four- or five-cell group: bit k stands
+// for member position k (index 0 unused).
+constexpr std::uint8_t pairMask4[7] = {0, 0x06, 0x0A, 0x0C, 0x12, 0x14, 0x18};
+constexpr std::uint8_t pairMask5[11] = {0,    0x06, 0x0A, 0x0C, 0x12, 0x14,
+                                        0x18, 0x22, 0x24, 0x28, 0x30};
+
+bool findSingleOption(TDigitHint& hint);
+bool findOnlyCell(TDigitHint& hint);
+bool findExclusion(THintMarks& marks);
+bool findSubset(THintMarks& marks);

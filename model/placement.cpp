@@ -1,0 +1,65 @@
+// Digit placement: every empty cell's options follow the placed digits of its
+// group and of the cells that touch it.
+#include "game_unit.h"
+
+namespace {
+
+std::uint8_t digitBit(std::uint8_t d) { return std::uint8_t(1u << d); }
+
+// All five digits but d.
+std::uint8_t eliminationMask(std::uint8_t d) { return std::uint8_t(62u & ~(1u << d)); }
+
+}  // namespace
+
+bool isSolved() {
+  const std::uint8_t n = boardCells();
+  for (std::uint8_t i = 1; i <= n; ++i)
+    if (cells[i].digit == 0) return false;
+  return true;
+}
+
+void eliminate(std::uint8_t a) {
+  const std::uint8_t n = boardCells();
+  if (a == 0 || a > n) return;
+  const std::uint8_t d = cells[a].digit;
+  const std::uint8_t g = cells[a].group;
+  if (d == 0 || d > 5) return;
+  const std::uint8_t mask = eliminationMask(d);
+  for (std::uint8_t i = 1; i <= n; ++i) {
+    TCell& cell = cells[i];
+    if (cell.digit == 0 && (cell.group == g || isNeighbour(i, a))) cell.options &= mask;
+  }
+}
+
+void recomputeOptions() {
+  const std::uint8_t n = boardCells();
+  for (std::uint8_t i = 1; i <= n; ++i) {
+    TCell& cell = cells[i];
+    cell.options = cell.digit != 0 ? digitBit(cell.digit) : groupFullMask(cell.group);
+  }
+  for (std::uint8_t i = 1; i <= n; ++i)
+    if (cells[i].digit != 0) eliminate(i);
+}
+
+void clearCell(std::uint8_t a) {
+  if (a == 0 || a > boardCells()) return;
+  cells[a].digit = 0;
+  cells[a].kind = dkNone;
+  recomputeOptions();
+}
+
+bool placeDigit(std::uint8_t a, std::uint8_t d, std::uint8_t k) {
+  if (a == 0 || a > boardCells() || d < 1 || d > 5) return false;
+  TCell& cell = cells[a];
+  // A cell that holds a digit keeps it: to change a digit the cell is cleared
+  // first, and typing the same digit again does not turn a given one into a
+  // played one.
+  if (cell.digit != 0) return false;
+  const std::uint8_t bit = digitBit(d);
+  if ((cell.options & bit) == 0) return false;
+  cell.kind = k;
+  cell.digit = d;
+  cell.options = bit;
+  eliminate(a);
+  return true;
+}

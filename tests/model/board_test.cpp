@@ -1,0 +1,134 @@
+// The board and its small shared operations.
+#include <gtest/gtest.h>
+
+#include <type_traits>
+
+#include "game_unit.h"
+
+static_assert(sizeof(TCell) == 6, "a cell is six bytes");
+static_assert(std::is_trivially_copyable_v<TCell>);
+
+namespace {
+
+class BoardTest : public ::testing::Test {
+ protected:
+  void SetUp() override { resetModel(); }
+};
+
+TEST(MaskTest, LowestDigitAndCount) {
+  struct Case {
+    std::uint8_t mask, lowest, count;
+  };
+  const Case cases[] = {
+      {0, 0, 0}, {62, 1, 5}, {48, 4, 2}, {1, 0, 0},    // bit 0 is no digit
+      {20, 2, 2}, {32, 5, 1}, {64, 6, 0}, {128, 7, 0},  // bits 6 and 7 are no option
+      {65, 6, 0}, {255, 1, 5},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(lowestDigit(c.mask), c.lowest) << int(c.mask);
+    EXPECT_EQ(countDigits(c.mask), c.count) << int(c.mask);
+  }
+}
+
+TEST_F(BoardTest, NeighboursTouchAlsoDiagonally) {
+  struct Case {
+    std::uint8_t width, a, b;
+    bool expected;
+  };
+  const Case cases[] = {
+      {15, 7, 7, true},   {15, 15, 16, false}, {15, 1, 17, true},  {15, 1, 31, false},
+      {15, 17, 1, true},  {15, 17, 33, true},  {15, 17, 34, false}, {15, 16, 30, false},
+      {5, 5, 6, false},   {5, 6, 5, false},    {5, 6, 2, true},    {5, 25, 19, true},
+  };
+  for (const Case& c : cases) {
+    gridWidth = c.width;
+    EXPECT_EQ(isNeighbour(c.a, c.b), c.expected) << int(c.width) << ": " << int(c.a) << "," << int(c.b);
+  }
+}
+
+TEST_F(BoardTest, BorderWallsOnFiveByFive) {
+  gridWidth = 5;
+  gridHeight = 5;
+  for (int i = 1; i <= 150; ++i) cells[i].walls = 15;
+  setBorderWalls();
+  const std::pair<int, int> expected[] = {{1, 3},   {3, 2},  {5, 6},   {11, 1},
+                                          {13, 0},  {15, 4}, {21, 9},  {25, 12}};
+  for (auto [cell, walls] : expected) EXPECT_EQ(cells[cell].walls, walls) << "cell " << cell;
+  EXPECT_EQ(cells[26].walls, 15) << "cells past the board are not touched";
+}
+
+TEST_F(BoardTest, BorderWallsOnFullBoardTouchNoOtherField) {
+  cells[8] = {dkGiven, 3, 8, 4, 15, 1};
+  setBorderWalls();
+  EXPECT_EQ(cells[1].walls, 3);
+  EXPECT_EQ(cells[15].walls, 6);
+  EXPECT_EQ(cells[136].walls, 9);
+  EXPECT_EQ(cells[150].walls, 12);
+  EXPECT_EQ(cells[8].walls, wallTop);
+  EXPECT_EQ(cells[77].walls, 0);
+  EXPECT_EQ(cells[8].digit, 3);
+  EXPECT_EQ(cells[8].mark, 1);
+}
+
+// Two groups on a 5 x 5 board: group 1 of three cells (1, 2, 3), group 2 of
+// two cells (4, 5); the other cells are groups of one.
+void smallGroups() {
+  gridWidth = 5;
+  gridHeight = 5;
+  for (std::uint8_t i = 1; i <= 25; ++i) cells[i].group = i + 3;
+  for (std::uint8_t g = 1; g <= 25; ++g) groupSize[g] = 1;
+  cells[1].group = cells[2].group = cells[3].group = 1;
+  cells[4].group = cells[5].group = 2;
+  groupSize[1] = 3;
+  groupSize[2] = 2;
+}
+
+TEST_F(BoardTest, ClearPlayedKeepsGivenDigitsWithMarksAndOptions) {
+  smallGroups();
+  cells[1] = {dkGiven, 1, 2, 1, 3, 1};
+  cells[2] = {dkPlayed, 2, 4, 1, 2, 1};
+  cells[3] = {dkNone, 0, 8, 1, 6, 1};  // an option struck out earlier
+  cells[4] = {dkPlayed, 1, 2, 2, 3, 0};
+  cells[5] = {dkNone, 0, 0, 2, 6, 0};
+  clearDigits(dkPlayed);
+  EXPECT_EQ(cells[1].digit, 1);
+  EXPECT_EQ(cells[1].kind, dkGiven);
+  EXPECT_EQ(cells[1].options, 2);
+  EXPECT_EQ(cells[1].mark, 1);
+  for (int i : {2, 4}) {
+    EXPECT_EQ(cells[i].digit, 0) << i;
+    EXPECT_EQ(cells[i].kind, dkNone) << i;
+    EXPECT_EQ(cells[i].mark, 0) << i;
+  }
+  EXPECT_EQ(cells[2].options, 14);
+  EXPECT_EQ(cells[3].options, 14);
+  EXPECT_EQ(cells[3].mark, 1) << "an empty cell keeps its mark";
+  EXPECT_EQ(cells[4].options, 6);
+  EXPECT_EQ(cells[5].options, 6);
+  EXPECT_EQ(cells[2].walls, 2);
+  EXPECT_EQ(cells[2].group, 1);
+}
+
+TEST_F(BoardTest, ClearAllKeepsEveryWall) {
+  for (std::uint8_t i = 1; i <= 150; ++i) cells[i] = {dkGiven, 2, 4, 7, std::uint8_t(i % 16), 1};
+  gridWidth = 6;
+  gridHeight = 5;
+  clearAll();
+  for (std::uint8_t i = 1; i <= 30; ++i) {
+    EXPECT_EQ(cells[i].walls, i % 16);
+    EXPECT_EQ(cells[i].digit | cells[i].kind | cells[i].group | cells[i].mark | cells[i].options, 0);
+  }
+  EXPECT_EQ(cells[31].digit, 2) << "cells past the board are not touched";
+}
+
+TEST_F(BoardTest, GroupFullMaskNeverReadsPastTheTables) {
+  groupSize[3] = 4;
+  groupSize[4] = 9;
+  EXPECT_EQ(groupFullMask(3), 30);
+  EXPECT_EQ(groupFullMask(4), 0);
+  EXPECT_EQ(groupFullMask(0), 0);
+  EXPECT_EQ(groupFullMask(76), 0);
+  EXPECT_EQ(groupFullMask(255), 0);
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+// Group tracing from the walls, and the group tables.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "game_unit.h"
+#include "puzzle_data.h"
+
+namespace {
+
+// A board whose walls are those of a layout given as one string, a character
+// per cell row by row; equal characters form a group.
+void layoutBoard(int width, int height, const std::string& layout) {
+  TestPuzzle p;
+  p.id = "layout";
+  p.width = width;
+  p.height = height;
+  p.layout = layout;
+  loadGrid(p);
+}
+
+// A layout in which every cell is a group of its own.
+std::string singles(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += char(i + 1);
+  return s;
+}
+
+class GroupsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { resetModel(); }
+};
+
+TEST_F(GroupsTest, BorderOnlyIsOneOversizedGroup) {
+  gridWidth = 5;
+  gridHeight = 5;
+  setBorderWalls();
+  EXPECT_EQ(buildGroups(), 129);
+  EXPECT_EQ(groupCount, 1);
+  EXPECT_EQ(groupSize[1], 25);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(groupMembers[k][1], k);
+  for (int i = 1; i <= 25; ++i) EXPECT_EQ(cells[i].group, 1);
+}
+
+TEST_F(GroupsTest, EveryCellWalledInOnFiveByFive) {
+  layoutBoard(5, 5, singles(25));
+  EXPECT_EQ(buildGroups(), 0);
+  EXPECT_EQ(groupCount, 25);
+  for (int i = 1; i <= 25; ++i) {
+    EXPECT_EQ(cells[i].group, i);
+    EXPECT_EQ(groupSize[i], 1);
+    EXPECT_EQ(groupMembers[1][i], i);
+    EXPECT_EQ(groupMembers[2][i], 0);
+  }
+  EXPECT_EQ(groupSize[26], 0);
+}
+
+TEST_F(GroupsTest, MoreThan75GroupsKeepsSizesAndEmptiesMembers) {
+  layoutBoard(15, 10, singles(150));
+  groupSize[1] = 42;  // left over from an earlier build
+  std::memset(groupMembers, 7, sizeof groupMembers);
+  EXPECT_EQ(buildGroups(), 64);
+  EXPECT_EQ(groupCount, 150);
+  for (int i = 1; i <= 150; ++i) EXPECT_EQ(cells[i].group, i);
+  EXPECT_EQ(groupSize[1], 42);
+  for (int k = 1; k <= 5; ++k)
+    for (int g = 1; g <= 75; ++g) ASSERT_EQ(groupMembers[k][g], 0);
+}
+
+// Vertical dominoes on 15 x 10 give 75 groups of two; splitting one gives 76.
+TEST_F(GroupsTest, SeventyFiveGroupsPassSeventySixFail) {
+  std::string layout(150, ' ');
+  for (int i = 0; i < 150; ++i) {
+    const int r = i / 15, c = i % 15;
+    layout[std::size_t(i)] = char(1 + (r / 2) * 15 + c);
+  }
+  layoutBoard(15, 10, layout);
+  EXPECT_EQ(buildGroups(), 0);
+  EXPECT_EQ(groupCount, 75);
+  EXPECT_EQ(groupSize[75], 2);
+  EXPECT_EQ(groupMembers[1][75], 135);
+  EXPECT_EQ(groupMembers[2][75], 150);
+
+  layout[149] = char(100);
+  layoutBoard(15, 10, layout);
+  EXPECT_EQ(buildGroups(), 64);
+  EXPECT_EQ(groupCount, 76);
+}
+
+TEST_F(GroupsTest, FirstOversizedGroupIsReportedByItsNumber) {
+  // Cells 1 to 69 alone, cells 70 to 150 one group: group 70.
+  std::string layout = singles(69) + std::string(81, 'Z');
+  layoutBoard(15, 10, layout);
+  EXPECT_EQ(buildGroups(), 198);
+  EXPECT_EQ(groupCount, 70);
+  EXPECT_EQ(groupSize[70], 81);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(groupMembers[k][70], 69 + k);
+
+  // Groups 3 and 5 both oversized: only group 3 is reported.
+  layoutBoard(5, 5,
+              "ABCCC"
+              "DECCC"
+              "EEEEE"
+              "EEEEE"
+              "EEEEE");
+  EXPECT_EQ(buildGroups(), 131);
+  EXPECT_EQ(groupCount, 5);
+  EXPECT_EQ(groupSize[3], 6);
+  EXPECT_EQ(groupSize[5], 16);
+}
+
+TEST_F(GroupsTest, UShapeIsTracedAsOneGroup) {
+  layoutBoard(5, 5,
+              "UXUab"
+              "UUUcd"
+              "efghi"
+              "jklmn"
+              "opqrs");
+  EXPECT_EQ(buildGroups(), 0);
+  for (int cell : {1, 3, 6, 7, 8}) EXPECT_EQ(cells[cell].group, 1) << cell;
+  EXPECT_EQ(cells[2].group, 2);
+  EXPECT_EQ(groupSize[1], 5);
+  const int members[] = {1, 3, 6, 7, 8};
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(groupMembers[k][1], members[k - 1]);
+}
+
+// A wall stored in only one of the two cells of a side blocks only the moves
+// out of that cell.
+TEST_F(GroupsTest, OneSidedWallBlocksOnlyItsOwnCell) {
+  struct Case {
+    const char* name;
+    std::uint8_t column1Bit, column2Bit;
+    std::uint8_t result, groupOfCell2;
+  };
+  const Case cases[] = {
+      {"wall only in the left cells", wallRight, 0, 130, 2},
+      {"wall only in the right cells", 0, wallLeft, 129, 1},
+      {"wall in both", wallRight, wallLeft, 130, 2},
+  };
+  for (const Case& c : cases) {
+    resetModel();
+    gridWidth = 5;
+    gridHeight = 5;
+    setBorderWalls();
+    for (int r = 0; r < 5; ++r) {
+      cells[r * 5 + 1].walls |= c.column1Bit;
+      cells[r * 5 + 2].walls |= c.column2Bit;
+    }
+    EXPECT_EQ(buildGroups(), c.result) << c.name;
+    EXPECT_EQ(cells[2].group, c.groupOfCell2) << c.name;
+  }
+}
+
+TEST_F(GroupsTest, BuildTouchesNoOtherFieldAndInitOptionsFollowsSizes) {
+  layoutBoard(5, 5,
+              "AABBB"
+              "CDDDD"
+              "EEEEE"
+              "FFGGH"
+              "FFGHH");
+  cells[4].digit = 3;
+  cells[4].kind = dkGiven;
+  cells[4].mark = 1;
+  cells[4].options = 99;
+  EXPECT_EQ(buildGroups(), 0);
+  EXPECT_EQ(cells[4].digit, 3);
+  EXPECT_EQ(cells[4].mark, 1);
+  EXPECT_EQ(cells[4].options, 99);
+  EXPECT_EQ(groupCount, 8);
+  const std::uint8_t sizes[] = {0, 2, 3, 1, 4, 5, 4, 3, 3};
+  for (int g = 1; g <= 8; ++g) EXPECT_EQ(groupSize[g], sizes[g]) << g;
+  initOptions();
+  EXPECT_EQ(cells[1].options, 6);
+  EXPECT_EQ(cells[4].options, 14) << "initOptions does not look at the digit";
+  EXPECT_EQ(cells[6].options, 2);
+  EXPECT_EQ(cells[11].options, 62);
+  EXPECT_EQ(cells[25].options, 14);
+}
+
+TEST_F(GroupsTest, IndexGroupsReproducesABuild) {
+  const TestPuzzle& p = testPuzzle("w15h10-771");
+  loadGrid(p);
+  ASSERT_EQ(buildGroups(), 0);
+  const std::uint8_t count = groupCount;
+  std::uint8_t sizes[sizeof groupSize];
+  std::uint8_t members[sizeof groupMembers];
+  std::memcpy(sizes, groupSize, sizeof sizes);
+  std::memcpy(members, groupMembers, sizeof members);
+
+  groupCount = 0;
+  std::memset(groupSize, 9, sizeof groupSize);
+  std::memset(groupMembers, 9, sizeof groupMembers);
+  indexGroups();
+  EXPECT_EQ(groupCount, count);
+  EXPECT_EQ(std::memcmp(sizes, groupSize, sizeof sizes), 0);
+  EXPECT_EQ(std::memcmp(members, groupMembers, sizeof members), 0);
+}
+
+// Group numbers from a damaged file must never take the tables out of bounds.
+TEST_F(GroupsTest, IndexGroupsStaysInsideItsTablesWhateverTheCellsHold) {
+  const std::uint8_t patterns[] = {0, 1, 75, 76, 150, 255};
+  for (std::uint8_t g : patterns) {
+    resetModel();
+    for (int i = 1; i <= 150; ++i) cells[i].group = g;
+    indexGroups();
+    EXPECT_LE(groupCount, 75);
+    for (int h = 0; h <= 75; ++h) EXPECT_LE(groupSize[h], 5) << int(g);
+  }
+  resetModel();
+  for (int i = 1; i <= 150; ++i) cells[i].group = std::uint8_t(i * 37);
+  indexGroups();
+  EXPECT_LE(groupCount, 75);
+  for (int h = 0; h <= 75; ++h) EXPECT_LE(groupSize[h], 5);
+}
+
+// On real puzzles the traced groups are exactly the layout's groups.
+TEST(GroupsRealPuzzles, TracingGivesTheLayoutsGroups) {
+  for (const TestPuzzle& p : testPuzzles()) {
+    loadGrid(p);
+    ASSERT_EQ(buildGroups(), 0) << p.id;
+    const int n = p.width * p.height;
+    for (int a = 0; a < n; ++a) {
+      const TCell& cell = cells[a + 1];
+      ASSERT_GE(cell.group, 1) << p.id;
+      ASSERT_LE(cell.group, groupCount) << p.id;
+      for (int b = 0; b < a; ++b) {
+        const bool sameLetter = p.layout[std::size_t(a)] == p.layout[std::size_t(b)];
+        ASSERT_EQ(sameLetter, cell.group == cells[b + 1].group) << p.id << " cells " << a + 1 << ", " << b + 1;
+      }
+      // Members are listed in ascending order and hold the cell.
+      const std::uint8_t g = cell.group;
+      bool listed = false;
+      for (int k = 1; k <= groupSize[g]; ++k) {
+        listed |= groupMembers[k][g] == a + 1;
+        if (k > 1) {
+          EXPECT_LT(groupMembers[k - 1][g], groupMembers[k][g]);
+        }
+      }
+      EXPECT_TRUE(listed) << p.id << " cell " << a + 1;
+    }
+    // Groups are numbered in the order of their lowest cell.
+    for (int g = 2; g <= groupCount; ++g) EXPECT_LT(groupMembers[1][g - 1], groupMembers[1][g]) << p.id;
+  }
+}
+
+}  // namespace

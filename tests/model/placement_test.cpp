@@ -1,0 +1,190 @@
+// Placing and removing digits, with the options following them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "game_unit.h"
+#include "puzzle_data.h"
+
+namespace {
+
+// A 15 x 10 board traced from a layout string; every cell gets its full options.
+void tracedBoard(const std::string& layout, int width = 15, int height = 10) {
+  TestPuzzle p;
+  p.id = "layout";
+  p.width = width;
+  p.height = height;
+  p.layout = layout;
+  loadGrid(p);
+  ASSERT_EQ(buildGroups(), 0);
+  initOptions();
+}
+
+// Vertical strips of five cells: columns in rows 1-5 and rows 6-10 are groups.
+std::string strips() {
+  std::string s(150, ' ');
+  for (int i = 0; i < 150; ++i) s[std::size_t(i)] = char(1 + (i / 15 / 5) * 15 + i % 15);
+  return s;
+}
+
+class PlacementTest : public ::testing::Test {
+ protected:
+  void SetUp() override { resetModel(); }
+};
+
+TEST_F(PlacementTest, PlacingTakesTheDigitFromGroupAndTouchingCells) {
+  // 5 x 5: group 1 = cells 1, 2, 3 (three cells); everything else alone but
+  // for group "x" = cells 11, 12, 13, 14, 15.
+  tracedBoard(
+      "AAAbc"
+      "defgh"
+      "xxxxx"
+      "ijklm"
+      "nopqr",
+      5, 5);
+  ASSERT_EQ(cells[1].options, 14);
+  ASSERT_TRUE(placeDigit(3, 1, dkGiven));  // a neighbour of cell 2 in the group
+  EXPECT_TRUE(placeDigit(2, 2, dkPlayed));
+  EXPECT_EQ(cells[2].options, 4);
+  EXPECT_EQ(cells[2].kind, dkPlayed);
+  EXPECT_EQ(cells[2].digit, 2);
+  EXPECT_EQ(cells[1].options, 8) << "group member loses 1 and 2";
+  EXPECT_EQ(cells[3].options, 2) << "a member holding a digit keeps its options";
+  EXPECT_EQ(cells[7].options, 0) << "touching one-cell group loses 2 and 1 already";
+  EXPECT_EQ(cells[9].options, 0) << "cell 9 touches cell 3 (digit 1)";
+  EXPECT_EQ(cells[6].options, 2) << "cell 6 touches cell 2 only: its 1 stays";
+  EXPECT_EQ(cells[10].options, 2) << "cell 10 touches neither";
+  EXPECT_EQ(cells[11].options, 62) << "two rows away";
+}
+
+TEST_F(PlacementTest, PlacedDigitLeavesItsEightNeighboursAndItsGroupOnly) {
+  tracedBoard(strips());
+  ASSERT_TRUE(placeDigit(17, 3, dkGiven));
+  const int touching[] = {1, 2, 3, 16, 18, 31, 32, 33};
+  for (int i : touching) EXPECT_EQ(cells[i].options, 62 & ~8) << i;
+  // Cell 17's group is column 2, rows 1-5: cells 2, 17, 32, 47, 62.
+  for (int i : {47, 62}) EXPECT_EQ(cells[i].options, 62 & ~8) << i;
+  for (int i : {4, 19, 34, 46, 48, 77, 150}) EXPECT_EQ(cells[i].options, 62) << i;
+}
+
+TEST_F(PlacementTest, RefusedPlacementsChangeNothing) {
+  tracedBoard(strips());
+  ASSERT_TRUE(placeDigit(1, 4, dkGiven));
+  const TCell before[3] = {cells[1], cells[2], cells[16]};
+  struct Case {
+    const char* name;
+    std::uint8_t cell, digit, kind;
+  };
+  const Case cases[] = {
+      {"digit lost by elimination", 2, 4, dkPlayed},
+      {"the same digit typed again", 1, 4, dkPlayed},
+      {"another digit on a filled cell", 1, 2, dkGiven},
+      {"digit 0", 2, 0, dkGiven},
+      {"digit 6", 2, 6, dkGiven},
+      {"cell 0", 0, 1, dkGiven},
+      {"cell past the board", 151, 1, dkGiven},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(placeDigit(c.cell, c.digit, c.kind)) << c.name;
+    EXPECT_EQ(std::memcmp(&before[0], &cells[1], sizeof(TCell)), 0) << c.name;
+    EXPECT_EQ(std::memcmp(&before[1], &cells[2], sizeof(TCell)), 0) << c.name;
+    EXPECT_EQ(std::memcmp(&before[2], &cells[16], sizeof(TCell)), 0) << c.name;
+  }
+  EXPECT_EQ(cells[1].kind, dkGiven);
+}
+
+TEST_F(PlacementTest, OneCellGroupAcceptsOnlyOne) {
+  tracedBoard(
+      "Abbbb"
+      "ccccc"
+      "ddddd"
+      "eeeee"
+      "fffff",
+      5, 5);
+  EXPECT_EQ(cells[1].options, 2);
+  for (std::uint8_t d = 2; d <= 5; ++d) EXPECT_FALSE(placeDigit(1, d, dkGiven));
+  EXPECT_TRUE(placeDigit(1, 1, dkGiven));
+}
+
+TEST_F(PlacementTest, ClearingADigitGivesBackEverythingElseExcludesNot) {
+  tracedBoard(strips());
+  ASSERT_TRUE(placeDigit(17, 3, dkPlayed));
+  ASSERT_TRUE(placeDigit(19, 3, dkPlayed));  // also excludes 3 from cells 3, 18, 33, ...
+  cells[100].options &= ~4;                  // struck out by hand
+  clearCell(17);
+  EXPECT_EQ(cells[17].digit, 0);
+  EXPECT_EQ(cells[17].kind, dkNone);
+  EXPECT_EQ(cells[1].options, 62);
+  EXPECT_EQ(cells[2].options, 62);
+  EXPECT_EQ(cells[18].options, 62 & ~8) << "still next to cell 19";
+  EXPECT_EQ(cells[3].options, 62 & ~8) << "still next to cell 19";
+  EXPECT_EQ(cells[17].options, 62) << "two columns from cell 19";
+  EXPECT_EQ(cells[47].options, 62);
+  EXPECT_EQ(cells[100].options, 62) << "options struck out by hand come back";
+}
+
+TEST_F(PlacementTest, ClearCellKeepsMarkGroupAndWalls) {
+  tracedBoard(strips());
+  ASSERT_TRUE(placeDigit(5, 2, dkGiven));
+  cells[5].mark = 1;
+  const std::uint8_t group = cells[5].group, walls = cells[5].walls;
+  clearCell(5);
+  EXPECT_EQ(cells[5].mark, 1);
+  EXPECT_EQ(cells[5].group, group);
+  EXPECT_EQ(cells[5].walls, walls);
+  EXPECT_EQ(cells[5].options, 62);
+}
+
+TEST_F(PlacementTest, RecomputeOnEmptyBoardGivesFullMasks) {
+  tracedBoard(
+      "AAbbb"
+      "cdddd"
+      "eeeee"
+      "ffggh"
+      "ffghh",
+      5, 5);
+  for (int i = 1; i <= 25; ++i) cells[i].options = 0;
+  recomputeOptions();
+  const std::uint8_t expected[] = {6, 6, 14, 14, 14, 2, 30, 30, 30, 30, 62, 62, 62,
+                                   62, 62, 30, 30, 14, 14, 14, 30, 30, 14, 14, 14};
+  for (int i = 1; i <= 25; ++i) EXPECT_EQ(cells[i].options, expected[i - 1]) << i;
+}
+
+TEST_F(PlacementTest, SolvedOnlyWhenEveryCellHoldsADigit) {
+  const TestPuzzle& p = testPuzzle("w6h6-1589");
+  loadGivens(p);
+  EXPECT_FALSE(isSolved());
+  for (std::size_t i = 0; i < p.solution.size(); ++i) {
+    if (cells[i + 1].digit != 0) continue;
+    EXPECT_FALSE(isSolved());
+    ASSERT_TRUE(placeDigit(std::uint8_t(i + 1), p.solution[i], dkPlayed)) << i + 1;
+  }
+  EXPECT_TRUE(isSolved());
+  // Cells past the board do not count.
+  EXPECT_EQ(cells[37].digit, 0);
+}
+
+// After the givens of a real puzzle, every empty cell still has its solution
+// digit among its options, and the solution can be played to the end.
+TEST(PlacementRealPuzzles, GivensKeepTheSolutionPossible) {
+  for (const TestPuzzle& p : testPuzzles()) {
+    loadGivens(p);
+    for (std::size_t i = 0; i < p.solution.size(); ++i) {
+      const TCell& cell = cells[i + 1];
+      if (cell.digit != 0) {
+        EXPECT_EQ(cell.digit, p.solution[i]) << p.id;
+        EXPECT_EQ(cell.kind, dkGiven) << p.id;
+      } else {
+        EXPECT_TRUE(cell.options & (1 << p.solution[i])) << p.id << " cell " << i + 1;
+      }
+    }
+    for (std::size_t i = 0; i < p.solution.size(); ++i)
+      if (cells[i + 1].digit == 0) {
+        ASSERT_TRUE(placeDigit(std::uint8_t(i + 1), p.solution[i], dkPlayed)) << p.id;
+      }
+    EXPECT_TRUE(isSolved()) << p.id;
+  }
+}
+
+}  // namespace

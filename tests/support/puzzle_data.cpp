@@ -1,0 +1,92 @@
+#include "puzzle_data.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "game_unit.h"
+
+namespace {
+
+std::vector<std::uint8_t> decodeGivens(const std::string& code, std::size_t cellCount) {
+  std::vector<std::uint8_t> out;
+  for (char ch : code) {
+    if (ch >= '1' && ch <= '5') {
+      out.push_back(std::uint8_t(ch - '0'));
+    } else if (ch >= 'a' && ch <= 'z') {
+      out.insert(out.end(), std::size_t(ch - 'a' + 1), 0);
+    } else {
+      throw std::runtime_error("bad givens code");
+    }
+  }
+  if (out.size() != cellCount) throw std::runtime_error("givens do not fill the board");
+  return out;
+}
+
+std::vector<TestPuzzle> readPuzzles() {
+  std::ifstream in(QUOR_TEST_DATA_DIR "/puzzles.tsv");
+  if (!in) throw std::runtime_error("cannot open puzzles.tsv");
+  std::vector<TestPuzzle> out;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    TestPuzzle p;
+    std::string givens, solution;
+    fields >> p.id >> p.width >> p.height >> givens >> p.layout >> solution;
+    const std::size_t n = std::size_t(p.width * p.height);
+    p.givens = decodeGivens(givens, n);
+    if (p.layout.size() != n || solution.size() != n) throw std::runtime_error("bad puzzle line");
+    for (char ch : solution) p.solution.push_back(std::uint8_t(ch - '0'));
+    out.push_back(std::move(p));
+  }
+  return out;
+}
+
+}  // namespace
+
+const std::vector<TestPuzzle>& testPuzzles() {
+  static const std::vector<TestPuzzle> puzzles = readPuzzles();
+  return puzzles;
+}
+
+const TestPuzzle& testPuzzle(const std::string& id) {
+  for (const TestPuzzle& p : testPuzzles())
+    if (p.id == id) return p;
+  throw std::runtime_error("no test puzzle " + id);
+}
+
+std::vector<std::uint8_t> layoutWalls(const TestPuzzle& p) {
+  const int w = p.width, h = p.height;
+  std::vector<std::uint8_t> walls(std::size_t(w * h), 0);
+  for (int r = 0; r < h; ++r) {
+    for (int c = 0; c < w; ++c) {
+      const int i = r * w + c;
+      const char g = p.layout[std::size_t(i)];
+      std::uint8_t bits = 0;
+      if (c == 0 || p.layout[std::size_t(i - 1)] != g) bits |= wallLeft;
+      if (c == w - 1 || p.layout[std::size_t(i + 1)] != g) bits |= wallRight;
+      if (r == 0 || p.layout[std::size_t(i - w)] != g) bits |= wallTop;
+      if (r == h - 1 || p.layout[std::size_t(i + w)] != g) bits |= wallBottom;
+      walls[std::size_t(i)] = bits;
+    }
+  }
+  return walls;
+}
+
+void loadGrid(const TestPuzzle& p) {
+  resetModel();
+  gridWidth = std::uint8_t(p.width);
+  gridHeight = std::uint8_t(p.height);
+  const std::vector<std::uint8_t> walls = layoutWalls(p);
+  for (std::size_t i = 0; i < walls.size(); ++i) cells[i + 1].walls = walls[i];
+}
+
+void loadGivens(const TestPuzzle& p) {
+  loadGrid(p);
+  if (buildGroups() != bgOk) throw std::runtime_error("layout of " + p.id + " does not trace");
+  initOptions();
+  for (std::size_t i = 0; i < p.givens.size(); ++i)
+    if (p.givens[i] != 0 && !placeDigit(std::uint8_t(i + 1), p.givens[i], dkGiven))
+      throw std::runtime_error("given digit refused in " + p.id);
+}

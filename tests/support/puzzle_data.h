@@ -1,0 +1,30 @@
+// Real puzzles from the test data, and ways to put one on the model's board.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TestPuzzle {
+  std::string id;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> givens;    // by cell - 1: 0 or the given digit
+  std::string layout;                  // by cell - 1: the group letter
+  std::vector<std::uint8_t> solution;  // by cell - 1: the solution digit
+};
+
+// Every puzzle of tests/data/puzzles.tsv.
+const std::vector<TestPuzzle>& testPuzzles();
+const TestPuzzle& testPuzzle(const std::string& id);
+
+// The wall bits of every cell (by cell - 1) that the puzzle's layout gives:
+// the border, and every side between cells of different groups, in both cells.
+std::vector<std::uint8_t> layoutWalls(const TestPuzzle& p);
+
+// Resets the model and sets the puzzle's size and walls, as in grid mode.
+void loadGrid(const TestPuzzle& p);
+
+// loadGrid, then buildGroups and initOptions (they must succeed), then every
+// given digit placed as a given digit; the mode is left to the caller.
+void loadGivens(const TestPuzzle& p);
