@@ -1,0 +1,2 @@
+// The puzzle file.
+#include "io_unit.h"

@@ -1,0 +1,2 @@
+// The puzzle file.
+#pragma once

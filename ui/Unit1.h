@@ -1,0 +1,224 @@
+// The main window and everything the user sees and does in it: the board view
+// with its drawing and hit testing, the modes and commands, the board input,
+// the warnings and the hint command.
+//
+// TForm1 is the program's one window class. The program-wide state of the
+// window's subsystems and the operations on it are plain variables and free
+// functions, like the model's; they reach the controls through Form1.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+
+#include "controls.h"
+#include "game_unit.h"
+
+class QTimer;
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The controls, in declaration order.
+  TPaintBox* PaintBox1;
+  TButton* loadBtn;
+  TButton* storeBtn;
+  TSpeedButton* gridBtn;
+  TSpeedButton* playBtn;
+  TStaticText* StaticText1;
+  TLabel* Label1;
+  TStaticText* StaticText2;
+  TLabel* Label2;
+  TSpeedButton* hplusBtn;
+  TSpeedButton* hminBtn;
+  TSpeedButton* vplusBtn;
+  TSpeedButton* vminBtn;
+  TLabel* msglabel;
+  TCheckBox* CheckBox1;
+  TButton* clearBtn;
+  TButton* hintBtn;
+  TButton* helpBtn;
+  TFileDialog* OpenDialog1;
+  TFileDialog* SaveDialog1;
+  TCheckBox* warningbox;
+  TSpeedButton* digitBtn;
+  QTimer* Timer1;
+  TButton* optresetBtn;
+
+  // The window's own canvas, outside the controls (the frame around the board).
+  TCanvas* Canvas();
+
+  // Sets the active control to none: no control keeps the keyboard focus.
+  void clearActiveControl();
+
+  // Event handlers, in declaration order. Sender is the control that raised
+  // the event; mouse coordinates are pixels of the control.
+  void gridBtnClick(QObject* Sender);
+  void PaintBox1Paint(QObject* Sender);
+  void PaintBox1MouseDown(QObject* Sender, TMouseButton Button, int X, int Y);
+  void PaintBox1MouseMove(QObject* Sender, int X, int Y);
+  void PaintBox1MouseUp(QObject* Sender, TMouseButton Button, int X, int Y);
+  void FormKeyDown(QObject* Sender, std::uint16_t& Key);  // Key: a virtual key code (vk...)
+  void loadBtnClick(QObject* Sender);
+  void storeBtnClick(QObject* Sender);
+  void helpBtnClick(QObject* Sender);
+  void clearBtnClick(QObject* Sender);
+  void hintBtnClick(QObject* Sender);
+  void CheckBox1Click(QObject* Sender);
+  void FormCreate(QObject* Sender);
+  void FormKeyPress(QObject* Sender, char& Key);
+  void playBtnClick(QObject* Sender);
+  void digitBtnClick(QObject* Sender);
+  void warningboxClick(QObject* Sender);
+  void Timer1Timer(QObject* Sender);
+  void hplusBtnMouseDown(QObject* Sender, TMouseButton Button, int X, int Y);
+  void hplusBtnMouseUp(QObject* Sender, TMouseButton Button, int X, int Y);
+  void optresetBtnClick(QObject* Sender);
+
+  // Called when the mouse leaves the board (the hover frame is dropped then).
+  void PaintBox1MouseLeave(QObject* Sender);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  struct Impl;
+  Impl* impl_;
+};
+
+// The one main window, alive from its creation to the end of the program.
+extern TForm1* Form1;
+
+// Virtual key codes that the key handler looks at.
+constexpr std::uint16_t vkBack = 8;
+constexpr std::uint16_t vkSpace = 32;
+constexpr std::uint16_t vkLeft = 37;
+constexpr std::uint16_t vkUp = 38;
+constexpr std::uint16_t vkRight = 39;
+constexpr std::uint16_t vkDown = 40;
+constexpr std::uint16_t vkDelete = 46;
+
+// ---------------------------------------------------------------------------
+// Window operations
+
+void setMessage(const QString& text);  // one line in the message line; "" clears it
+void enableSizeButtons(bool enabled);
+void showSize();
+
+// ---------------------------------------------------------------------------
+// Board geometry and hit testing (pixels of the board, signed 16-bit)
+
+constexpr int cellSize = 48;
+
+struct TBoardPoint {
+  std::int16_t x;
+  std::int16_t y;
+};
+
+struct TOptionHit {
+  std::uint8_t cell;   // 0: no option under the point
+  std::uint8_t digit;  // 1 to 5; 0 with cell 0
+};
+
+struct TRect32 {
+  std::int32_t left, top, right, bottom;
+};
+
+// Option digits stand like the five spots of a die (index 0 unused).
+constexpr std::uint8_t optionDx[6] = {0, 5, 32, 20, 5, 32};
+constexpr std::uint8_t optionDy[6] = {0, 5, 5, 16, 28, 28};
+constexpr TRect32 optionRect[6] = {{0, 0, 0, 0},    {4, 5, 15, 21},  {31, 5, 42, 21},
+                                   {19, 16, 30, 32}, {4, 28, 15, 44}, {31, 28, 43, 44}};
+
+TBoardPoint cellOrigin(std::uint8_t cell);
+std::uint8_t cellAt(std::int16_t x, std::int16_t y);
+TOptionHit optionAt(std::int16_t x, std::int16_t y);
+
+// ---------------------------------------------------------------------------
+// Board rendering
+
+extern std::uint8_t cursorCell;  // the cell with the cursor frame, 0 for none
+extern std::uint8_t marksShown;  // 1 while some cell shows a red circle
+
+void drawGridLines();
+void drawWalls(std::uint8_t cell);
+void clearCellImage(std::uint8_t cell);
+void drawCursor(std::uint8_t cell, bool on);
+void hideCursor();
+void moveCursor(std::uint8_t cell);
+void drawDigit(std::uint8_t cell);
+void drawOptions(std::uint8_t cell);
+void markCell(std::uint8_t cell);
+void markGroup(std::uint8_t g);
+void drawCell(std::uint8_t cell);
+void drawAllCells();
+void clearMarks();
+void drawFrame(TColor colour);
+void fitBoard();
+
+// ---------------------------------------------------------------------------
+// Grid editing and grid size
+
+extern std::uint8_t wallStroke;  // 0 none, 1 draw walls, 2 erase walls
+extern std::uint8_t sizeStep;    // tag of the size button pressed last, 0 at start
+
+void strokeWall(std::int16_t x, std::int16_t y);
+void setWall(std::uint8_t cell, std::uint8_t bits);
+
+// ---------------------------------------------------------------------------
+// Modes and commands
+
+using THintKind = std::uint8_t;
+constexpr THintKind hkNone = 0;
+constexpr THintKind hkSingleOption = 1;
+constexpr THintKind hkOnlyCell = 2;
+constexpr THintKind hkExclusion = 3;
+constexpr THintKind hkSubset = 4;
+
+using TCommand = std::uint8_t;
+constexpr TCommand cmGrid = 0;
+constexpr TCommand cmDigits = 1;
+constexpr TCommand cmPlay = 2;
+constexpr TCommand cmClear = 3;
+constexpr TCommand cmSolved = 5;
+
+extern THintKind pendingHint;
+extern std::uint8_t hintCount;  // hints shown since play mode began, at most 250
+
+void setMode(TGameMode m);
+void runCommand(TCommand c);
+bool checkGrid();
+void deleteAtCursor();
+void playDigit(std::uint8_t cell, std::uint8_t d);
+void giveDigit(std::uint8_t cell, std::uint8_t d);
+
+// The address the help button hands to the desktop.
+QString helpPageAddress();
+
+// ---------------------------------------------------------------------------
+// Board input
+
+extern std::uint8_t hoverCell;    // the cell whose option is framed under the mouse
+extern std::uint8_t hoverOption;  // that option digit
+
+// ---------------------------------------------------------------------------
+// Warnings and the hint command
+
+bool showWarnings();
+
+extern TDigitHint singleHint;
+extern TDigitHint onlyCellHint;
+extern THintMarks exclusionHint;
+extern THintMarks subsetHint;
+
+void applyHint();
+void drawHintMarks(THintMarks marks);
+
+// Puts the state of the window's subsystems back to its start values (cursor,
+// marks, stroke, size step, hover, hints); for tests that build a new window.
+void resetWindowState();

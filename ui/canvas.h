@@ -1,0 +1,80 @@
+// A small drawing surface over QPainter on a QImage, with the pixel rules the
+// board's drawing is written for:
+// - a line from A to B covers A and the pixels up to B, B excluded;
+// - a filled rectangle (left, top, right, bottom) covers left <= x < right and
+//   top <= y < bottom, and so does the outline of a rectangle;
+// - an ellipse in a box stays within the same half-open box;
+// - a positive font height is the height of the character cell in pixels
+//   (ascent plus descent, internal leading included);
+// - text is placed by the top-left corner of its character cell.
+// Antialiasing is off for lines and shapes. Every operation lands in the
+// image at once; the owner is told that the image changed, so that a widget
+// showing it can schedule its update.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <functional>
+
+using TColor = QColor;
+
+// Colours of the board and the window.
+inline const TColor clBlack{0, 0, 0};
+inline const TColor clWhite{255, 255, 255};
+inline const TColor clFuchsia{255, 0, 255};
+inline const TColor clMaroon{128, 0, 0};
+inline const TColor clGray{128, 128, 128};
+inline const TColor clRed{255, 0, 0};
+inline const TColor clBlue{0, 0, 255};
+inline const TColor clTeal{0, 128, 128};
+inline const TColor clHintGreen{0, 224, 0};
+
+// The system's button-face colour: the window's background.
+TColor clBtnFace();
+
+enum TBrushStyle { bsSolid, bsClear };
+
+struct TFontStyle {
+  bool bold = false;
+};
+
+// The pixel size of a font face whose character cell (ascent + descent) is
+// at most the given height: the largest such size, never below 1.
+int pixelSizeForCellHeight(const QString& face, int cellHeight, bool bold = false);
+
+class TCanvas {
+ public:
+  // image: the surface to draw on, owned elsewhere; changed: called after
+  // every drawing operation (may be empty).
+  TCanvas(QImage* image, std::function<void()> changed);
+
+  // Pen: colour and width (width 1 throughout the program).
+  TColor penColor = clBlack;
+  int penWidth = 1;
+  // Brush: colour and style; a clear brush fills nothing.
+  TColor brushColor = clWhite;
+  TBrushStyle brushStyle = bsSolid;
+  // Font: face, positive cell height in pixels, bold or not, colour.
+  QString fontName = QStringLiteral("Arial");
+  int fontHeight = 12;
+  TFontStyle fontStyle;
+  TColor fontColor = clBlack;
+
+  void moveTo(int x, int y);
+  void lineTo(int x, int y);  // from the pen position to (x, y), (x, y) excluded
+  void fillRect(int left, int top, int right, int bottom);    // brush colour
+  void rectangle(int left, int top, int right, int bottom);   // pen outline, brush inside
+  void frameRect(int left, int top, int right, int bottom);   // pen outline only
+  void ellipse(int left, int top, int right, int bottom);     // pen outline, brush inside
+  void textOut(int x, int y, const QString& text);            // top-left of the text cell
+
+  QImage* image() const { return image_; }
+  void setImage(QImage* image) { image_ = image; }
+
+ private:
+  QImage* image_;
+  std::function<void()> changed_;
+  int penX_ = 0;
+  int penY_ = 0;
+};
