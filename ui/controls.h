@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "canvas.h"
+#include "io_unit.h"
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
@@ -131,15 +132,14 @@ class TStaticText : public QLabel {
 // returns false when the user cancels; on true, FileName holds the chosen path.
 // A chooser installed with setChooser answers instead of a real dialog, so
 // that no test ever opens one.
-class TFileDialog {
+class TFileDialog : public TFileChooser {
  public:
   enum Kind { Open, Save };
   using Chooser = std::function<bool(Kind kind, QString& fileName)>;
 
   TFileDialog(Kind kind, QWidget* owner);
 
-  QString FileName;
-  bool Execute();
+  bool Execute() override;
   Kind kind() const { return kind_; }
 
   static void setChooser(Chooser chooser);
