@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
   fonts-liberation2 fontconfig
-  dpkg-dev file
+  dpkg-dev file desktop-file-utils
 )
 
 missing=()

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the Debian package with scripts/package.sh into a scratch folder and checks it with
+# dpkg-deb: its control fields, its dependencies, and the installed layout of its files.
+# Usage: check_deb.sh BUILD_DIR VERSION HELP_SOURCE
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/checks.sh"
+
+build=$1 version=$2 help_source=$3
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+deb=$("$here/../scripts/package.sh" "$build" "$scratch/out")
+echo "built $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+
+[ "$(field Package)" = quorvane-helper ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', the project is $version"
+[ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] ||
+  fail "Architecture is '$(field Architecture)'"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ -n "$(field Description)" ] || fail "no Description"
+
+# Depends: the libraries found by dpkg-shlibdeps plus the font the window draws with.
+depends=$(field Depends)
+echo "Depends: $depends"
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2; do
+  if ! grep -Eq "(^|, )$package( |,|$)" <<<"$depends"; then
+    fail "Depends does not name $package"
+  fi
+done
+
+# The files, unpacked as dpkg would lay them out under /.
+dpkg-deb -x "$deb" "$scratch/root"
+check_layout "$scratch/root/usr" "$help_source" 1
+extra=$(cd "$scratch/root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
+[ -z "$extra" ] || fail "files outside usr/: $extra"
+
+finish

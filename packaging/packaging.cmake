@@ -1,0 +1,96 @@
+# Everything that makes the program install and start like a desktop program: the offline help page,
+# the desktop entry and icon, the install layout and the Debian package.
+#
+# Included from the top-level CMakeLists.txt after the program's directories, so that
+# `if(TARGET quorvane-helper)` knows whether the window is being built.
+
+include(GNUInstallDirs)
+
+set(quor_packaging_dir ${CMAKE_CURRENT_LIST_DIR})
+set(quor_help_page ${PROJECT_SOURCE_DIR}/help/quor-ned.html)
+set(quor_desktop_entry ${quor_packaging_dir}/quorvane-helper.desktop)
+set(quor_icon ${quor_packaging_dir}/quorvane-helper.svg)
+
+# The help button opens <folder of the binary>/../share/quorvane-helper/quor-ned.html when no web
+# address is configured. The build's program lives in build/app/, so the page is copied to
+# build/share/quorvane-helper/ as well: build/app/../share/quorvane-helper/quor-ned.html.
+set(quor_help_build_dir ${CMAKE_BINARY_DIR}/share/quorvane-helper)
+add_custom_command(
+  OUTPUT ${quor_help_build_dir}/quor-ned.html
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${quor_help_build_dir}
+  COMMAND ${CMAKE_COMMAND} -E copy ${quor_help_page} ${quor_help_build_dir}/quor-ned.html
+  DEPENDS ${quor_help_page}
+  COMMENT "Copying the help page beside the program in the build tree"
+  VERBATIM)
+add_custom_target(quor_help_page ALL DEPENDS ${quor_help_build_dir}/quor-ned.html)
+
+# --- Install layout --------------------------------------------------------------------------------
+if(TARGET quorvane-helper)
+  # Building the program alone brings its help page along.
+  add_dependencies(quorvane-helper quor_help_page)
+  install(TARGETS quorvane-helper RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+install(FILES ${quor_help_page}
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvane-helper)
+install(FILES ${quor_desktop_entry}
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${quor_icon}
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# --- Debian package (cpack -G DEB, or scripts/package.sh) ------------------------------------------
+set(QUOR_PACKAGE_MAINTAINER "quorvane-helper maintainers <maintainers@quorvane-helper.invalid>"
+  CACHE STRING "Maintainer field of the Debian package (name <address>)")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quorvane-helper)
+set(CPACK_PACKAGE_VENDOR "quorvane-helper")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "${QUOR_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "helper for drawing and solving region-number logic puzzles")
+set(CPACK_PACKAGE_DESCRIPTION [=[
+quorvane-helper is a desktop helper for a region-number logic puzzle: a board of
+5 to 15 by 5 to 10 cells divided by walls into groups of one to five cells, where
+every group of n cells holds the digits 1 to n once and no two touching cells hold
+the same digit. Draw the walls with the mouse, enter the given digits and solve the
+puzzle with option digits, warnings of contradictions and four kinds of hint.
+Puzzles are saved to and opened from small files. The window's texts are Dutch,
+and an offline help page in Dutch comes with the program.]=])
+string(STRIP "${CPACK_PACKAGE_DESCRIPTION}" CPACK_PACKAGE_DESCRIPTION)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_NAME quorvane-helper)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUOR_PACKAGE_MAINTAINER}")
+# The libraries come from dpkg-shlibdeps; the font does not show up there: the window asks for
+# "Arial", which fontconfig resolves to Liberation Sans.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# The help button hands the page to the desktop's opener.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+
+include(CPack)
+
+# --- Tests -----------------------------------------------------------------------------------------
+if(QUOR_BUILD_TESTS)
+  if(TARGET quorvane-helper)
+    set(quor_program_file $<TARGET_FILE:quorvane-helper>)
+  else()
+    set(quor_program_file "")
+  endif()
+  add_test(NAME packaging.install_layout
+    COMMAND ${quor_packaging_dir}/check_install.sh
+            ${CMAKE_BINARY_DIR} ${quor_help_page} "${quor_program_file}")
+  add_test(NAME packaging.help_page
+    COMMAND ${quor_packaging_dir}/check_help.sh ${quor_help_page})
+  set_tests_properties(packaging.install_layout packaging.help_page PROPERTIES LABELS packaging)
+
+  if(TARGET quorvane-helper)
+    add_test(NAME package.deb
+      COMMAND ${quor_packaging_dir}/check_deb.sh
+              ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${quor_help_page})
+    set_tests_properties(package.deb PROPERTIES LABELS package)
+  endif()
+endif()
