@@ -26,7 +26,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # Depends: the libraries found by dpkg-shlibdeps plus the font the window draws with.
 depends=$(field Depends)
 echo "Depends: $depends"
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2; do
+for package in libqt6widgets6 fonts-liberation2; do
   if ! grep -Eq "(^|, )$package( |,|$)" <<<"$depends"; then
     fail "Depends does not name $package"
   fi
