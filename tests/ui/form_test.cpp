@@ -230,7 +230,7 @@ TEST(KeyTest, KeysGiveTheirCodesAndCharacters) {
 
 TEST_F(FormTest, ClearActiveControlLeavesTheFocusWithTheWindow) {
   Form1->show();
-  QApplication::setActiveWindow(Form1);
+  Form1->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
   Form1->warningbox->setFocusPolicy(Qt::StrongFocus);  // as if a control had taken it
   Form1->warningbox->setFocus();
