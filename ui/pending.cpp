@@ -35,3 +35,14 @@ void TForm1::Timer1Timer(QObject*) {}
 void TForm1::hplusBtnMouseDown(QObject*, TMouseButton, int, int) {}
 void TForm1::hplusBtnMouseUp(QObject*, TMouseButton, int, int) {}
 void TForm1::optresetBtnClick(QObject*) {}
+
+void resetWindowState() {
+  cursorCell = 0;
+  marksShown = 0;
+  wallStroke = 0;
+  sizeStep = 0;
+  pendingHint = hkNone;
+  hintCount = 0;
+  hoverCell = 0;
+  hoverOption = 0;
+}
