@@ -23,6 +23,15 @@ namespace {
 const char* const smallPuzzle = "w6h6-456";
 const char* const largePuzzle = "w15h10-694";
 
+// Puts the small puzzle on the board in play mode and gives the bytes of its
+// file.
+QByteArray goodBytes() {
+  setUpPuzzle(testPuzzle(smallPuzzle), gmPlay);
+  TFileImage image;
+  encodeImage(image);
+  return imageBytes(image);
+}
+
 class FileTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -31,14 +40,6 @@ class FileTest : public ::testing::Test {
   }
   QString path(const QString& name) const { return dir_.filePath(name); }
   QString folder() const { return dir_.path(); }
-
-  // The bytes of a good file of the small puzzle in play mode.
-  static QByteArray goodFile() {
-    setUpPuzzle(testPuzzle(smallPuzzle), gmPlay);
-    TFileImage image;
-    encodeImage(image);
-    return imageBytes(image);
-  }
 
   // A large puzzle in play mode with its groups indexed and a red circle:
   // what is on the board when a load is tried.
@@ -105,13 +106,6 @@ QByteArray withId(const char* id, qsizetype size) {
   QByteArray b(size, '\0');
   b.replace(0, qsizetype(std::strlen(id)), id);
   return b.left(size);
-}
-
-QByteArray goodBytes() {
-  setUpPuzzle(testPuzzle(smallPuzzle), gmPlay);
-  TFileImage image;
-  encodeImage(image);
-  return imageBytes(image);
 }
 
 QByteArray damagedBytes() {
@@ -211,8 +205,10 @@ TEST_P(RoundTrip, GivesBackEveryFieldButMark) {
 
     // The board before the load is another one: a 15 x 10 puzzle, whose
     // cells past the loaded board must stay as they are.
+    // It shows red circles on every cell, which the loaded cells lose.
     setUpPuzzle(testPuzzle(p.width == 15 ? smallPuzzle : largePuzzle), gmSolved);
     indexGroups();
+    for (int i = 1; i <= maxCells; ++i) cells[i].mark = 1;
     const ModelSnapshot before = takeSnapshot();
 
     WindowRecorder window;
@@ -257,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, RoundTrip,
                          [](const auto& info) { return modeName(info.param); });
 
 TEST_F(FileTest, LongerFileLoadsFromItsFirst608Bytes) {
-  const QByteArray good = goodFile();
+  const QByteArray good = goodBytes();
   const ModelSnapshot saved = takeSnapshot();
   QByteArray longer = good + QByteArray(400, '\xFF');
   longer[700] = 'q';
@@ -276,7 +272,7 @@ TEST_F(FileTest, LongerFileLoadsFromItsFirst608Bytes) {
 
 TEST_F(FileTest, SavingOverALongerFileLeavesExactly608Bytes) {
   writeFileBytes(path("quor_old"), QByteArray(2000, 'x'));
-  const QByteArray good = goodFile();
+  const QByteArray good = goodBytes();
   FakeChooser dialog(path("quor_old"));
   ASSERT_EQ(savePuzzle(dialog), srSaved);
   EXPECT_EQ(readFileBytes(path("quor_old")), good);
@@ -288,7 +284,7 @@ TEST_F(FileTest, SavingOverALongerFileLeavesExactly608Bytes) {
 // before is kept whole. The failures are ones that root cannot get past.
 
 TEST_F(FileTest, SaveIntoAMissingFolderFails) {
-  goodFile();
+  goodBytes();
   FakeChooser dialog(path("nowhere/test"));
   EXPECT_EQ(savePuzzle(dialog), srWriteError);
   EXPECT_EQ(dialog.FileName, path("nowhere/quor_test"));
@@ -298,7 +294,7 @@ TEST_F(FileTest, SaveIntoAMissingFolderFails) {
 TEST_F(FileTest, SaveOverAFolderFailsAndKeepsIt) {
   QDir(folder()).mkdir("quor_taken");
   writeFileBytes(path("quor_taken/inside"), "kept");
-  goodFile();
+  goodBytes();
   FakeChooser dialog(path("quor_taken"));
   EXPECT_EQ(savePuzzle(dialog), srWriteError);
   EXPECT_TRUE(QFileInfo(path("quor_taken")).isDir());
@@ -336,7 +332,7 @@ TEST_F(FileTest, WriteErrorHalfwayKeepsTheEarlierFile) {
   ASSERT_EQ(savePuzzle(first), srSaved);
   const QByteArray earlier = readFileBytes(path("quor_keep"));
 
-  const QByteArray good = goodFile();
+  const QByteArray good = goodBytes();
   ASSERT_NE(good, earlier);
   FakeChooser dialog(path("quor_keep"));
   {
@@ -356,7 +352,7 @@ TEST_F(FileTest, WriteErrorHalfwayKeepsTheEarlierFile) {
 // Cancelled dialogs
 
 TEST_F(FileTest, CancelledSaveWritesNothingAndKeepsTheDialogName) {
-  goodFile();
+  goodBytes();
   const ModelSnapshot before = takeSnapshot();
   FakeChooser dialog;
   dialog.FileName = path("earlier");
@@ -368,7 +364,7 @@ TEST_F(FileTest, CancelledSaveWritesNothingAndKeepsTheDialogName) {
 }
 
 TEST_F(FileTest, CancelledLoadGivesNoResultAndChangesNothing) {
-  writeFileBytes(path("quor_there"), goodFile());
+  writeFileBytes(path("quor_there"), goodBytes());
   boardBeforeLoad();
   const ModelSnapshot before = takeSnapshot();
   WindowRecorder window;
