@@ -86,9 +86,9 @@ TEST(ExclusionTest, FindsAndTieBreaks) {
   }
 }
 
-// The documented search, over every other group for every cell; the finder
-// itself only looks at the groups of the cells that touch a cell, which must
-// come to the same result.
+// The plain search, every other group for every cell in turn. The finder
+// goes the other way round, from each group to the few cells it can take a
+// digit from, and must come to the same result.
 bool plainExclusion(THintMarks& marks) {
   marks = {};
   for (int c = 1; c <= boardCells(); ++c) {
