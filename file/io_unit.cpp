@@ -1,2 +1,218 @@
 // The puzzle file.
 #include "io_unit.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+TFileImage fileImage = {};
+
+namespace {
+
+constexpr std::size_t heightOffset = 4;
+constexpr std::size_t widthOffset = 5;
+constexpr std::size_t modeOffset = 6;
+constexpr std::uint8_t lowNibble = 0x0F;
+constexpr std::uint8_t badOptionBits = 0xC1;  // bits 0, 6 and 7 stand for no digit
+
+const QString filePrefix = QStringLiteral("quor_");
+const QString loadedCaption = QStringLiteral("quorvane-helper:");
+
+std::size_t wordOffset(std::uint8_t n) { return cellWordOffset + 4 * std::size_t(n - 1); }
+
+std::uint8_t imageWidth(const TFileImage& image) { return image[widthOffset]; }
+std::uint8_t imageHeight(const TFileImage& image) { return image[heightOffset]; }
+TGameMode imageMode(const TFileImage& image) { return image[modeOffset] & lowNibble; }
+
+// The board cells of an image whose size lies in range, never above 150.
+std::uint8_t imageCells(const TFileImage& image) {
+  const unsigned n = unsigned(imageWidth(image)) * unsigned(imageHeight(image));
+  return std::uint8_t(std::min<unsigned>(n, maxCells));
+}
+
+std::uint8_t digitBit(std::uint8_t d) { return std::uint8_t(1u << d); }
+
+// The checks of one cell that need nothing but the cell and the mode.
+TFileFault checkCell(const TCellWord& w, TGameMode mode) {
+  if (w.kind > dkPlayed) return ffKind;
+  if (w.digit > maxGroupSize) return ffDigit;
+  if ((w.kind == dkNone) != (w.digit == 0)) return ffKindDigit;
+  if (w.options & badOptionBits) return ffOptionBits;
+  if (w.digit != 0 && w.options != digitBit(w.digit)) return ffDigitOptions;
+  if (mode == gmGrid && (w.digit != 0 || w.options != 0)) return ffGridCell;
+  return ffNone;
+}
+
+}  // namespace
+
+TCellWord cellWord(const TFileImage& image, std::uint8_t n) {
+  const std::size_t at = wordOffset(n);
+  return TCellWord{
+      .walls = std::uint8_t(image[at] & lowNibble),
+      .options = image[at + 1],
+      .group = image[at + 2],
+      .kind = std::uint8_t(image[at + 3] & lowNibble),
+      .digit = std::uint8_t(image[at + 3] >> 4),
+  };
+}
+
+void encodeImage(TFileImage& image) {
+  image.fill(0);
+  std::copy(std::begin(fileId), std::end(fileId), image.begin());
+  image[heightOffset] = gridHeight;
+  image[widthOffset] = gridWidth;
+  image[modeOffset] = gameMode;
+  const std::uint8_t n = boardCells();
+  for (std::uint8_t i = 1; i <= n; ++i) {
+    const TCell& cell = cells[i];
+    const std::size_t at = wordOffset(i);
+    image[at] = cell.walls;
+    image[at + 1] = cell.options;
+    image[at + 2] = cell.group;
+    image[at + 3] = std::uint8_t(cell.kind + (cell.digit << 4));
+  }
+}
+
+TFileFault checkImage(const TFileImage& image) {
+  const std::uint8_t width = imageWidth(image);
+  const std::uint8_t height = imageHeight(image);
+  const TGameMode mode = imageMode(image);
+  if (width < minWidth || width > maxWidth) return ffWidth;
+  if (height < minHeight || height > maxHeight) return ffHeight;
+  if (mode > gmSolved) return ffMode;
+
+  const std::uint8_t n = imageCells(image);
+  for (std::uint8_t i = 1; i <= n; ++i) {
+    const TFileFault fault = checkCell(cellWord(image, i), mode);
+    if (fault != ffNone) return fault;
+  }
+  if (mode == gmGrid) return ffNone;
+
+  // Outside grid mode the groups must be those a tracing hands out: numbers
+  // 1 to the highest one, all in use, none of more than five cells.
+  std::uint8_t size[maxGroups + 1] = {};
+  std::uint8_t highest = 0;
+  for (std::uint8_t i = 1; i <= n; ++i) {
+    const std::uint8_t g = cellWord(image, i).group;
+    if (g == 0 || g > maxGroups) return ffGroupNumber;
+    if (++size[g] > maxGroupSize) return ffGroupSize;
+    highest = std::max(highest, g);
+  }
+  for (std::uint8_t g = 1; g <= highest; ++g)
+    if (size[g] == 0) return ffGroupUnused;
+
+  for (std::uint8_t i = 1; i <= n; ++i) {
+    const TCellWord w = cellWord(image, i);
+    const std::uint8_t s = size[w.group];
+    if (w.digit == 0 && (w.options & ~fullMask[s]) != 0) return ffGroupOptions;
+    if (w.digit > s) return ffGroupDigit;
+  }
+  return ffNone;
+}
+
+void applyImage(const TFileImage& image, const std::function<void(TGameMode)>& enterMode) {
+  gridWidth = imageWidth(image);
+  gridHeight = imageHeight(image);
+  enterMode(imageMode(image));
+  const std::uint8_t n = boardCells();
+  for (std::uint8_t i = 1; i <= n; ++i) {
+    const TCellWord w = cellWord(image, i);
+    TCell& cell = cells[i];
+    cell.digit = w.digit;
+    cell.kind = w.kind;
+    cell.group = w.group;
+    cell.options = w.options;
+    cell.mark = 0;
+    cell.walls = w.walls;
+  }
+}
+
+void indexLoadedGroups() {
+  if (gameMode == gmDigits || gameMode == gmPlay || gameMode == gmSolved) indexGroups();
+}
+
+QString fileNamePart(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
+
+QString folderPart(const QString& path) { return path.left(path.lastIndexOf(u'/') + 1); }
+
+bool hasFilePrefix(const QString& name) { return name.startsWith(filePrefix, Qt::CaseSensitive); }
+
+QString withFilePrefix(const QString& name) {
+  return hasFilePrefix(name) ? name : filePrefix + name;
+}
+
+QString saveMessage(TSaveResult result) {
+  switch (result) {
+    case srSaved: return QStringLiteral("puzzle opgeslagen");
+    case srCancelled: return QStringLiteral("puzzel niet opgeslagen");
+    case srWriteError: return QStringLiteral("schrijffout");
+    default: return QString();
+  }
+}
+
+QString loadMessage(TLoadResult result) {
+  switch (result) {
+    case lrNotFound: return QStringLiteral("file niet gevonden");
+    case lrBadName: return QStringLiteral("foute filename");
+    case lrReadError: return QStringLiteral("leesfout");
+    case lrBadId: return QStringLiteral("foute file ID");
+    case lrDamaged: return QStringLiteral("foute inhoud");
+    default: return QString();
+  }
+}
+
+TSaveResult savePuzzle(TFileChooser& dialog) {
+  encodeImage(fileImage);
+  if (!dialog.Execute()) return srCancelled;
+
+  const QString path = dialog.FileName;
+  dialog.FileName = folderPart(path) + withFilePrefix(fileNamePart(path));
+
+  // The temporary file is dropped unless commit has put it in the target's
+  // place; there is no fallback to writing the target directly. The write is
+  // unbuffered so that a short write (a full disk, a file size limit) is seen
+  // here: a buffered one can fail at commit and still be renamed into place.
+  QSaveFile file(dialog.FileName);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return srWriteError;
+  const auto size = qint64(fileImage.size());
+  const qint64 written = file.write(reinterpret_cast<const char*>(fileImage.data()), size);
+  if (written != size || file.error() != QFileDevice::NoError) {
+    file.cancelWriting();
+    return srWriteError;
+  }
+  return file.commit() ? srSaved : srWriteError;
+}
+
+TLoadResult openImage(std::span<const std::uint8_t> bytes,
+                      const std::function<void(TGameMode)>& enterMode) {
+  fileImage.fill(0);
+  if (bytes.size() < fileImageSize) return lrReadError;
+  std::copy_n(bytes.begin(), fileImageSize, fileImage.begin());
+  if (!std::equal(std::begin(fileId), std::end(fileId), fileImage.begin())) return lrBadId;
+  if (checkImage(fileImage) != ffNone) return lrDamaged;
+  applyImage(fileImage, enterMode);
+  return lrLoaded;
+}
+
+std::optional<TLoadResult> loadPuzzle(TFileChooser& dialog,
+                                      const std::function<void(TGameMode)>& enterMode,
+                                      const std::function<void(const QString&)>& setCaption) {
+  fileImage.fill(0);
+  if (!dialog.Execute()) return std::nullopt;
+
+  const QString path = dialog.FileName;
+  if (!QFileInfo::exists(path)) return lrNotFound;
+  const QString name = fileNamePart(path);
+  if (!hasFilePrefix(name)) return lrBadName;
+
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return lrReadError;
+  const QByteArray bytes = file.read(qint64(fileImageSize));
+  file.close();
+
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+  const TLoadResult result = openImage({data, std::size_t(bytes.size())}, enterMode);
+  if (result == lrLoaded) setCaption(loadedCaption + name);
+  return result;
+}

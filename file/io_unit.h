@@ -1,8 +1,31 @@
 // The puzzle file: 608 bytes that hold the board's size, the mode and every
 // cell, so that a puzzle can be saved at any stage and taken up again.
+//
+// Layout, multi-byte values little-endian:
+//   0..3   the letters "quor"
+//   4      gridHeight
+//   5      gridWidth
+//   6      gameMode (only its low four bits are read back)
+//   7      0, ignored when read
+//   8 + 4 * (n - 1), for cells n = 1 to 150: the cell word
+//          walls + 256 * options + 65536 * group + 2^24 * kind + 2^28 * digit
+// Words of cells past the board are written as 0 and never read. The cell's
+// mark is not stored, and only the low four bits of walls are read back.
+//
+// This unit knows nothing of the window: the dialogs come in as TFileChooser,
+// and what a load does to the window (entering the mode, the caption) comes
+// in as actions given by the caller.
 #pragma once
 
 #include <QString>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+
+#include "game_unit.h"
 
 // A file dialog as the file operations see it: it is shown by Execute, which
 // returns false when the user cancels, and it keeps the chosen path in
@@ -13,3 +36,127 @@ class TFileChooser {
   virtual bool Execute() = 0;
   QString FileName;
 };
+
+// ---------------------------------------------------------------------------
+// The image
+
+constexpr std::size_t fileImageSize = 608;
+constexpr std::size_t cellWordOffset = 8;  // offset of cell 1's word
+constexpr char fileId[4] = {'q', 'u', 'o', 'r'};
+
+using TFileImage = std::array<std::uint8_t, fileImageSize>;
+
+// The image of the file being saved or loaded, read and written as one block.
+extern TFileImage fileImage;
+
+// One cell word as it is read back: walls are the low four bits of byte 0,
+// kind the low and digit the high four bits of byte 3.
+struct TCellWord {
+  std::uint8_t walls;
+  std::uint8_t options;
+  std::uint8_t group;
+  std::uint8_t kind;
+  std::uint8_t digit;
+};
+
+// The word of cell n (1 to 150) in the image.
+TCellWord cellWord(const TFileImage& image, std::uint8_t n);
+
+// Fills the image from the model: id, height, width, mode and the words of
+// the board cells; every other byte is 0.
+void encodeImage(TFileImage& image);
+
+// What is wrong with an image that this program could not have written. The
+// id is not looked at here. Every check reads the image alone.
+using TFileFault = std::uint8_t;
+constexpr TFileFault ffNone = 0;
+constexpr TFileFault ffWidth = 1;              // width outside 5 to 15
+constexpr TFileFault ffHeight = 2;             // height outside 5 to 10
+constexpr TFileFault ffMode = 3;               // mode (low four bits) above 3
+constexpr TFileFault ffKind = 4;               // a board cell's kind above 2
+constexpr TFileFault ffDigit = 5;              // a board cell's digit above 5
+constexpr TFileFault ffKindDigit = 6;          // kind 0 without digit 0, or the reverse
+constexpr TFileFault ffOptionBits = 7;         // options with bit 0, 6 or 7
+constexpr TFileFault ffDigitOptions = 8;       // a digit d whose options are not just bit d
+constexpr TFileFault ffGridCell = 9;           // grid mode: a cell with a digit or options
+constexpr TFileFault ffGroupNumber = 10;       // a group number outside 1 to 75
+constexpr TFileFault ffGroupSize = 11;         // a group of more than five cells
+constexpr TFileFault ffGroupUnused = 12;       // a group number below the highest one unused
+constexpr TFileFault ffGroupOptions = 13;      // an empty cell's options beyond its group's size
+constexpr TFileFault ffGroupDigit = 14;        // a digit above its group's size
+
+// The first fault of the image, or ffNone. Width, height and mode come first,
+// then the cells one by one in ascending order, then the group numbers, then
+// the options and digits against the sizes of their groups. Group numbers are
+// checked only in digits, play and solved mode: in grid mode they are traced
+// afresh when the mode is left.
+TFileFault checkImage(const TFileImage& image);
+
+// Applies an image to the model as a load does: width, height, then the mode
+// through enterMode (the window's mode change, which runs before any cell is
+// filled), then every cell of the new board from its word with mark 0. Cells
+// past the new board keep what they held. The group tables are not touched.
+void applyImage(const TFileImage& image, const std::function<void(TGameMode)>& enterMode);
+
+// After a load: indexGroups in digits, play and solved mode; in grid mode the
+// tables are left alone, since the groups are traced when the mode is left.
+void indexLoadedGroups();
+
+// ---------------------------------------------------------------------------
+// File names
+
+// The text after the last '/', and everything up to and including it.
+QString fileNamePart(const QString& path);
+QString folderPart(const QString& path);
+
+// Whether a file name begins with exactly "quor_" (case counts).
+bool hasFilePrefix(const QString& name);
+
+// The name with "quor_" in front, unless it has the prefix already.
+QString withFilePrefix(const QString& name);
+
+// ---------------------------------------------------------------------------
+// Save and load
+
+using TSaveResult = std::uint8_t;
+constexpr TSaveResult srSaved = 0;       // the file was written
+constexpr TSaveResult srCancelled = 1;   // the save dialog was cancelled
+constexpr TSaveResult srWriteError = 2;  // the file cannot be created or written
+
+using TLoadResult = std::uint8_t;
+constexpr TLoadResult lrLoaded = 0;     // the puzzle was loaded
+constexpr TLoadResult lrNotFound = 1;   // no file of the chosen name exists
+constexpr TLoadResult lrBadName = 2;    // the name does not begin with "quor_"
+constexpr TLoadResult lrReadError = 3;  // cannot be opened, or fewer than 608 bytes
+constexpr TLoadResult lrBadId = 4;      // the first four bytes are not "quor"
+constexpr TLoadResult lrDamaged = 5;    // a file this program could not have written
+
+// The message line's text for a result; "" for a good load, which shows the
+// message of the loaded mode instead.
+QString saveMessage(TSaveResult result);
+QString loadMessage(TLoadResult result);
+
+// Writes the board and the mode under the name chosen in the dialog, with
+// "quor_" put in front of a name that lacks it; the dialog's FileName becomes
+// the folder part and that name. The file is written to a temporary file in
+// the same folder that then takes the place of the old one, so a failed save
+// leaves no partial file and keeps the file it would have replaced.
+TSaveResult savePuzzle(TFileChooser& dialog);
+
+// The part of a load that follows the reading of the file: fewer than 608
+// bytes give lrReadError, a wrong id lrBadId, a damaged image lrDamaged, and
+// in these cases nothing of the model has changed and enterMode is not
+// called. Otherwise the image is applied (applyImage) and the result is
+// lrLoaded. Bytes past the first 608 are not looked at.
+TLoadResult openImage(std::span<const std::uint8_t> bytes,
+                      const std::function<void(TGameMode)>& enterMode);
+
+// Shows the dialog and loads the chosen file: no result when the dialog is
+// cancelled; lrNotFound, lrBadName, lrReadError, lrBadId and lrDamaged in
+// this order of checks, each leaving the model, the mode and the caption
+// alone. On lrLoaded the puzzle is on the board (openImage) and setCaption
+// was given "quorvane-helper:" and the file name part. The caller runs
+// indexLoadedGroups afterwards.
+std::optional<TLoadResult> loadPuzzle(TFileChooser& dialog,
+                                      const std::function<void(TGameMode)>& enterMode,
+                                      const std::function<void(const QString&)>& setCaption);

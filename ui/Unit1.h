@@ -9,11 +9,13 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 #include "controls.h"
 #include "game_unit.h"
 
 class QTimer;
+class QUrl;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -197,14 +199,20 @@ void deleteAtCursor();
 void playDigit(std::uint8_t cell, std::uint8_t d);
 void giveDigit(std::uint8_t cell, std::uint8_t d);
 
-// The address the help button hands to the desktop.
+// The address the help button hands to the desktop: the build setting
+// QUOR_HELP_PAGE_ADDRESS, or else the help page installed with the program.
 QString helpPageAddress();
+// How the help button hands the address over (the desktop by default).
+void setUrlOpener(std::function<void(const QUrl&)> opener);
 
 // ---------------------------------------------------------------------------
 // Board input
 
 extern std::uint8_t hoverCell;    // the cell whose option is framed under the mouse
 extern std::uint8_t hoverOption;  // that option digit
+
+// Forgets the option under the mouse and wipes its frame.
+void dropHover();
 
 // ---------------------------------------------------------------------------
 // Warnings and the hint command

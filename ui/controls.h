@@ -61,9 +61,13 @@ class TPaintBox : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
+  // Gives the image the widget's size (a new image starts white and the box dirty).
+  void matchImageToSize();
+
   QImage image_;
   TCanvas canvas_;
   bool dirty_ = true;
+  bool painting_ = false;  // onPaint is running inside a paint event
 };
 
 // A push button with a coloured caption; it takes no focus.

@@ -1,0 +1,42 @@
+// Writes the fuzzer's seed files: good puzzle files of real puzzles in each
+// of the four modes, named quor_<puzzle>_<mode>, into the folder given as the
+// only argument.
+#include <QString>
+#include <cstdio>
+
+#include "io_unit.h"
+#include "puzzle_data.h"
+#include "puzzle_states.h"
+
+namespace {
+
+class FixedChooser : public TFileChooser {
+ public:
+  explicit FixedChooser(const QString& path) { FileName = path; }
+  bool Execute() override { return true; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s folder\n", argv[0]);
+    return 2;
+  }
+  const char* modeNames[] = {"grid", "digits", "play", "solved"};
+  const char* puzzles[] = {"w6h6-1589", "w8h8-305", "w15h10-88"};
+  int written = 0;
+  for (const char* id : puzzles) {
+    for (TGameMode m = gmGrid; m <= gmSolved; ++m) {
+      setUpPuzzle(testPuzzle(id), m);
+      FixedChooser dialog(QString("%1/quor_%2_%3").arg(argv[1], id, modeNames[m]));
+      if (savePuzzle(dialog) != srSaved) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(dialog.FileName));
+        return 1;
+      }
+      ++written;
+    }
+  }
+  std::printf("%d files written\n", written);
+  return 0;
+}

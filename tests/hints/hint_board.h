@@ -1,0 +1,87 @@
+// Small boards for the tests of the consistency check and the hint finders,
+// and comparisons of hint results.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "game_unit.h"
+#include "puzzle_data.h"
+
+// A board traced from a layout, one character per cell row by row (equal
+// characters form a group); every cell gets the full options of its group.
+inline void tracedBoard(int width, int height, const std::string& layout) {
+  TestPuzzle p;
+  p.id = "layout";
+  p.width = width;
+  p.height = height;
+  p.layout = layout;
+  loadGrid(p);
+  if (buildGroups() != bgOk) throw std::runtime_error("layout does not trace");
+  initOptions();
+}
+
+// The option mask of a list of digits: "134" is {1, 3, 4}.
+inline std::uint8_t digits(const char* list) {
+  std::uint8_t mask = 0;
+  for (const char* d = list; *d != 0; ++d) mask |= std::uint8_t(1u << (*d - '0'));
+  return mask;
+}
+
+// Options of single cells: {cell, "digits"}.
+using TOptionList = std::initializer_list<std::pair<int, const char*>>;
+
+inline void setOptions(TOptionList list) {
+  for (const auto& [cell, options] : list) cells[cell].options = digits(options);
+}
+
+inline void setEveryOption(std::uint8_t mask) {
+  for (int i = 1; i <= boardCells(); ++i) cells[i].options = mask;
+}
+
+// Puts a digit into a cell as if it had been placed, without eliminating it
+// anywhere.
+inline void putDigit(int cell, std::uint8_t d) {
+  cells[cell].digit = d;
+  cells[cell].kind = dkGiven;
+  cells[cell].options = std::uint8_t(1u << d);
+}
+
+// A hint list from its entries 1, 2, ... in order; the rest stay empty.
+inline THintMarks marksOf(std::initializer_list<TOptionMark> entries) {
+  THintMarks marks = {};
+  int k = 1;
+  for (const TOptionMark& e : entries) marks.entry[k++] = e;
+  return marks;
+}
+
+inline bool operator==(const TOptionMark& a, const TOptionMark& b) {
+  return a.cell == b.cell && a.reasonMask == b.reasonMask && a.removeMask == b.removeMask;
+}
+
+// Entries 1 to 6; entry 0 is not part of a list.
+inline bool operator==(const THintMarks& a, const THintMarks& b) {
+  for (int k = 1; k <= hintMarkCount; ++k)
+    if (!(a.entry[k] == b.entry[k])) return false;
+  return true;
+}
+
+inline void PrintTo(const THintMarks& marks, std::ostream* os) {
+  for (int k = 1; k <= hintMarkCount; ++k) {
+    const TOptionMark& e = marks.entry[k];
+    *os << (k > 1 ? " " : "") << "[" << int(e.cell) << " green " << int(e.reasonMask) << " red "
+        << int(e.removeMask) << "]";
+  }
+}
+
+inline bool operator==(const TDigitHint& a, const TDigitHint& b) {
+  return a.cell == b.cell && a.digit == b.digit;
+}
+
+inline void PrintTo(const TDigitHint& hint, std::ostream* os) {
+  *os << "cell " << int(hint.cell) << " digit " << int(hint.digit);
+}

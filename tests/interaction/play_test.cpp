@@ -1,0 +1,116 @@
+// Real puzzles through the window from start to end: the size buttons, the
+// walls drawn with the mouse, the givens typed, play mode and the hints.
+#include <QTimer>
+
+#include "window_fixture.h"
+
+namespace {
+
+// Clicks "hint" until the message line stops asking for more; returns the clicks.
+int clickHintsToTheEnd(int limit) {
+  int clicks = 0;
+  while (clicks < limit) {
+    WindowTest::click(static_cast<QWidget*>(Form1->hintBtn));
+    ++clicks;
+    if (gameMode == gmSolved || WindowTest::message() == "geen hints gevonden") break;
+  }
+  return clicks;
+}
+
+void expectSolution(const TestPuzzle& p) {
+  for (int i = 0; i < p.width * p.height; ++i) ASSERT_EQ(cells[i + 1].digit, p.solution[std::size_t(i)]) << p.id << " cell " << i + 1;
+}
+
+class PlayTest : public WindowTest {};
+
+TEST_F(PlayTest, StartState) {
+  EXPECT_EQ(Form1->windowTitle(), "quorvane-helper");
+  EXPECT_EQ(message(), "teken lijnen, klik DIGIT");
+  EXPECT_TRUE(Form1->gridBtn->isPressed());
+  EXPECT_FALSE(Form1->digitBtn->isPressed());
+  EXPECT_FALSE(Form1->playBtn->isPressed());
+  for (TSpeedButton* b : {Form1->hplusBtn, Form1->hminBtn, Form1->vplusBtn, Form1->vminBtn}) EXPECT_TRUE(b->isEnabled());
+  EXPECT_EQ(Form1->StaticText1->text(), "15");
+  EXPECT_EQ(Form1->StaticText2->text(), "10");
+  EXPECT_EQ(cursorCell, 0);
+  EXPECT_EQ(cells[1].walls, 3);
+  EXPECT_EQ(cells[150].walls, 12);
+  EXPECT_EQ(cells[77].walls, 0);
+  // Only the outer border is drawn as walls: a black wall line inside cell 1
+  // at offset 1, none between cells 1 and 2.
+  EXPECT_EQ(pixel(at(1, 1, 20)), QColor(Qt::black));
+  EXPECT_EQ(pixel(at(1, 47, 20)), QColor(Qt::white));
+}
+
+// A puzzle that the hints solve, start to end through the window.
+TEST_F(PlayTest, HintsSolveARealPuzzle) {
+  const TestPuzzle& p = testPuzzle(QUOR_HINTS_SOLVE);
+  enterPuzzle(p);
+  click(Form1->playBtn);
+  ASSERT_EQ(gameMode, gmPlay);
+  EXPECT_EQ(message(), "zoek oplossing..");
+  tick(Form1->CheckBox1);
+  ASSERT_TRUE(Form1->CheckBox1->isChecked());
+
+  const int clicks = clickHintsToTheEnd(400);
+  ASSERT_EQ(gameMode, gmSolved) << message().toStdString();
+  expectSolution(p);
+  // The last click carried out the last hint and found nothing more.
+  EXPECT_EQ(hintCount, clicks - 1);
+  EXPECT_EQ(message(), QString("Puzzel is opgelost. Gefeliciteerd ! (%1 hints)").arg(clicks - 1));
+  for (int i = 1; i <= p.width * p.height; ++i)
+    if (p.givens[std::size_t(i - 1)] == 0) EXPECT_EQ(cells[i].kind, dkPlayed) << i;
+}
+
+// A puzzle on which the hints stall: the rest of the solution is typed.
+TEST_F(PlayTest, StalledHintsFinishedByTyping) {
+  const TestPuzzle& p = testPuzzle(QUOR_HINTS_STALL);
+  enterPuzzle(p);
+  click(Form1->playBtn);
+  tick(Form1->CheckBox1);
+  const int clicks = clickHintsToTheEnd(400);
+  ASSERT_EQ(message(), "geen hints gevonden");
+  ASSERT_EQ(gameMode, gmPlay);
+  const std::uint8_t shown = hintCount;
+  EXPECT_EQ(shown, clicks - 1);
+  // Nothing the hints did is wrong.
+  for (int i = 0; i < p.width * p.height; ++i) {
+    const TCell& cell = cells[i + 1];
+    if (cell.digit != 0) {
+      ASSERT_EQ(cell.digit, p.solution[std::size_t(i)]);
+    } else {
+      ASSERT_TRUE(cell.options & (1u << p.solution[std::size_t(i)]));
+    }
+  }
+  typeSolution(p);
+  ASSERT_EQ(gameMode, gmSolved);
+  expectSolution(p);
+  EXPECT_EQ(message(), QString("Puzzel is opgelost. Gefeliciteerd ! (%1 hints)").arg(shown));
+}
+
+// Solving by hand without any hint: no count in the message; given digits
+// cannot be overtyped or deleted in play mode.
+TEST_F(PlayTest, SolvedByHandWithoutHints) {
+  const TestPuzzle& p = testPuzzle("w6h6-1589");
+  enterPuzzle(p);
+  click(Form1->playBtn);
+  ASSERT_EQ(gameMode, gmPlay);
+  // Cell 4 holds the given 3: typing 3 again or deleting it changes nothing.
+  ASSERT_EQ(cells[4].digit, 3);
+  cursorTo(4);
+  type('3');
+  key(Qt::Key_Delete);
+  EXPECT_EQ(cells[4].digit, 3);
+  EXPECT_EQ(cells[4].kind, dkGiven);
+  typeSolution(p);
+  ASSERT_EQ(gameMode, gmSolved);
+  EXPECT_EQ(message(), "Puzzel is opgelost. Gefeliciteerd !");
+  // In solved mode the cursor still moves, digits and the mouse do nothing.
+  cursorTo(1);
+  key(Qt::Key_Right);
+  EXPECT_EQ(cursorCell, 2);
+  key(Qt::Key_Delete);
+  EXPECT_EQ(cells[2].digit, p.solution[1]);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "window_fixture.h"
+
+#include <QApplication>
+
+void WindowTest::SetUp() {
+  resetModel();
+  resetWindowState();
+  Form1 = new TForm1;
+  Form1->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+  Form1->PaintBox1->repaintNow();
+  setUrlOpener([this](const QUrl& url) { openedUrls.push_back(url); });
+}
+
+void WindowTest::TearDown() {
+  Form1->Timer1->stop();
+  delete Form1;
+  Form1 = nullptr;
+  setUrlOpener([](const QUrl&) {});
+}
+
+QPoint WindowTest::at(int cell, int dx, int dy) {
+  const TBoardPoint o = cellOrigin(std::uint8_t(cell));
+  return QPoint(o.x + dx, o.y + dy);
+}
+
+void WindowTest::press(QPoint p, Qt::MouseButton button) {
+  QTest::mousePress(Form1->PaintBox1, button, {}, p);
+}
+
+void WindowTest::release(QPoint p, Qt::MouseButton button) {
+  QTest::mouseRelease(Form1->PaintBox1, button, {}, p);
+}
+
+void WindowTest::click(QPoint p, Qt::MouseButton button) {
+  press(p, button);
+  release(p, button);
+}
+
+void WindowTest::hover(QPoint p) {
+  QMouseEvent move(QEvent::MouseMove, p, Form1->PaintBox1->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(Form1->PaintBox1, &move);
+}
+
+void WindowTest::drag(QPoint from, QPoint to, Qt::MouseButton button) {
+  press(from, button);
+  QTest::mouseMove(Form1->PaintBox1, to);
+  release(to, button);
+}
+
+void WindowTest::click(QWidget* control) {
+  QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+}
+
+void WindowTest::tapSizeButton(TSpeedButton* button) {
+  QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+  QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+void WindowTest::tick(TCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
+
+void WindowTest::key(Qt::Key k) { QTest::keyClick(Form1, k); }
+
+void WindowTest::type(char ch) { QTest::keyClick(Form1, ch); }
+
+QString WindowTest::message() { return Form1->msglabel->text(); }
+
+QColor WindowTest::pixel(QPoint p) { return Form1->PaintBox1->image().pixelColor(p); }
+
+void WindowTest::enterPuzzle(const TestPuzzle& p) {
+  for (int w = gridWidth; w > p.width; --w) tapSizeButton(Form1->hminBtn);
+  for (int w = gridWidth; w < p.width; ++w) tapSizeButton(Form1->hplusBtn);
+  for (int h = gridHeight; h > p.height; --h) tapSizeButton(Form1->vminBtn);
+  for (int h = gridHeight; h < p.height; ++h) tapSizeButton(Form1->vplusBtn);
+  ASSERT_EQ(gridWidth, p.width);
+  ASSERT_EQ(gridHeight, p.height);
+  Form1->PaintBox1->repaintNow();
+
+  // One stroke along every inner side between two groups: the right zone of
+  // the left cell, the bottom zone of the upper cell.
+  const std::vector<std::uint8_t> walls = layoutWalls(p);
+  for (int i = 0; i < p.width * p.height; ++i) {
+    const int cell = i + 1, c = i % p.width, r = i / p.width;
+    if (c < p.width - 1 && (walls[std::size_t(i)] & wallRight)) drag(at(cell, 30, 20), at(cell, 45, 20));
+    if (r < p.height - 1 && (walls[std::size_t(i)] & wallBottom)) drag(at(cell, 24, 30), at(cell, 24, 45));
+  }
+  for (int i = 0; i < p.width * p.height; ++i) ASSERT_EQ(cells[i + 1].walls, walls[std::size_t(i)]) << i + 1;
+
+  click(Form1->digitBtn);
+  ASSERT_EQ(gameMode, gmDigits) << message().toStdString();
+  ASSERT_EQ(cursorCell, 1);
+  for (int i = 0; i < p.width * p.height; ++i) {
+    if (p.givens[std::size_t(i)] != 0) type(char('0' + p.givens[std::size_t(i)]));
+    key(Qt::Key_Right);
+  }
+  for (int i = 0; i < p.width * p.height; ++i) {
+    ASSERT_EQ(cells[i + 1].digit, p.givens[std::size_t(i)]) << i + 1;
+    if (p.givens[std::size_t(i)] != 0) ASSERT_EQ(cells[i + 1].kind, dkGiven);
+  }
+}
+
+void WindowTest::cursorTo(int cell) {
+  while (cursorCell > cell) key(Qt::Key_Left);
+  while (cursorCell < cell) key(Qt::Key_Right);
+}
+
+void WindowTest::typeSolution(const TestPuzzle& p) {
+  for (int i = 0; i < p.width * p.height; ++i) {
+    if (cells[i + 1].digit != 0) continue;
+    cursorTo(i + 1);
+    type(char('0' + p.solution[std::size_t(i)]));
+  }
+}

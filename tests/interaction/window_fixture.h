@@ -1,0 +1,52 @@
+// A fresh main window for each test, driven through its mouse and key events.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPoint>
+#include <QString>
+#include <QTest>
+#include <QUrl>
+#include <vector>
+
+#include "Unit1.h"
+#include "puzzle_data.h"
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Pixels of the board for a cell (1-based) and an offset inside it.
+  static QPoint at(int cell, int dx, int dy);
+
+  // Mouse on the board.
+  static void press(QPoint p, Qt::MouseButton button = Qt::LeftButton);
+  static void release(QPoint p, Qt::MouseButton button = Qt::LeftButton);
+  static void click(QPoint p, Qt::MouseButton button = Qt::LeftButton);
+  static void hover(QPoint p);  // a move with no button held
+  static void drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton);
+
+  // Controls.
+  static void click(QWidget* control);
+  static void tapSizeButton(TSpeedButton* button);  // one press and release
+  static void tick(TCheckBox* box);                 // toggles it as the user would
+
+  // Keys, sent to the window.
+  static void key(Qt::Key k);
+  static void type(char ch);
+
+  static QString message();
+  static QColor pixel(QPoint p);
+
+  // The whole way of a puzzle through the window: the size set with the size
+  // buttons, the walls drawn by strokes, "cijfers", the givens typed.
+  static void enterPuzzle(const TestPuzzle& p);
+  // Sets the cursor on a cell with the arrow keys.
+  static void cursorTo(int cell);
+  // Types the solution digit into every empty cell.
+  static void typeSolution(const TestPuzzle& p);
+
+  std::vector<QUrl> openedUrls;
+};

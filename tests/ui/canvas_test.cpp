@@ -1,0 +1,199 @@
+// The canvas's pixel rules on an image.
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <set>
+#include <utility>
+
+#include "canvas.h"
+
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>;
+
+class CanvasTest : public ::testing::Test {
+ protected:
+  CanvasTest() : image(40, 30, QImage::Format_RGB32), canvas(&image, [this] { ++changes; }) {
+    image.fill(Qt::white);
+  }
+
+  // Every pixel that is not white.
+  Pixels marked() const {
+    Pixels out;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) != qRgb(255, 255, 255)) out.insert({x, y});
+    return out;
+  }
+
+  static Pixels span(int x0, int y0, int x1, int y1) {
+    Pixels out;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) out.insert({x, y});
+    return out;
+  }
+
+  QImage image;
+  int changes = 0;
+  TCanvas canvas;
+};
+
+TEST_F(CanvasTest, LinesCoverTheirStartAndStopBeforeTheirEndInEveryDirection) {
+  struct Case {
+    int x0, y0, x1, y1;
+    Pixels expected;
+  };
+  const Case cases[] = {
+      {2, 3, 7, 3, span(2, 3, 6, 3)},  // to the right
+      {7, 3, 2, 3, span(3, 3, 7, 3)},  // to the left
+      {4, 1, 4, 6, span(4, 1, 4, 5)},  // down
+      {4, 6, 4, 1, span(4, 2, 4, 6)},  // up
+      {5, 5, 6, 5, span(5, 5, 5, 5)},  // one pixel long
+      {6, 5, 5, 5, span(6, 5, 6, 5)},
+      {5, 5, 5, 5, {}},                // no length: nothing
+      {3, 3, 7, 7, {{3, 3}, {4, 4}, {5, 5}, {6, 6}}},
+      {-5, 2, 3, 2, span(0, 2, 2, 2)},  // clipped at the image's edge
+  };
+  for (const Case& c : cases) {
+    image.fill(Qt::white);
+    canvas.penColor = clBlack;
+    canvas.moveTo(c.x0, c.y0);
+    canvas.lineTo(c.x1, c.y1);
+    EXPECT_EQ(marked(), c.expected) << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
+  }
+}
+
+TEST_F(CanvasTest, ClosedFigureOfFourLinesCoversItsWholeOutlineInThePenColour) {
+  canvas.penColor = clFuchsia;
+  canvas.moveTo(2, 2);
+  canvas.lineTo(2, 9);
+  canvas.lineTo(9, 9);
+  canvas.lineTo(9, 2);
+  canvas.lineTo(2, 2);
+  Pixels ring = span(2, 2, 9, 9);
+  for (const auto& p : span(3, 3, 8, 8)) ring.erase(p);
+  EXPECT_EQ(marked(), ring);
+  EXPECT_EQ(image.pixelColor(2, 9), clFuchsia);
+  EXPECT_EQ(changes, 4);  // every operation tells the owner
+}
+
+TEST_F(CanvasTest, RectanglesAreHalfOpenAndClearBrushFillsNothing) {
+  canvas.brushStyle = bsSolid;
+  canvas.brushColor = clMaroon;
+  canvas.fillRect(3, 4, 8, 6);
+  EXPECT_EQ(marked(), span(3, 4, 7, 5));
+  EXPECT_EQ(image.pixelColor(3, 4), clMaroon);
+
+  image.fill(Qt::white);
+  canvas.brushStyle = bsClear;
+  canvas.fillRect(3, 4, 8, 6);
+  EXPECT_TRUE(marked().empty());
+
+  // An outline covers left..right-1 and top..bottom-1.
+  canvas.penColor = clBlue;
+  canvas.frameRect(10, 10, 15, 14);
+  Pixels ring = span(10, 10, 14, 13);
+  for (const auto& p : span(11, 11, 13, 12)) ring.erase(p);
+  EXPECT_EQ(marked(), ring);
+
+  // A filled rectangle: the brush inside, the pen on its outline.
+  image.fill(Qt::white);
+  canvas.brushStyle = bsSolid;
+  canvas.brushColor = clGray;
+  canvas.rectangle(10, 10, 15, 14);
+  EXPECT_EQ(marked(), span(10, 10, 14, 13));
+  EXPECT_EQ(image.pixelColor(10, 10), clBlue);
+  EXPECT_EQ(image.pixelColor(12, 11), clGray);
+}
+
+TEST_F(CanvasTest, EllipseStaysInItsHalfOpenBoxAndTouchesAllFourSides) {
+  image = QImage(60, 60, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  canvas.penColor = clRed;
+  canvas.brushStyle = bsClear;
+  canvas.ellipse(5, 5, 43, 43);
+  const Pixels m = marked();
+  ASSERT_FALSE(m.empty());
+  int minX = 99, minY = 99, maxX = -1, maxY = -1;
+  for (const auto& [x, y] : m) {
+    minX = std::min(minX, x), maxX = std::max(maxX, x);
+    minY = std::min(minY, y), maxY = std::max(maxY, y);
+    EXPECT_EQ(image.pixelColor(x, y), clRed) << "no blended pixels: " << x << "," << y;
+  }
+  EXPECT_EQ(minX, 5);
+  EXPECT_EQ(maxX, 42);
+  EXPECT_EQ(minY, 5);
+  EXPECT_EQ(maxY, 42);
+  EXPECT_EQ(image.pixelColor(24, 24), clWhite) << "a clear brush leaves the inside alone";
+
+  canvas.brushStyle = bsSolid;
+  canvas.brushColor = clTeal;
+  canvas.ellipse(5, 5, 43, 43);
+  EXPECT_EQ(image.pixelColor(24, 24), clTeal);
+}
+
+TEST(FontHeightTest, CellHeightsGiveTheLargestPixelSizeThatFits) {
+  // Measured on Liberation Sans, what Arial resolves to here.
+  ASSERT_EQ(QFontInfo(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
+  const std::pair<int, int> facts[] = {{32, 29}, {16, 14}, {19, 17}, {27, 24}, {12, 11}, {13, 11}};
+  for (const auto& [height, size] : facts)
+    EXPECT_EQ(pixelSizeForCellHeight(QStringLiteral("arial"), height), size) << height;
+
+  // The rule itself, for every height the window uses, regular and bold.
+  for (const bool bold : {false, true}) {
+    for (const int height : {11, 12, 13, 16, 19, 27, 32}) {
+      const int size = pixelSizeForCellHeight(QStringLiteral("Arial"), height, bold);
+      auto cell = [&](int pixels) {
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(pixels);
+        f.setBold(bold);
+        const QFontMetrics m(f);
+        return m.ascent() + m.descent();
+      };
+      EXPECT_LE(cell(size), height) << height;
+      for (int larger = size + 1; larger <= 2 * height; ++larger) EXPECT_GT(cell(larger), height) << height;
+    }
+  }
+}
+
+TEST_F(CanvasTest, TextStandsOnTheTopLeftOfItsCellAndAClearBrushPaintsNoBackground) {
+  image = QImage(80, 60, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  canvas.fontName = QStringLiteral("arial");
+  canvas.fontHeight = 32;
+  canvas.fontColor = clBlack;
+  canvas.brushStyle = bsClear;
+  canvas.textOut(10, 12, QStringLiteral("8"));
+
+  QFont font(QStringLiteral("arial"));
+  font.setPixelSize(29);
+  const QFontMetrics metrics(font);
+  const QRect glyph = metrics.boundingRect(QLatin1Char('8')).translated(10, 12 + metrics.ascent());
+  int minX = 99, minY = 99, maxX = -1, maxY = -1;
+  bool solid = false;
+  for (const auto& [x, y] : marked()) {
+    minX = std::min(minX, x), maxX = std::max(maxX, x);
+    minY = std::min(minY, y), maxY = std::max(maxY, y);
+    solid = solid || image.pixel(x, y) == qRgb(0, 0, 0);
+  }
+  EXPECT_TRUE(solid) << "the glyph has fully covered pixels";
+  // The ink lies where the font puts the glyph below a baseline at y + ascent.
+  EXPECT_NEAR(minX, glyph.left(), 1);
+  EXPECT_NEAR(maxX, glyph.right(), 1);
+  EXPECT_NEAR(minY, glyph.top(), 1);
+  EXPECT_NEAR(maxY, glyph.bottom(), 1);
+  EXPECT_GE(minY, 12);
+  EXPECT_LT(maxY, 12 + 32);
+  EXPECT_EQ(image.pixelColor(10, 12), clWhite) << "no background with a clear brush";
+
+  canvas.brushStyle = bsSolid;
+  canvas.brushColor = clTeal;
+  canvas.textOut(40, 12, QStringLiteral("8"));
+  EXPECT_EQ(image.pixelColor(40, 12), clTeal) << "an opaque brush fills the text cell";
+  EXPECT_EQ(image.pixelColor(40, 12 + 31), clTeal);
+  EXPECT_EQ(image.pixelColor(40, 12 + 32), clWhite);
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// Board input: the mouse on the board and every key of the window.
+#include "Unit1.h"
+
+std::uint8_t hoverCell = 0;
+std::uint8_t hoverOption = 0;
+
+namespace {
+
+// Presses this close to the board's outer edge do nothing: 10 pixels at the
+// left and top, 9 at the right and bottom (beyond the closing grid lines).
+constexpr int pressBand = 10;
+
+bool inCellCentre(int x, int y) {
+  const int xm = x % cellSize, ym = y % cellSize;
+  return xm >= 16 && xm <= 32 && ym >= 16 && ym <= 32;
+}
+
+// Strikes the option under the mouse out of its cell.
+void strikeOutHoverOption() {
+  cells[hoverCell].options &= std::uint8_t((1u << hoverOption) ^ 62u);
+  drawCell(hoverCell);
+  if (Form1->warningbox->isChecked()) showWarnings();
+}
+
+void frameHoverOption() {
+  const TBoardPoint origin = cellOrigin(hoverCell);
+  const TRect32& r = optionRect[hoverOption];
+  TCanvas* canvas = Form1->PaintBox1->Canvas();
+  canvas->penColor = clBlue;
+  canvas->penWidth = 1;
+  canvas->brushStyle = bsClear;
+  canvas->frameRect(origin.x + r.left, origin.y + r.top, origin.x + r.right, origin.y + r.bottom);
+}
+
+}  // namespace
+
+void dropHover() {
+  if (hoverCell != 0 && hoverCell <= boardCells()) drawCell(hoverCell);
+  hoverCell = 0;
+  hoverOption = 0;
+}
+
+void TForm1::PaintBox1MouseDown(QObject*, TMouseButton Button, int X, int Y) {
+  pendingHint = hkNone;
+  const int width = PaintBox1->width(), height = PaintBox1->height();
+  if (X < pressBand || X > width - pressBand || Y < pressBand || Y > height - pressBand) return;
+  const int cell = (Y / cellSize) * gridWidth + X / cellSize + 1;
+  const bool centre = inCellCentre(X, Y);
+
+  switch (Button) {
+    case mbLeft:
+      if (gameMode == gmGrid) {
+        wallStroke = 1;
+      } else if (gameMode == gmDigits || gameMode == gmPlay) {
+        if (hoverCell != 0) {
+          if (gameMode == gmDigits) {
+            giveDigit(hoverCell, hoverOption);
+          } else {
+            playDigit(hoverCell, hoverOption);
+          }
+        } else if (centre && cell <= boardCells()) {
+          moveCursor(std::uint8_t(cell));
+        }
+      }
+      break;
+    case mbRight:
+      if (gameMode == gmGrid) {
+        wallStroke = 2;
+      } else if (gameMode == gmPlay && hoverCell != 0) {
+        strikeOutHoverOption();
+      }
+      break;
+    case mbMiddle:
+      break;
+  }
+  hoverCell = 0;
+  hoverOption = 0;
+}
+
+void TForm1::PaintBox1MouseMove(QObject*, int X, int Y) {
+  const auto x = std::int16_t(X), y = std::int16_t(Y);
+  if (wallStroke != 0) {
+    strokeWall(x, y);
+    return;
+  }
+  if (!CheckBox1->isChecked() || (gameMode != gmDigits && gameMode != gmPlay)) return;
+  const TOptionHit hit = optionAt(x, y);
+  if (hit.cell == hoverCell && hit.digit == hoverOption) return;
+  if (hoverCell != 0) drawCell(hoverCell);
+  hoverCell = hit.cell;
+  hoverOption = hit.digit;
+  if (hoverCell == 0) return;
+  frameHoverOption();
+}
+
+void TForm1::PaintBox1MouseUp(QObject*, TMouseButton, int, int) { wallStroke = 0; }
+
+// The framed option is no longer under the mouse once it leaves the board.
+void TForm1::PaintBox1MouseLeave(QObject*) {
+  if (wallStroke == 0) dropHover();
+}
+
+void TForm1::FormKeyDown(QObject*, std::uint16_t& Key) {
+  clearActiveControl();
+  pendingHint = hkNone;
+  if (cursorCell == 0) return;
+  const std::uint8_t c = cursorCell;
+  const std::uint8_t n = boardCells();
+  std::uint8_t next = c;
+  switch (Key) {
+    case vkBack:
+    case vkLeft:
+      if (c > 1) next = c - 1;
+      break;
+    case vkSpace:
+    case vkRight:
+      if (c < n) next = c + 1;
+      break;
+    case vkUp:
+      if (c > gridWidth) next = c - gridWidth;
+      break;
+    case vkDown:
+      if (c + gridWidth <= n) next = c + gridWidth;
+      break;
+    case vkDelete:
+      deleteAtCursor();
+      break;
+    default:
+      break;
+  }
+  moveCursor(next);
+}
+
+void TForm1::FormKeyPress(QObject*, char& Key) {
+  if (Key < '1' || Key > '5' || cursorCell == 0) return;
+  pendingHint = hkNone;
+  const std::uint8_t d = std::uint8_t(Key - '0');
+  if (gameMode == gmDigits) {
+    giveDigit(cursorCell, d);
+  } else if (gameMode == gmPlay) {
+    playDigit(cursorCell, d);
+  }
+}

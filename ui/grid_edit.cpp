@@ -1,0 +1,103 @@
+// Grid editing: walls drawn and erased along cell edges with the mouse, and
+// the grid size set with the four size buttons, which repeat while held.
+#include <QTimer>
+
+#include "Unit1.h"
+
+std::uint8_t wallStroke = 0;
+std::uint8_t sizeStep = 0;
+
+namespace {
+
+struct TEdgeZone {
+  int xmLow, xmHigh, ymLow, ymHigh;
+  std::uint8_t cellBit, neighbourBit;
+};
+
+// The edge zones of a cell, tested in this order; the first that holds the
+// point acts. Left and top are eight pixels deep and include the cell's own
+// grid line, right and bottom seven; the right zone is shorter along the edge.
+constexpr TEdgeZone edgeZones[4] = {
+    {0, 7, 13, 35, wallLeft, wallRight},
+    {41, 47, 13, 31, wallRight, wallLeft},
+    {13, 35, 0, 7, wallTop, wallBottom},
+    {13, 35, 41, 47, wallBottom, wallTop},
+};
+
+// A band along the board's edge where strokes do nothing, so the outer border
+// never changes and the cell across an edge always exists.
+constexpr int strokeBandLow = 10;
+constexpr int strokeBandHigh = 12;
+
+}  // namespace
+
+void setWall(std::uint8_t cell, std::uint8_t bits) {
+  if (cell == 0 || cell > boardCells()) return;
+  std::uint8_t walls = cells[cell].walls;
+  walls = wallStroke == 2 ? std::uint8_t(walls & ~bits) : std::uint8_t(walls | bits);
+  cells[cell].walls = walls & 0x0F;
+  drawWalls(cell);
+}
+
+void strokeWall(std::int16_t x, std::int16_t y) {
+  const int width = Form1->PaintBox1->width();
+  const int height = Form1->PaintBox1->height();
+  if (x < strokeBandLow || y < strokeBandLow || x >= width - strokeBandHigh || y >= height - strokeBandHigh)
+    return;
+  const int col = x / cellSize, row = y / cellSize;
+  const int xm = x % cellSize, ym = y % cellSize;
+  const int cell = row * gridWidth + col + 1;
+  const int across[4] = {cell - 1, cell + 1, cell - gridWidth, cell + gridWidth};
+  for (int z = 0; z < 4; ++z) {
+    const TEdgeZone& zone = edgeZones[z];
+    if (xm < zone.xmLow || xm > zone.xmHigh || ym < zone.ymLow || ym > zone.ymHigh) continue;
+    if (cell > boardCells() || across[z] < 1 || across[z] > boardCells()) return;
+    setWall(std::uint8_t(cell), zone.cellBit);
+    setWall(std::uint8_t(across[z]), zone.neighbourBit);
+    return;
+  }
+}
+
+void TForm1::Timer1Timer(QObject*) {
+  drawFrame(clBtnFace());
+  const std::uint8_t before = boardCells();
+  switch (sizeStep) {
+    case 1:
+      if (gridWidth < maxWidth) ++gridWidth;
+      break;
+    case 2:
+      if (gridWidth > minWidth) --gridWidth;
+      break;
+    case 3:
+      if (gridHeight < maxHeight) ++gridHeight;
+      break;
+    case 4:
+      if (gridHeight > minHeight) --gridHeight;
+      break;
+    default:
+      break;
+  }
+  // Cells that come onto a growing board start empty: whatever they held from
+  // a larger board loaded earlier would otherwise show up.
+  for (int i = before + 1; i <= boardCells(); ++i) {
+    TCell& cell = cells[i];
+    cell.kind = dkNone;
+    cell.digit = 0;
+    cell.options = 0;
+    cell.group = 0;
+    cell.mark = 0;
+  }
+  showSize();
+  setBorderWalls();
+  fitBoard();
+}
+
+void TForm1::hplusBtnMouseDown(QObject* Sender, TMouseButton, int, int) {
+  setMessage(QString());
+  if (gameMode != gmGrid) return;
+  if (auto* button = qobject_cast<TSpeedButton*>(Sender)) sizeStep = std::uint8_t(button->Tag);
+  Timer1Timer(Sender);
+  Timer1->start();
+}
+
+void TForm1::hplusBtnMouseUp(QObject*, TMouseButton, int, int) { Timer1->stop(); }

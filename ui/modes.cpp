@@ -1,0 +1,285 @@
+// The modes and the commands: start-up, entering a mode, the mode buttons, the
+// clear and option-reset buttons, the check boxes and the help button, and the
+// digit operations that the board input uses.
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+#include <functional>
+
+#include "Unit1.h"
+
+THintKind pendingHint = hkNone;
+std::uint8_t hintCount = 0;
+
+namespace {
+
+const QString appCaption = QStringLiteral("quorvane-helper");
+
+// How the help button hands an address to the desktop; tests replace it.
+std::function<void(const QUrl&)> urlOpener = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+
+QString solvedMessage() {
+  QString text = QStringLiteral("Puzzel is opgelost. Gefeliciteerd !");
+  if (hintCount > 0) text += QStringLiteral(" (") + QString::number(hintCount) + QStringLiteral(" hints)");
+  return text;
+}
+
+}  // namespace
+
+void setUrlOpener(std::function<void(const QUrl&)> opener) { urlOpener = std::move(opener); }
+
+QString helpPageAddress() {
+  const QString configured = QStringLiteral(QUOR_HELP_PAGE_ADDRESS);
+  if (!configured.isEmpty()) return configured;
+  // The page installed with the program, in the data folder beside its binary folder.
+  const QDir binDir(QCoreApplication::applicationDirPath());
+  return QUrl::fromLocalFile(
+             QDir::cleanPath(binDir.absoluteFilePath(QStringLiteral("../share/quorvane-helper/quor-ned.html"))))
+      .toString();
+}
+
+void TForm1::FormCreate(QObject*) {
+  setMode(gmGrid);
+  setBorderWalls();
+  clearAll();
+  clearActiveControl();
+}
+
+void setMode(TGameMode m) {
+  gameMode = m;
+  // A hint found on the board as it was is never carried out on another one,
+  // and no option stays framed as being under the mouse.
+  pendingHint = hkNone;
+  dropHover();
+  switch (m) {
+    case gmGrid:
+      hideCursor();
+      Form1->setWindowTitle(appCaption);
+      setMessage(QStringLiteral("teken lijnen, klik DIGIT"));
+      Form1->gridBtn->setPressed(true);
+      enableSizeButtons(true);
+      break;
+    case gmDigits:
+      moveCursor(1);
+      Form1->setWindowTitle(appCaption);
+      setMessage(QStringLiteral("cijfers toevoegen(?), klik PLAY"));
+      Form1->digitBtn->setPressed(true);
+      enableSizeButtons(false);
+      break;
+    case gmPlay:
+      setMessage(QStringLiteral("zoek oplossing.."));
+      Form1->playBtn->setPressed(true);
+      enableSizeButtons(false);
+      hintCount = 0;
+      break;
+    case gmSolved:
+      setMessage(solvedMessage());
+      break;
+    default:
+      break;
+  }
+}
+
+bool checkGrid() {
+  if (marksShown) clearMarks();
+  const std::uint8_t code = buildGroups();
+  if (code == bgOk) {
+    initOptions();
+    drawAllCells();
+    return true;
+  }
+  if (code == bgTooManyGroups) {
+    setMessage(QStringLiteral("fout: teveel groepen"));
+    return false;
+  }
+  setMessage(QStringLiteral("fout: groep > 5"));
+  markGroup(std::uint8_t(code - bgGroupTooLarge));
+  return false;
+}
+
+namespace {
+
+// Clear while red circles are shown: only the circles go, and the mode's
+// message comes back.
+void clearCircles() {
+  clearMarks();
+  setMode(gameMode);
+}
+
+void commandGrid() {
+  clearAll();
+  drawAllCells();
+  setMode(gmGrid);
+}
+
+void commandDigits() {
+  switch (gameMode) {
+    case gmGrid:
+      if (marksShown) clearMarks();
+      if (checkGrid()) {
+        setMode(gmDigits);
+        if (Form1->CheckBox1->isChecked()) drawAllCells();
+      } else {
+        Form1->gridBtn->setPressed(true);
+      }
+      break;
+    case gmPlay:
+    case gmSolved:
+      clearDigits(dkPlayed);
+      recomputeOptions();
+      setMode(gmDigits);
+      drawAllCells();
+      break;
+    default:
+      break;
+  }
+}
+
+void commandPlay() {
+  switch (gameMode) {
+    case gmGrid:
+      // The play command from grid mode goes only as far as digits mode.
+      if (checkGrid()) {
+        setMode(gmDigits);
+      } else {
+        Form1->gridBtn->setPressed(true);
+      }
+      break;
+    case gmDigits:
+      if (showWarnings()) {
+        setMode(gmPlay);
+      } else {
+        Form1->digitBtn->setPressed(true);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void commandClear() {
+  pendingHint = hkNone;
+  if (marksShown) {
+    clearCircles();
+    return;
+  }
+  switch (gameMode) {
+    case gmGrid:
+      setBorderWalls();
+      Form1->PaintBox1->invalidate();
+      marksShown = 0;
+      setMessage(QString());
+      break;
+    case gmDigits:
+      clearDigits(dkGiven);
+      clearDigits(dkPlayed);
+      recomputeOptions();
+      drawAllCells();
+      break;
+    case gmPlay:
+    case gmSolved:
+      clearDigits(dkPlayed);
+      recomputeOptions();
+      drawAllCells();
+      setMode(gmPlay);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void runCommand(TCommand c) {
+  switch (c) {
+    case cmGrid: commandGrid(); break;
+    case cmDigits: commandDigits(); break;
+    case cmPlay: commandPlay(); break;
+    case cmClear: commandClear(); break;
+    case cmSolved: setMode(gmSolved); break;
+    default: break;
+  }
+}
+
+void deleteAtCursor() {
+  if (cursorCell == 0) return;
+  if (marksShown) clearMarks();
+  switch (gameMode) {
+    case gmGrid:
+    case gmDigits:
+      clearCell(cursorCell);
+      drawAllCells();
+      break;
+    case gmPlay:
+      if (cells[cursorCell].kind == dkPlayed) {
+        clearCell(cursorCell);
+        drawAllCells();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void playDigit(std::uint8_t cell, std::uint8_t d) {
+  placeDigit(cell, d, dkPlayed);
+  drawAllCells();
+  if (isSolved()) {
+    runCommand(cmSolved);
+    return;
+  }
+  if (Form1->warningbox->isChecked()) showWarnings();
+}
+
+void giveDigit(std::uint8_t cell, std::uint8_t d) {
+  placeDigit(cell, d, dkGiven);
+  showWarnings();
+  drawAllCells();
+}
+
+void TForm1::gridBtnClick(QObject*) { runCommand(cmGrid); }
+void TForm1::digitBtnClick(QObject*) { runCommand(cmDigits); }
+void TForm1::playBtnClick(QObject*) { runCommand(cmPlay); }
+
+void TForm1::clearBtnClick(QObject*) {
+  clearActiveControl();
+  runCommand(cmClear);
+}
+
+void TForm1::optresetBtnClick(QObject*) {
+  clearActiveControl();
+  if (gameMode != gmPlay) return;
+  pendingHint = hkNone;
+  if (marksShown) clearMarks();
+  recomputeOptions();
+  drawAllCells();
+}
+
+void TForm1::CheckBox1Click(QObject*) {
+  clearActiveControl();
+  if (!CheckBox1->isChecked()) dropHover();
+  if (gameMode != gmGrid) drawAllCells();
+}
+
+void TForm1::warningboxClick(QObject*) { clearActiveControl(); }
+
+void TForm1::helpBtnClick(QObject*) {
+  clearActiveControl();
+  urlOpener(QUrl(helpPageAddress()));
+}
+
+void resetWindowState() {
+  cursorCell = 0;
+  marksShown = 0;
+  wallStroke = 0;
+  sizeStep = 0;
+  pendingHint = hkNone;
+  hintCount = 0;
+  hoverCell = 0;
+  hoverOption = 0;
+  singleHint = {};
+  onlyCellHint = {};
+  exclusionHint = {};
+  subsetHint = {};
+}
