@@ -71,6 +71,9 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       impl_(new Impl(this)) {
+  // The one main window is reachable as Form1 from the start of its creation,
+  // so that the creation handler and everything it calls can use it.
+  Form1 = this;
   setWindowTitle(QString());
   setFixedSize(clientWidth, clientHeight);
   setFocusPolicy(Qt::NoFocus);

@@ -35,15 +35,6 @@ bool hasColourInCell(int cell, const QColor& colour) {
   return false;
 }
 
-bool optionFrameIn(int cell, int digit, const QColor& colour) {
-  // The top edge of the frame of an option, relative to the cell.
-  const TBoardPoint o = cellOrigin(std::uint8_t(cell));
-  const int left = optionDx[digit] - 1, top = optionDy[digit];
-  for (int x = left; x < left + 10; ++x)
-    if (WindowTest::pixel(QPoint(o.x + x, o.y + top)) != colour) return false;
-  return true;
-}
-
 // The blue frame around the option under the mouse: the top edge of its rectangle.
 bool hoverFrameIn(int cell, int digit) {
   const TBoardPoint o = cellOrigin(std::uint8_t(cell));
@@ -153,7 +144,9 @@ TEST_F(CommandTest, StrikingOutTheLastPlaceOfADigitWarnsWhenTicked) {
     EXPECT_TRUE(hoverFrameIn(cell, 2));
     click(at(cell, 36, 12), Qt::RightButton);
     EXPECT_EQ(cells[cell].options, 30 & ~4) << cell;
-    if (cell < 5) EXPECT_EQ(message(), "zoek oplossing..");
+    if (cell < 5) {
+      EXPECT_EQ(message(), "zoek oplossing..");
+    }
   }
   EXPECT_EQ(message(), "optie 2 mist in groep ");
   for (int cell = 2; cell <= 5; ++cell) EXPECT_EQ(cells[cell].mark, 1);
@@ -316,7 +309,7 @@ TEST_F(CommandTest, WallStrokesActInTheirEdgeZonesOnly) {
   EXPECT_EQ(cells[17].walls, wallLeft);
   drag(QPoint(60, 70), QPoint(50, 70), Qt::RightButton);
   EXPECT_EQ(cells[17].walls, 0);
-  EXPECT_EQ(cells[16].walls, 0);
+  EXPECT_EQ(cells[16].walls, wallLeft) << "only its border wall is left";
   // A press in the border band starts no stroke.
   drag(QPoint(5, 70), QPoint(50, 70));
   EXPECT_EQ(cells[17].walls, 0);
@@ -426,11 +419,11 @@ TEST_F(CommandTest, HeldSizeButtonRepeats) {
   EXPECT_EQ(Form1->StaticText1->text(), "14");
   EXPECT_TRUE(Form1->Timer1->isActive());
   for (int expected = 13; expected >= 5; --expected) {
-    cells[20].walls |= wallRight;
+    cells[7].walls |= wallBottom;  // an inner wall at every width
     ASSERT_TRUE(ticks.wait(5000));
     ASSERT_EQ(gridWidth, expected);
     ASSERT_EQ(Form1->StaticText1->text(), QString::number(expected));
-    ASSERT_EQ(cells[20].walls & wallRight, 0);
+    ASSERT_EQ(cells[7].walls & wallBottom, 0);
   }
   cells[7].walls |= wallBottom;
   ASSERT_TRUE(ticks.wait(5000));

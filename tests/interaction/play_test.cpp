@@ -59,7 +59,9 @@ TEST_F(PlayTest, HintsSolveARealPuzzle) {
   EXPECT_EQ(hintCount, clicks - 1);
   EXPECT_EQ(message(), QString("Puzzel is opgelost. Gefeliciteerd ! (%1 hints)").arg(clicks - 1));
   for (int i = 1; i <= p.width * p.height; ++i)
-    if (p.givens[std::size_t(i - 1)] == 0) EXPECT_EQ(cells[i].kind, dkPlayed) << i;
+    if (p.givens[std::size_t(i - 1)] == 0) {
+      EXPECT_EQ(cells[i].kind, dkPlayed) << i;
+    }
 }
 
 // A puzzle on which the hints stall: the rest of the solution is typed.

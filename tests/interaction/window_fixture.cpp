@@ -96,7 +96,9 @@ void WindowTest::enterPuzzle(const TestPuzzle& p) {
   }
   for (int i = 0; i < p.width * p.height; ++i) {
     ASSERT_EQ(cells[i + 1].digit, p.givens[std::size_t(i)]) << i + 1;
-    if (p.givens[std::size_t(i)] != 0) ASSERT_EQ(cells[i + 1].kind, dkGiven);
+    if (p.givens[std::size_t(i)] != 0) {
+      ASSERT_EQ(cells[i + 1].kind, dkGiven);
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <vector>
 
@@ -18,6 +19,7 @@ class WindowTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+ public:
   // Pixels of the board for a cell (1-based) and an offset inside it.
   static QPoint at(int cell, int dx, int dy);
 

@@ -51,7 +51,7 @@ TEST_F(FormTest, ControlsStandAsLaidOutWithTheirCaptionsFontsAndHints) {
       {"optresetBtn", f->optresetBtn, Push, {568, 64, 75, 28}, "reset opts.", 11, false, clTeal,
        "reset options in fields"},
       {"clearBtn", f->clearBtn, Push, {656, 64, 65, 28}, "clear", 17, false, clRed, ""},
-      {"msglabel", f->msglabel, Label, {8, 624, 721, 25}, "", 14, false, windowText(), ""},
+      {"msglabel", f->msglabel, Label, {8, 624, 721, 25}, "teken lijnen, klik DIGIT", 14, false, windowText(), ""},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -148,7 +148,7 @@ TEST_F(FormTest, WindowIsFixedCentredAndDrawnInTheButtonFaceColour) {
   EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-  EXPECT_TRUE(Form1->windowTitle().isEmpty());
+  EXPECT_EQ(Form1->windowTitle(), "quorvane-helper") << "set by the start in grid mode";
   EXPECT_EQ(windowImage().size(), QSize(746, 664));
   EXPECT_EQ(windowPixel(0, 0), clBtnFace());
   EXPECT_EQ(windowPixel(745, 663), clBtnFace());

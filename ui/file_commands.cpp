@@ -1,0 +1,24 @@
+// The "save" and "open" buttons: the puzzle file through the window's dialogs.
+#include "Unit1.h"
+
+void TForm1::storeBtnClick(QObject*) {
+  clearActiveControl();
+  setMessage(saveMessage(savePuzzle(*SaveDialog1)));
+}
+
+void TForm1::loadBtnClick(QObject*) {
+  clearActiveControl();
+  const std::optional<TLoadResult> result =
+      loadPuzzle(*OpenDialog1, setMode, [this](const QString& caption) { setWindowTitle(caption); });
+  if (!result) return;
+  if (*result != lrLoaded) {
+    setMessage(loadMessage(*result));
+    return;
+  }
+  drawFrame(clBtnFace());
+  fitBoard();
+  showSize();
+  indexLoadedGroups();
+  // A cursor kept from a larger board would point past the loaded one.
+  if (cursorCell > boardCells()) moveCursor(1);
+}
