@@ -1,6 +1,6 @@
-// The four hint finders. Each one only reads the board, searches cells in
-// increasing cell number, groups in increasing group number and members in
-// member-list order, and stops at its first find.
+// The four hint finders. Each one only reads the board and reports the first
+// find of a search that visits cells in increasing cell number, groups in
+// increasing group number and members in member-list order.
 //
 // Whatever a damaged puzzle file leaves in the cells and the group tables,
 // nothing here reads or writes outside its arrays: group numbers outside

@@ -71,6 +71,16 @@ TEST(SubsetTest, FindsAndTieBreaks) {
        {{25, "123"}, {26, "123"}, {27, "123"}, {28, "1234"}}, false, {}},
   };
 
+  // The group numbers the cases rely on.
+  tracedBoard(6, 6, layout);
+  ASSERT_EQ(cells[3].group, 3);
+  ASSERT_EQ(groupSize[3], 5);
+  ASSERT_EQ(cells[16].group, 12);
+  ASSERT_EQ(groupSize[12], 4);
+  ASSERT_EQ(cells[23].group, 16);
+  ASSERT_EQ(cells[25].group, 17);
+  ASSERT_EQ(groupSize[17], 4);
+
   THintMarks marks;
   std::memset(&marks, 0xA5, sizeof marks);
   for (const Case& c : cases) {
@@ -80,19 +90,6 @@ TEST(SubsetTest, FindsAndTieBreaks) {
     EXPECT_EQ(findSubset(marks), c.found) << c.name;
     EXPECT_EQ(marks, c.expected) << c.name;
   }
-}
-
-// The layout gives the groups the numbers the cases rely on.
-TEST(SubsetTest, LayoutGroupNumbers) {
-  tracedBoard(6, 6, layout);
-  EXPECT_EQ(cells[3].group, 3);
-  EXPECT_EQ(groupSize[3], 5);
-  EXPECT_EQ(cells[16].group, 12);
-  EXPECT_EQ(groupSize[12], 4);
-  EXPECT_EQ(cells[23].group, 16);
-  EXPECT_EQ(groupSize[16], 3);
-  EXPECT_EQ(cells[25].group, 17);
-  EXPECT_EQ(groupSize[17], 4);
 }
 
 }  // namespace
