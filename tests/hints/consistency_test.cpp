@@ -45,7 +45,7 @@ TEST(ConsistencyTest, FirstContradictionIsReported) {
       {"a placed digit counts for its group", {}, {{11, 3}, {16, 2}}, 0},
   };
   for (const Case& c : cases) {
-    tracedBoard(5, 5, layout);
+    traceLayout(5, 5, layout);
     for (const auto& [cell, list] : c.options) cells[cell].options = digits(list);
     for (const auto& [cell, digit] : c.placed)
       ASSERT_TRUE(placeDigit(std::uint8_t(cell), std::uint8_t(digit), dkGiven)) << c.name;
@@ -54,14 +54,14 @@ TEST(ConsistencyTest, FirstContradictionIsReported) {
 }
 
 TEST(ConsistencyTest, OneCellGroupHoldingItsDigitIsConsistent) {
-  tracedBoard(5, 5, layout);
+  traceLayout(5, 5, layout);
   putDigit(6, 1);
   EXPECT_EQ(checkConsistency(), 0);
 }
 
 // Cells past the board take no part, whatever they hold.
 TEST(ConsistencyTest, OnlyBoardCellsAreChecked) {
-  tracedBoard(5, 5, layout);
+  traceLayout(5, 5, layout);
   for (int i = 26; i <= maxCells; ++i) cells[i] = TCell{};
   EXPECT_EQ(checkConsistency(), 0);
 }

@@ -11,13 +11,6 @@
 
 namespace {
 
-// Vertical strips of five cells on 15 x 10: nothing is forced on a fresh board.
-std::string strips() {
-  std::string s(150, ' ');
-  for (int i = 0; i < 150; ++i) s[std::size_t(i)] = char(1 + (i / 15 / 5) * 15 + i % 15);
-  return s;
-}
-
 // Groups: 1 = cells 1, 2, 3; 2 = 4, 5 (two cells); 3 = 6 to 9;
 // 4 = 10, 15, 20, 25; 5 = 11 to 14; 6 = 16 to 19; 7 = 21 to 24.
 const char* const smallGroups =
@@ -51,7 +44,7 @@ TEST(SingleOptionTest, LowestEmptyCellWithOneOption) {
       {"digits only", {}, {{1, 1}, {2, 2}}, false, untouched},
   };
   for (const Case& c : cases) {
-    tracedBoard(15, 10, strips());
+    traceLayout(15, 10, stripLayout());
     setUp(c);
     TDigitHint hint = untouched;
     EXPECT_EQ(findSingleOption(hint), c.found) << c.name;
@@ -79,7 +72,7 @@ TEST(OnlyCellTest, FirstMemberThatAloneCanTakeADigit) {
        {{3, 1}}, true, {18, 4}},
   };
   for (const Case& c : cases) {
-    tracedBoard(5, 5, smallGroups);
+    traceLayout(5, 5, smallGroups);
     setUp(c);
     TDigitHint hint = untouched;
     EXPECT_EQ(findOnlyCell(hint), c.found) << c.name;
@@ -90,7 +83,7 @@ TEST(OnlyCellTest, FirstMemberThatAloneCanTakeADigit) {
 // A two-cell group whose cells each are the only place for a digit is left
 // to the single-option finder.
 TEST(OnlyCellTest, TwoCellGroupIsLeftToSingleOption) {
-  tracedBoard(5, 5, smallGroups);
+  traceLayout(5, 5, smallGroups);
   setOptions({{4, "2"}, {5, "1"}});
   TDigitHint hint = untouched;
   EXPECT_FALSE(findOnlyCell(hint));

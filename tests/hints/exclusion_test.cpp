@@ -24,7 +24,7 @@ const char* const layout =
 // Every cell of the board has the single option 5, so that only the cells a
 // case sets take part.
 void background() {
-  tracedBoard(5, 5, layout);
+  traceLayout(5, 5, layout);
   setEveryOption(digits("5"));
 }
 

@@ -12,19 +12,6 @@
 #include "game_unit.h"
 #include "puzzle_data.h"
 
-// A board traced from a layout, one character per cell row by row (equal
-// characters form a group); every cell gets the full options of its group.
-inline void tracedBoard(int width, int height, const std::string& layout) {
-  TestPuzzle p;
-  p.id = "layout";
-  p.width = width;
-  p.height = height;
-  p.layout = layout;
-  loadGrid(p);
-  if (buildGroups() != bgOk) throw std::runtime_error("layout does not trace");
-  initOptions();
-}
-
 // The option mask of a list of digits: "134" is {1, 3, 4}.
 inline std::uint8_t digits(const char* list) {
   std::uint8_t mask = 0;

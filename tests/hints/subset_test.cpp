@@ -72,7 +72,7 @@ TEST(SubsetTest, FindsAndTieBreaks) {
   };
 
   // The group numbers the cases rely on.
-  tracedBoard(6, 6, layout);
+  traceLayout(6, 6, layout);
   ASSERT_EQ(cells[3].group, 3);
   ASSERT_EQ(groupSize[3], 5);
   ASSERT_EQ(cells[16].group, 12);
@@ -84,7 +84,7 @@ TEST(SubsetTest, FindsAndTieBreaks) {
   THintMarks marks;
   std::memset(&marks, 0xA5, sizeof marks);
   for (const Case& c : cases) {
-    tracedBoard(6, 6, layout);
+    traceLayout(6, 6, layout);
     setEveryOption(digits("5"));
     for (const auto& [cell, list] : c.options) cells[cell].options = digits(list);
     EXPECT_EQ(findSubset(marks), c.found) << c.name;

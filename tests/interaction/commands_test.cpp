@@ -9,12 +9,7 @@ namespace {
 
 // Puts a layout's walls on the board (as if drawn in grid mode) and fits it.
 void gridFromLayout(int width, int height, const std::string& layout) {
-  TestPuzzle p;
-  p.id = "layout";
-  p.width = width;
-  p.height = height;
-  p.layout = layout;
-  loadGrid(p);
+  loadLayout(width, height, layout);
   fitBoard();
   Form1->PaintBox1->repaintNow();
 }

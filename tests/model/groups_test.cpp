@@ -9,17 +9,6 @@
 
 namespace {
 
-// A board whose walls are those of a layout given as one string, a character
-// per cell row by row; equal characters form a group.
-void layoutBoard(int width, int height, const std::string& layout) {
-  TestPuzzle p;
-  p.id = "layout";
-  p.width = width;
-  p.height = height;
-  p.layout = layout;
-  loadGrid(p);
-}
-
 // A layout in which every cell is a group of its own.
 std::string singles(int n) {
   std::string s;
@@ -44,7 +33,7 @@ TEST_F(GroupsTest, BorderOnlyIsOneOversizedGroup) {
 }
 
 TEST_F(GroupsTest, EveryCellWalledInOnFiveByFive) {
-  layoutBoard(5, 5, singles(25));
+  loadLayout(5, 5, singles(25));
   EXPECT_EQ(buildGroups(), 0);
   EXPECT_EQ(groupCount, 25);
   for (int i = 1; i <= 25; ++i) {
@@ -57,7 +46,7 @@ TEST_F(GroupsTest, EveryCellWalledInOnFiveByFive) {
 }
 
 TEST_F(GroupsTest, MoreThan75GroupsKeepsSizesAndEmptiesMembers) {
-  layoutBoard(15, 10, singles(150));
+  loadLayout(15, 10, singles(150));
   groupSize[1] = 42;  // left over from an earlier build
   std::memset(groupMembers, 7, sizeof groupMembers);
   EXPECT_EQ(buildGroups(), 64);
@@ -75,7 +64,7 @@ TEST_F(GroupsTest, SeventyFiveGroupsPassSeventySixFail) {
     const int r = i / 15, c = i % 15;
     layout[std::size_t(i)] = char(1 + (r / 2) * 15 + c);
   }
-  layoutBoard(15, 10, layout);
+  loadLayout(15, 10, layout);
   EXPECT_EQ(buildGroups(), 0);
   EXPECT_EQ(groupCount, 75);
   EXPECT_EQ(groupSize[75], 2);
@@ -83,7 +72,7 @@ TEST_F(GroupsTest, SeventyFiveGroupsPassSeventySixFail) {
   EXPECT_EQ(groupMembers[2][75], 150);
 
   layout[149] = char(100);
-  layoutBoard(15, 10, layout);
+  loadLayout(15, 10, layout);
   EXPECT_EQ(buildGroups(), 64);
   EXPECT_EQ(groupCount, 76);
 }
@@ -91,14 +80,14 @@ TEST_F(GroupsTest, SeventyFiveGroupsPassSeventySixFail) {
 TEST_F(GroupsTest, FirstOversizedGroupIsReportedByItsNumber) {
   // Cells 1 to 69 alone, cells 70 to 150 one group: group 70.
   std::string layout = singles(69) + std::string(81, 'Z');
-  layoutBoard(15, 10, layout);
+  loadLayout(15, 10, layout);
   EXPECT_EQ(buildGroups(), 198);
   EXPECT_EQ(groupCount, 70);
   EXPECT_EQ(groupSize[70], 81);
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(groupMembers[k][70], 69 + k);
 
   // Groups 3 and 5 both oversized: only group 3 is reported.
-  layoutBoard(5, 5,
+  loadLayout(5, 5,
               "ABCCC"
               "DECCC"
               "EEEEE"
@@ -111,7 +100,7 @@ TEST_F(GroupsTest, FirstOversizedGroupIsReportedByItsNumber) {
 }
 
 TEST_F(GroupsTest, UShapeIsTracedAsOneGroup) {
-  layoutBoard(5, 5,
+  loadLayout(5, 5,
               "UXUab"
               "UUUcd"
               "efghi"
@@ -153,7 +142,7 @@ TEST_F(GroupsTest, OneSidedWallBlocksOnlyItsOwnCell) {
 }
 
 TEST_F(GroupsTest, BuildTouchesNoOtherFieldAndInitOptionsFollowsSizes) {
-  layoutBoard(5, 5,
+  loadLayout(5, 5,
               "AABBB"
               "CDDDD"
               "EEEEE"

@@ -9,25 +9,6 @@
 
 namespace {
 
-// A 15 x 10 board traced from a layout string; every cell gets its full options.
-void tracedBoard(const std::string& layout, int width = 15, int height = 10) {
-  TestPuzzle p;
-  p.id = "layout";
-  p.width = width;
-  p.height = height;
-  p.layout = layout;
-  loadGrid(p);
-  ASSERT_EQ(buildGroups(), 0);
-  initOptions();
-}
-
-// Vertical strips of five cells: columns in rows 1-5 and rows 6-10 are groups.
-std::string strips() {
-  std::string s(150, ' ');
-  for (int i = 0; i < 150; ++i) s[std::size_t(i)] = char(1 + (i / 15 / 5) * 15 + i % 15);
-  return s;
-}
-
 class PlacementTest : public ::testing::Test {
  protected:
   void SetUp() override { resetModel(); }
@@ -36,13 +17,12 @@ class PlacementTest : public ::testing::Test {
 TEST_F(PlacementTest, PlacingTakesTheDigitFromGroupAndTouchingCells) {
   // 5 x 5: group 1 = cells 1, 2, 3 (three cells); everything else alone but
   // for group "x" = cells 11, 12, 13, 14, 15.
-  tracedBoard(
+  traceLayout(5, 5,
       "AAAbc"
       "defgh"
       "xxxxx"
       "ijklm"
-      "nopqr",
-      5, 5);
+      "nopqr");
   ASSERT_EQ(cells[1].options, 14);
   ASSERT_TRUE(placeDigit(3, 1, dkGiven));  // a neighbour of cell 2 in the group
   EXPECT_TRUE(placeDigit(2, 2, dkPlayed));
@@ -59,7 +39,7 @@ TEST_F(PlacementTest, PlacingTakesTheDigitFromGroupAndTouchingCells) {
 }
 
 TEST_F(PlacementTest, PlacedDigitLeavesItsEightNeighboursAndItsGroupOnly) {
-  tracedBoard(strips());
+  traceLayout(15, 10, stripLayout());
   ASSERT_TRUE(placeDigit(17, 3, dkGiven));
   const int touching[] = {1, 2, 3, 16, 18, 31, 32, 33};
   for (int i : touching) EXPECT_EQ(cells[i].options, 62 & ~8) << i;
@@ -69,7 +49,7 @@ TEST_F(PlacementTest, PlacedDigitLeavesItsEightNeighboursAndItsGroupOnly) {
 }
 
 TEST_F(PlacementTest, RefusedPlacementsChangeNothing) {
-  tracedBoard(strips());
+  traceLayout(15, 10, stripLayout());
   ASSERT_TRUE(placeDigit(1, 4, dkGiven));
   const TCell before[3] = {cells[1], cells[2], cells[16]};
   struct Case {
@@ -95,20 +75,19 @@ TEST_F(PlacementTest, RefusedPlacementsChangeNothing) {
 }
 
 TEST_F(PlacementTest, OneCellGroupAcceptsOnlyOne) {
-  tracedBoard(
+  traceLayout(5, 5,
       "Abbbb"
       "ccccc"
       "ddddd"
       "eeeee"
-      "fffff",
-      5, 5);
+      "fffff");
   EXPECT_EQ(cells[1].options, 2);
   for (std::uint8_t d = 2; d <= 5; ++d) EXPECT_FALSE(placeDigit(1, d, dkGiven));
   EXPECT_TRUE(placeDigit(1, 1, dkGiven));
 }
 
 TEST_F(PlacementTest, ClearingADigitGivesBackEverythingElseExcludesNot) {
-  tracedBoard(strips());
+  traceLayout(15, 10, stripLayout());
   ASSERT_TRUE(placeDigit(17, 3, dkPlayed));
   ASSERT_TRUE(placeDigit(19, 3, dkPlayed));  // also excludes 3 from cells 3, 18, 33, ...
   cells[100].options &= ~4;                  // struck out by hand
@@ -125,7 +104,7 @@ TEST_F(PlacementTest, ClearingADigitGivesBackEverythingElseExcludesNot) {
 }
 
 TEST_F(PlacementTest, ClearCellKeepsMarkGroupAndWalls) {
-  tracedBoard(strips());
+  traceLayout(15, 10, stripLayout());
   ASSERT_TRUE(placeDigit(5, 2, dkGiven));
   cells[5].mark = 1;
   const std::uint8_t group = cells[5].group, walls = cells[5].walls;
@@ -137,13 +116,12 @@ TEST_F(PlacementTest, ClearCellKeepsMarkGroupAndWalls) {
 }
 
 TEST_F(PlacementTest, RecomputeOnEmptyBoardGivesFullMasks) {
-  tracedBoard(
+  traceLayout(5, 5,
       "AAbbb"
       "cdddd"
       "eeeee"
       "ffggh"
-      "ffghh",
-      5, 5);
+      "ffghh");
   for (int i = 1; i <= 25; ++i) cells[i].options = 0;
   recomputeOptions();
   const std::uint8_t expected[] = {6, 6, 14, 14, 14, 2, 30, 30, 30, 30, 62, 62, 62,

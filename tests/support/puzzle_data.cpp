@@ -82,6 +82,27 @@ void loadGrid(const TestPuzzle& p) {
   for (std::size_t i = 0; i < walls.size(); ++i) cells[i + 1].walls = walls[i];
 }
 
+void loadLayout(int width, int height, const std::string& layout) {
+  TestPuzzle p;
+  p.id = "layout";
+  p.width = width;
+  p.height = height;
+  p.layout = layout;
+  loadGrid(p);
+}
+
+void traceLayout(int width, int height, const std::string& layout) {
+  loadLayout(width, height, layout);
+  if (buildGroups() != bgOk) throw std::runtime_error("layout does not trace");
+  initOptions();
+}
+
+std::string stripLayout() {
+  std::string s(150, ' ');
+  for (int i = 0; i < 150; ++i) s[std::size_t(i)] = char(1 + (i / 15 / 5) * 15 + i % 15);
+  return s;
+}
+
 void loadGivens(const TestPuzzle& p) {
   loadGrid(p);
   if (buildGroups() != bgOk) throw std::runtime_error("layout of " + p.id + " does not trace");
