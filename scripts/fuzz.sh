@@ -3,7 +3,9 @@
 # and UndefinedBehaviorSanitizer in build-fuzz/, and runs it for the given
 # number of seconds (60 by default) on a copy of the seed files in
 # tests/fuzz/corpus. Fails on any crash, sanitizer report or broken property;
-# the input that caused it is kept in build-fuzz/fuzz-artifacts/.
+# the input that caused it is kept in build-fuzz/fuzz-artifacts/. The target
+# opens the files through the main window on Qt's offscreen platform, so no
+# display is needed.
 #
 # QUOR_FUZZ_FINDERS=OFF leaves out the consistency check and the hint finders
 # (for a tree in which they are not written yet).
@@ -16,7 +18,7 @@ esac
 build="$top/build-fuzz"
 
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUOR_FUZZ=ON -DQUOR_BUILD_UI=OFF -DQUOR_BUILD_TESTS=OFF -DQUOR_BUILD_BENCH=OFF \
+  -DQUOR_FUZZ=ON -DQUOR_BUILD_UI=ON -DQUOR_BUILD_TESTS=OFF -DQUOR_BUILD_BENCH=OFF \
   -DQUOR_FUZZ_FINDERS="${QUOR_FUZZ_FINDERS:-ON}" >/dev/null
 cmake --build "$build" --target quor_file_fuzz
 
@@ -33,7 +35,7 @@ UBSAN_OPTIONS=print_stacktrace=1 "$build/tests/fuzz/quor_file_fuzz" \
 status=$?
 set -e
 
-grep -E '^Done |stat::number_of_executed_units|stat::average_exec_per_sec' "$build/fuzz.log" || true
+grep -E '^Done |^puzzle file fuzz: [0-9]+ inputs|stat::number_of_executed_units|stat::average_exec_per_sec' "$build/fuzz.log" || true
 if [ "$status" -ne 0 ] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|SUMMARY: [A-Za-z]+Sanitizer|runtime error:|broken property' "$build/fuzz.log"; then
   echo "fuzz: FAILED (exit $status); see $build/fuzz.log" >&2
   tail -40 "$build/fuzz.log" >&2

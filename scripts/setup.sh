@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need.
 # Packages that are already present are skipped; runs apt-get as root or through sudo.
+# libclang-rt-14-dev holds libFuzzer and the sanitizer runtimes of clang 14, which
+# clang only recommends: it is named here so that the fuzz build links everywhere.
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang pkg-config
+  libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick

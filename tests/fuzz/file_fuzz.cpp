@@ -1,7 +1,17 @@
-// libFuzzer target: arbitrary bytes go the way of an opened puzzle file. The
-// first 608 bytes are checked and, when accepted, applied to the board; in
-// digits, play and solved mode the group tables are indexed and the
-// consistency check and the four hint finders run on the loaded board.
+// libFuzzer target: arbitrary bytes go the way of an opened puzzle file, twice.
+//
+// First through the file layer alone (openImage): the first 608 bytes are
+// checked and, when accepted, applied to the board; in digits, play and solved
+// mode the group tables are indexed. Then the same bytes, written to a file,
+// are opened through the window's "open" button (loadBtnClick with a chooser
+// that names that file), which also enters the mode with all its effects on
+// the window, refits the board and shows its size; the board is then repainted
+// in full with "opties" ticked, and the consistency check and the four hint
+// finders run on the loaded board.
+//
+// The window path calls the handler itself rather than a copy of its steps,
+// so that the target follows the handler wherever it goes; the file layer is
+// driven on its own first because only there can the mode changes be counted.
 //
 // Besides the sanitizers, the target stops on any broken property:
 // - a refused input changes nothing of the model and enters no mode;
@@ -11,13 +21,28 @@
 //   and mode, byte 7, the words past the board); cells past the board keep
 //   what they held, and every board cell's mark is 0;
 // - the indexed group tables are those a tracing hands out;
-// - the check and the finders only read the board.
+// - through the window a refused input shows its message and changes nothing
+//   else: not the model, the caption, the board's place, the cursor, the
+//   option under the mouse or the pending hint;
+// - through the window an accepted input gives the same model as the file
+//   layer, the caption with the file name, the message of its mode, the board
+//   fitted and centred for its size, the size display, no pending hint, no
+//   option under the mouse and a cursor on the board (on cell 1 when the old
+//   one lies beyond it);
+// - the repaint, the drawing of every cell, the check and the finders only
+//   read the board.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRect>
+#include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "Unit1.h"
 #include "game_unit.h"
 #include "io_unit.h"
 
@@ -137,9 +162,9 @@ void runFinders() {
 #endif
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+// The file layer alone: the result of the bytes, with the model after it
+// (group tables indexed) in loaded when accepted.
+TLoadResult openThroughFileLayer(const std::uint8_t* data, std::size_t size, Model& loaded) {
   startBoard();
   const Model before = current();
   int entered = 0;
@@ -161,7 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       require(result == lrDamaged && checkImage(raw) != ffNone,
               "a file with the id is refused only when damaged");
     }
-    return 0;
+    return result;
   }
 
   require(size >= fileImageSize, "only a full image loads");
@@ -182,9 +207,152 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::memcmp(groupSize, before.sizes, sizeof groupSize) == 0 &&
                 std::memcmp(groupMembers, before.members, sizeof groupMembers) == 0,
             "grid mode leaves the group tables alone");
-    return 0;
+  } else {
+    checkTables();
   }
-  checkTables();
-  runFinders();
+  loaded = current();
+  return result;
+}
+
+// ---------------------------------------------------------------------------
+// The window
+
+QString inputPath;  // the file the open dialog names
+
+// How many inputs ran, and how many of them were loaded and drawn; told at
+// the end of the run, to show how much of the run reached the drawing.
+unsigned long inputCount = 0;
+unsigned long loadedCount = 0;
+
+void tellCounts() {
+  std::fprintf(stderr, "puzzle file fuzz: %lu inputs, %lu loaded and drawn\n", inputCount, loadedCount);
+}
+
+const QString startCaption = QStringLiteral("before the load");
+const QString startMessage = QStringLiteral("message before the load");
+constexpr std::uint8_t startCursor = 150;  // beyond every board but 15 x 10
+constexpr std::uint8_t startHintCount = 9;
+const QRect fullBoard(8, 120, 721, 481);  // 15 x 10 fitted
+
+// The window as the start board shows it, fitted but not yet repainted: the
+// cursor on the last cell, option 1 of that cell framed under the mouse and a
+// hint pending, so that whatever a load draws before the board is refitted
+// lands on a board of another size.
+void startWindow() {
+  fitBoard();
+  Form1->setWindowTitle(startCaption);
+  setMessage(startMessage);
+  cursorCell = startCursor;
+  hoverCell = startCursor;
+  hoverOption = 1;
+  pendingHint = hkSingleOption;
+  hintCount = startHintCount;
+  marksShown = 0;
+}
+
+void writeInput(const std::uint8_t* data, std::size_t size) {
+  std::FILE* f = std::fopen(inputPath.toLocal8Bit().constData(), "wb");
+  if (!f) broken("the input file can be written");
+  const bool whole = size == 0 || std::fwrite(data, 1, size, f) == size;
+  if (std::fclose(f) != 0 || !whole) broken("the input file can be written");
+}
+
+QString modeMessage(TGameMode m) {
+  switch (m) {
+    case gmGrid: return QStringLiteral("teken lijnen, klik DIGIT");
+    case gmDigits: return QStringLiteral("cijfers toevoegen(?), klik PLAY");
+    case gmPlay: return QStringLiteral("zoek oplossing..");
+    default:
+      return QStringLiteral("Puzzel is opgelost. Gefeliciteerd ! (%1 hints)").arg(startHintCount);
+  }
+}
+
+void openThroughWindow(const std::uint8_t* data, std::size_t size, TLoadResult result,
+                       const Model& loaded) {
+  startBoard();
+  startWindow();
+  const Model before = current();
+  writeInput(data, size);
+  Form1->loadBtnClick(Form1->loadBtn);
+
+  if (result != lrLoaded) {
+    require(Form1->msglabel->text() == loadMessage(result), "a refused file shows its message");
+    require(current() == before, "a refused file changes nothing through the window");
+    require(Form1->windowTitle() == startCaption, "a refused file keeps the caption");
+    require(Form1->PaintBox1->geometry() == fullBoard, "a refused file keeps the board's place");
+    require(cursorCell == startCursor && hoverCell == startCursor && hoverOption == 1 &&
+                pendingHint == hkSingleOption && hintCount == startHintCount,
+            "a refused file keeps the cursor, the framed option and the pending hint");
+    return;
+  }
+
+  ++loadedCount;
+  require(current() == loaded, "the window loads the board the file layer loads");
+  require(Form1->windowTitle() == QStringLiteral("quorvane-helper:quor_input"),
+          "the caption names the loaded file");
+  require(Form1->msglabel->text() == modeMessage(gameMode), "the message is the loaded mode's");
+  const int width = cellSize * gridWidth + 1, height = cellSize * gridHeight + 1;
+  require(Form1->PaintBox1->geometry() ==
+              QRect((720 - width) / 2 + 8, (480 - height) / 2 + 120, width, height),
+          "the board is fitted and centred for its size");
+  require(Form1->PaintBox1->image().size() == QSize(width, height), "the picture has the board's size");
+  require(Form1->StaticText1->text() == QString::number(gridWidth) &&
+              Form1->StaticText2->text() == QString::number(gridHeight),
+          "the size display shows the loaded size");
+  require(pendingHint == hkNone, "a load drops the pending hint");
+  require(hoverCell == 0 && hoverOption == 0, "a load drops the framed option");
+  require(hintCount == (gameMode == gmPlay ? 0 : startHintCount), "only play mode starts the hint count");
+  switch (gameMode) {
+    case gmGrid: require(cursorCell == 0, "grid mode has no cursor"); break;
+    case gmDigits: require(cursorCell == 1, "digits mode starts on cell 1"); break;
+    default:
+      require(cursorCell == (boardCells() == startCursor ? startCursor : 1),
+              "the cursor stays, or moves to cell 1 when it lies beyond the board");
+      break;
+  }
+
+  require(Form1->PaintBox1->repaintPending(), "the loaded board is to be repainted");
+  Form1->PaintBox1->repaintNow();
+  drawAllCells();
+  require(current() == loaded, "drawing only reads the board");
+  if (gameMode != gmGrid) runFinders();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // One application on the offscreen platform and one main window for the
+  // whole run; Qt's own arguments are not libFuzzer's.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int qtArgc = 1;
+  static char name[] = "quor_file_fuzz";
+  static char* qtArgv[] = {name, nullptr};
+  static QApplication app(qtArgc, qtArgv);
+  // The input goes to a file for every run: in memory where the system has
+  // such a folder, which writes many times faster than a disk.
+  const QString shm = QStringLiteral("/dev/shm");
+  const QFileInfo shmInfo(shm);
+  const QString base = shmInfo.isDir() && shmInfo.isWritable() ? shm : QDir::tempPath();
+  static QTemporaryDir dir(base + QStringLiteral("/quor-fuzz-XXXXXX"));
+  if (!dir.isValid()) broken("a temporary folder can be made");
+  inputPath = dir.filePath(QStringLiteral("quor_input"));
+  resetWindowState();
+  new TForm1;  // becomes Form1
+  Form1->CheckBox1->setChecked(true);
+  TFileDialog::setChooser([](TFileDialog::Kind kind, QString& fileName) {
+    if (kind != TFileDialog::Open) broken("only the open dialog is shown");
+    fileName = inputPath;
+    return true;
+  });
+  std::atexit(tellCounts);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  ++inputCount;
+  Model loaded;
+  std::memset(&loaded, 0, sizeof loaded);
+  const TLoadResult result = openThroughFileLayer(data, size, loaded);
+  openThroughWindow(data, size, result, loaded);
   return 0;
 }
