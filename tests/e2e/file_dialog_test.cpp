@@ -1,0 +1,86 @@
+// Saving and opening a puzzle through the program's own file dialogs: a name
+// typed without the "quor_" prefix, the file on disk, and the puzzle back on
+// the board after the board was changed.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "e2e_fixture.h"
+
+namespace {
+
+// The 608 bytes a puzzle file holds for the test's board in the mode given.
+std::string puzzleFileImage(std::uint8_t mode) {
+  std::string image(608, '\0');
+  image.replace(0, 4, "quor");
+  image[4] = char(gridHeight);
+  image[5] = char(gridWidth);
+  image[6] = char(mode);
+  for (int cell = 1; cell <= gridWidth * gridHeight; ++cell) {
+    const TCell& c = cells[cell];
+    const std::size_t at = std::size_t(8 + 4 * (cell - 1));
+    image[at] = char(c.walls);
+    image[at + 1] = char(c.options);
+    image[at + 2] = char(c.group);
+    image[at + 3] = char(c.kind | c.digit << 4);
+  }
+  return image;
+}
+
+std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Types the path into the dialog's file name field and presses Return.
+void answerDialog(XSession& x, const std::string& title, const std::filesystem::path& path) {
+  const unsigned long dialog = x.waitForWindow("^" + title + "$", "the dialog " + title);
+  ASSERT_NE(dialog, 0u);
+  x.focus(dialog);
+  x.type(path.string());
+  x.keys({"Return"});
+  ASSERT_TRUE(x.waitForNoWindow("^" + title + "$", "the dialog " + title + " closed by Return"));
+}
+
+TEST_F(E2eTest, SavedThroughTheDialogAndOpenedAgain) {
+  const TestPuzzle& p = testPuzzle(QUOR_E2E_FILE_PUZZLE);
+  ASSERT_NO_FATAL_FAILURE(enterPuzzle(p));
+  const std::string saved = puzzleFileImage(gmDigits);
+
+  // "save", and the name typed without the prefix.
+  const std::filesystem::path file = x_.home() / "quor_e2e";
+  click(controls::storeBtn);
+  ASSERT_NO_FATAL_FAILURE(answerDialog(x_, "Save As", x_.home() / "e2e"));
+  ASSERT_TRUE(x_.waitUntil("the file quor_e2e", [&]() -> std::string {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    return !error && size == 608 ? "" : "no file of 608 bytes, " + std::to_string(error ? 0 : size) + " bytes";
+  }));
+  EXPECT_FALSE(std::filesystem::exists(x_.home() / "e2e"));
+  EXPECT_EQ(readFile(file), saved) << "the file does not hold the board in digits mode";
+  EXPECT_EQ(x_.windowName(window_), "quorvane-helper");
+
+  // The board changed: "rooster" empties the cells, a size step takes the walls.
+  click(controls::gridBtn);
+  clearAll();
+  ASSERT_TRUE(waitForBoard("grid mode with the walls kept", modelLook(false, 0)));
+  ASSERT_NO_FATAL_FAILURE(clickSizeTo(p.width + 1, p.height));
+
+  // "open" brings the puzzle back: its size, walls, givens, digits mode with
+  // the cursor on cell 1, and the file's name in the title.
+  click(controls::loadBtn);
+  ASSERT_NO_FATAL_FAILURE(answerDialog(x_, "Open", file));
+  ASSERT_TRUE(x_.waitForName(window_, "quorvane-helper:quor_e2e"));
+  loadGivens(p);
+  ASSERT_TRUE(waitForBoard("the puzzle opened from quor_e2e", modelLook(false, 1)));
+
+  // The groups came back with it: play mode, and the first hint is the one
+  // of the puzzle.
+  click(controls::playBtn);
+  click(controls::hintBtn);
+  TDigitHint first = {};
+  ASSERT_TRUE(findSingleOption(first) || findOnlyCell(first));
+  ASSERT_TRUE(waitForBoard("the first hint in cell " + std::to_string(first.cell), modelLook(false, first.cell)));
+}
+
+}  // namespace
