@@ -19,16 +19,29 @@ int pixelSizeForCellHeight(const QString& face, int cellHeight, bool bold) {
   const auto key = std::make_tuple(face, cellHeight, bold);
   if (auto found = cache.find(key); found != cache.end()) return found->second;
 
-  // Scan every size up to well past the height: the largest one that fits
-  // wins, even if some font's metrics do not grow strictly with the size.
-  int best = 1;
-  for (int size = 1; size <= 2 * cellHeight + 4; ++size) {
+  auto cell = [&](int size) {
     QFont font(face);
     font.setPixelSize(size);
     font.setBold(bold);
     const QFontMetrics metrics(font);
-    if (metrics.ascent() + metrics.descent() <= cellHeight) best = size;
+    return metrics.ascent() + metrics.descent();
+  };
+  // The largest size up to well past the height whose cell fits, found by
+  // halving: a font's cell never shrinks as its size grows (it may stay the
+  // same over a few sizes), so the sizes that fit are all those up to the
+  // answer. Each size looked at loads a font, which is what start-up waits
+  // for: some seven looks per height instead of one for every size.
+  int fits = 1;  // the answer when not even size 1 fits
+  int tooLarge = 2 * cellHeight + 4;
+  if (cell(tooLarge) <= cellHeight) fits = tooLarge;
+  while (tooLarge - fits > 1) {
+    const int size = fits + (tooLarge - fits) / 2;
+    if (cell(size) <= cellHeight)
+      fits = size;
+    else
+      tooLarge = size;
   }
+  const int best = fits;
   cache.emplace(key, best);
   return best;
 }
