@@ -26,8 +26,8 @@
 #   without starting a process inside the measured interval.
 # - memory: VmRSS from /proc/PID/status once the window is mapped and the
 #   figure has settled (unchanged for 1 s, read every 100 ms, at most 10 s),
-#   with RssAnon and RssFile beside it, and Pss from /proc/PID/smaps_rollup
-#   (shared library pages divided among the processes that map them).
+#   with RssAnon (the program's own heap and pictures) and RssFile (pages of
+#   shared libraries and fonts) beside it.
 # One run of each before the counted runs warms the disk cache.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -76,7 +76,7 @@ drain_events() {
   while IFS= read -r -t 0.3 line <&"${XEV[0]}"; do :; done
 }
 
-# One run of one program: prints "start_ms vmrss_kb rssanon_kb rssfile_kb pss_kb".
+# One run of one program: prints "start_ms vmrss_kb rssanon_kb rssfile_kb".
 measure_once() {
   local title=$1 program=$2
   local t0 t1 pid line window name
@@ -86,7 +86,8 @@ measure_once() {
   pid=$!
   while :; do
     if ! IFS= read -r -t 30 line <&"${XEV[0]}"; then
-      echo "measure-startup: no window of $program within 30 s" >&2
+      echo "measure-startup: no window of $program within 30 s; its messages:" >&2
+      cat "$log" >&2
       kill "$pid" 2>/dev/null || true
       return 1
     fi
@@ -112,13 +113,11 @@ measure_once() {
     fi
     sleep 0.1
   done
-  local status
-  status=$(awk '/^(VmRSS|RssAnon|RssFile):/ {printf "%s ", $2}' "/proc/$pid/status")
-  local pss
-  pss=$(awk '/^Pss:/ {print $2}' "/proc/$pid/smaps_rollup")
+  local memory
+  memory=$(awk '/^(VmRSS|RssAnon|RssFile):/ {printf " %s", $2}' "/proc/$pid/status")
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  echo "$(((t1 - t0) / 1000)) $status$pss"
+  echo "$(((t1 - t0) / 1000))$memory"
 }
 
 # Median, minimum and maximum of column $1 of the lines on stdin.
@@ -156,18 +155,17 @@ echo "Start-up to a mapped window and resident memory once settled; Xvfb 1024x76
 echo "$runs runs of each, medians (minimum-maximum); memory in MiB."
 echo "Qt $(version libqt6widgets6), GTK $(version libgtk-3-0), sgt-puzzles $(version sgt-puzzles)."
 echo
-echo "| program | start (ms) | VmRSS | RssAnon | RssFile | Pss |"
-echo "|---|---|---|---|---|---|"
+echo "| program | start (ms) | VmRSS | RssAnon | RssFile |"
+echo "|---|---|---|---|---|"
 row() {
   local label=$1 data=$2
-  local s rss anon file pss
+  local s s_min s_max rss rss_min rss_max anon file
   read -r s s_min s_max <<<"$(printf '%s' "$data" | grep . | stats 1)"
   read -r rss rss_min rss_max <<<"$(printf '%s' "$data" | grep . | stats 2)"
   read -r anon _ _ <<<"$(printf '%s' "$data" | grep . | stats 3)"
   read -r file _ _ <<<"$(printf '%s' "$data" | grep . | stats 4)"
-  read -r pss _ _ <<<"$(printf '%s' "$data" | grep . | stats 5)"
   echo "| $label | $s ($s_min-$s_max) | $(mib "$rss") ($(mib "$rss_min")-$(mib "$rss_max")) |" \
-    "$(mib "$anon") | $(mib "$file") | $(mib "$pss") |"
+    "$(mib "$anon") | $(mib "$file") |"
 }
 row "quorvane-helper" "${results[ours]}"
 row "$(basename "$compare") (sgt-puzzles, GTK 3)" "${results[compare]}"
