@@ -174,6 +174,7 @@ void drawCell(std::uint8_t cell) {
 }
 
 void drawAllCells() {
+  const TCanvas::TBatch batch(board());
   const std::uint8_t n = boardCells();
   for (int cell = 1; cell <= n; ++cell) drawCell(static_cast<std::uint8_t>(cell));
 }
@@ -223,6 +224,7 @@ void fitBoard() {
 
 void TForm1::PaintBox1Paint(QObject*) {
   drawFrame(clBlack);
+  const TCanvas::TBatch batch(board());
   drawGridLines();
   const std::uint8_t n = boardCells();
   for (int cell = 1; cell <= n; ++cell) {

@@ -19,28 +19,34 @@ int pixelSizeForCellHeight(const QString& face, int cellHeight, bool bold) {
   const auto key = std::make_tuple(face, cellHeight, bold);
   if (auto found = cache.find(key); found != cache.end()) return found->second;
 
-  // Scan every size up to well past the height: the largest one that fits
-  // wins, even if some font's metrics do not grow strictly with the size.
-  int best = 1;
-  for (int size = 1; size <= 2 * cellHeight + 4; ++size) {
+  auto cell = [&](int size) {
     QFont font(face);
     font.setPixelSize(size);
     font.setBold(bold);
     const QFontMetrics metrics(font);
-    if (metrics.ascent() + metrics.descent() <= cellHeight) best = size;
+    return metrics.ascent() + metrics.descent();
+  };
+  // The largest size up to well past the height whose cell fits, found by
+  // halving: a font's cell never shrinks as its size grows (it may stay the
+  // same over a few sizes), so the sizes that fit are all those up to the
+  // answer. Each size looked at loads a font, which is what start-up waits
+  // for: some seven looks per height instead of one for every size.
+  int fits = 1;  // the answer when not even size 1 fits
+  int tooLarge = 2 * cellHeight + 4;
+  if (cell(tooLarge) <= cellHeight) fits = tooLarge;
+  while (tooLarge - fits > 1) {
+    const int size = fits + (tooLarge - fits) / 2;
+    if (cell(size) <= cellHeight)
+      fits = size;
+    else
+      tooLarge = size;
   }
+  const int best = fits;
   cache.emplace(key, best);
   return best;
 }
 
 namespace {
-
-QFont canvasFont(const TCanvas& canvas) {
-  QFont font(canvas.fontName);
-  font.setPixelSize(pixelSizeForCellHeight(canvas.fontName, canvas.fontHeight, canvas.fontStyle.bold));
-  font.setBold(canvas.fontStyle.bold);
-  return font;
-}
 
 // A painter on the image for shapes: no antialiasing, the canvas's pen with
 // flat ends, and its brush (none when the brush is clear).
@@ -55,8 +61,46 @@ void setUpShapePainter(QPainter& painter, const TCanvas& canvas) {
 
 }  // namespace
 
+// The painter of one operation: the batch's when one is open on this image,
+// else a painter of its own for the length of the operation.
+class TCanvas::TPainterScope {
+ public:
+  explicit TPainterScope(TCanvas& canvas) {
+    if (canvas.batchPainter_ && canvas.batchPainter_->device() == canvas.image_) {
+      painter_ = canvas.batchPainter_.get();
+    } else {
+      own_.begin(canvas.image_);
+      painter_ = &own_;
+    }
+  }
+  ~TPainterScope() {
+    if (painter_ == &own_) own_.end();
+  }
+  TPainterScope(const TPainterScope&) = delete;
+  TPainterScope& operator=(const TPainterScope&) = delete;
+
+  QPainter& operator*() const { return *painter_; }
+  QPainter* operator->() const { return painter_; }
+
+ private:
+  QPainter own_;
+  QPainter* painter_ = nullptr;
+};
+
+TCanvas::TBatch::TBatch(TCanvas* canvas) : canvas_(canvas) {
+  if (!canvas_) return;
+  if (canvas_->batchDepth_++ == 0 && canvas_->image_ && !canvas_->image_->isNull())
+    canvas_->batchPainter_ = std::make_unique<QPainter>(canvas_->image_);
+}
+
+TCanvas::TBatch::~TBatch() {
+  if (canvas_ && --canvas_->batchDepth_ == 0) canvas_->batchPainter_.reset();
+}
+
 TCanvas::TCanvas(QImage* image, std::function<void()> changed)
     : image_(image), changed_(std::move(changed)) {}
+
+TCanvas::~TCanvas() = default;
 
 void TCanvas::moveTo(int x, int y) {
   penX_ = x;
@@ -71,9 +115,9 @@ void TCanvas::lineTo(int x, int y) {
   if (!image_ || image_->isNull()) return;
 
   if (penWidth > 1) {
-    QPainter painter(image_);
-    setUpShapePainter(painter, *this);
-    painter.drawLine(x0, y0, x, y);
+    TPainterScope painter(*this);
+    setUpShapePainter(*painter, *this);
+    painter->drawLine(x0, y0, x, y);
   } else {
     // One pixel wide: stepped here, so that the line covers its start and
     // stops just before its end in either direction (Qt's own flat-ended
@@ -81,6 +125,8 @@ void TCanvas::lineTo(int x, int y) {
     const QRgb colour = penColor.rgb();
     const int w = image_->width();
     const int h = image_->height();
+    uchar* const bits = image_->bits();
+    const qsizetype bytesPerLine = image_->bytesPerLine();
     const int dx = std::abs(x - x0);
     const int dy = -std::abs(y - y0);
     const int sx = x0 < x ? 1 : -1;
@@ -90,7 +136,7 @@ void TCanvas::lineTo(int x, int y) {
     int py = y0;
     while (px != x || py != y) {
       if (px >= 0 && py >= 0 && px < w && py < h)
-        reinterpret_cast<QRgb*>(image_->scanLine(py))[px] = colour;
+        reinterpret_cast<QRgb*>(bits + py * bytesPerLine)[px] = colour;
       const int e2 = 2 * err;
       if (e2 >= dy) {
         err += dy;
@@ -108,8 +154,8 @@ void TCanvas::lineTo(int x, int y) {
 void TCanvas::fillRect(int left, int top, int right, int bottom) {
   if (!image_ || image_->isNull()) return;
   if (brushStyle == bsSolid && right > left && bottom > top) {
-    QPainter painter(image_);
-    painter.fillRect(QRect(left, top, right - left, bottom - top), brushColor);
+    TPainterScope painter(*this);
+    painter->fillRect(QRect(left, top, right - left, bottom - top), brushColor);
   }
   if (changed_) changed_();
 }
@@ -118,8 +164,8 @@ void TCanvas::rectangle(int left, int top, int right, int bottom) {
   if (!image_ || image_->isNull()) return;
   // The inside first, then the outline over its edge.
   if (brushStyle == bsSolid && right > left && bottom > top) {
-    QPainter painter(image_);
-    painter.fillRect(QRect(left, top, right - left, bottom - top), brushColor);
+    TPainterScope painter(*this);
+    painter->fillRect(QRect(left, top, right - left, bottom - top), brushColor);
   }
   frameRect(left, top, right, bottom);
 }
@@ -151,26 +197,61 @@ void TCanvas::frameRect(int left, int top, int right, int bottom) {
 void TCanvas::ellipse(int left, int top, int right, int bottom) {
   if (!image_ || image_->isNull()) return;
   if (right - left >= 1 && bottom - top >= 1) {
-    QPainter painter(image_);
-    setUpShapePainter(painter, *this);
+    TPainterScope painter(*this);
+    setUpShapePainter(*painter, *this);
     // An outlined QRect(x, y, w, h) covers x..x+w: the box's last pixel is right - 1.
-    painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    painter->drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
   }
   if (changed_) changed_();
 }
 
+TCanvas::TTextFont& TCanvas::textFont() {
+  const auto key = std::make_tuple(fontName, fontHeight, fontStyle.bold);
+  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+  // A handful of fonts at most; should a caller cycle through many, start over.
+  if (fonts_.size() >= 16) fonts_.clear();
+  TTextFont entry;
+  entry.font = QFont(fontName);
+  entry.font.setPixelSize(pixelSizeForCellHeight(fontName, fontHeight, fontStyle.bold));
+  entry.font.setBold(fontStyle.bold);
+  entry.ascent = QFontMetrics(entry.font).ascent();
+  return fonts_.emplace(key, std::move(entry)).first->second;
+}
+
+// Short texts of printable ASCII are laid out once and kept; a prepared text
+// lands on exactly the pixels that drawing it afresh covers. Anything else
+// (line breaks, other scripts) is laid out at every call.
+bool TCanvas::keepsLayout(const QString& text) {
+  if (text.isEmpty() || text.size() > 8) return false;
+  return std::all_of(text.begin(), text.end(),
+                     [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+}
+
 void TCanvas::textOut(int x, int y, const QString& text) {
   if (!image_ || image_->isNull()) return;
-  const QFont font = canvasFont(*this);
-  const QFontMetrics metrics(font);
-  QPainter painter(image_);
+  TTextFont& f = textFont();
+  TPainterScope painter(*this);
   if (brushStyle == bsSolid) {
     // An opaque brush paints the text's cell behind the glyphs.
-    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()),
+    const QFontMetrics metrics(f.font);
+    painter->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()),
                      brushColor);
   }
-  painter.setFont(font);
-  painter.setPen(fontColor);
-  painter.drawText(QPoint(x, y + metrics.ascent()), text);
+  painter->setFont(f.font);
+  painter->setPen(fontColor);
+  if (keepsLayout(text)) {
+    auto prepared = f.texts.find(text);
+    if (prepared == f.texts.end()) {
+      if (f.texts.size() >= 64) f.texts.clear();
+      QStaticText laidOut(text);
+      laidOut.setTextFormat(Qt::PlainText);
+      laidOut.prepare(QTransform(), f.font);
+      prepared = f.texts.emplace(text, std::move(laidOut)).first;
+    }
+    // Placed by the top-left corner of the text cell: the baseline lies at y + ascent.
+    painter->drawStaticText(QPoint(x, y), prepared->second);
+  } else {
+    painter->drawText(QPoint(x, y + f.ascent), text);
+  }
   if (changed_) changed_();
 }

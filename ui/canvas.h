@@ -13,9 +13,16 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QStaticText>
 #include <QString>
 #include <functional>
+#include <map>
+#include <memory>
+#include <tuple>
+
+class QPainter;
 
 using TColor = QColor;
 
@@ -48,6 +55,9 @@ class TCanvas {
   // image: the surface to draw on, owned elsewhere; changed: called after
   // every drawing operation (may be empty).
   TCanvas(QImage* image, std::function<void()> changed);
+  ~TCanvas();
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
 
   // Pen: colour and width (width 1 throughout the program).
   TColor penColor = clBlack;
@@ -72,9 +82,39 @@ class TCanvas {
   QImage* image() const { return image_; }
   void setImage(QImage* image) { image_ = image; }
 
+  // While a batch is open, the operations draw through one painter kept open
+  // on the image instead of opening one each; they land on the same pixels,
+  // and the owner is still told after each one. A redraw of many cells is
+  // one batch. Batches nest; the image must stay the same while one is open.
+  class TBatch {
+   public:
+    explicit TBatch(TCanvas* canvas);  // canvas may be null: no batch
+    ~TBatch();
+    TBatch(const TBatch&) = delete;
+    TBatch& operator=(const TBatch&) = delete;
+
+   private:
+    TCanvas* canvas_;
+  };
+
  private:
+  class TPainterScope;
+
+  // A font of the canvas, built once, with the texts laid out in it so far:
+  // the board draws the same few digits over and over.
+  struct TTextFont {
+    QFont font;
+    int ascent = 0;
+    std::map<QString, QStaticText> texts;
+  };
+  TTextFont& textFont();
+  static bool keepsLayout(const QString& text);
+
   QImage* image_;
   std::function<void()> changed_;
   int penX_ = 0;
   int penY_ = 0;
+  std::map<std::tuple<QString, int, bool>, TTextFont> fonts_;
+  std::unique_ptr<QPainter> batchPainter_;
+  int batchDepth_ = 0;
 };

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPainter>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -194,6 +196,124 @@ TEST_F(CanvasTest, TextStandsOnTheTopLeftOfItsCellAndAClearBrushPaintsNoBackgrou
   EXPECT_EQ(image.pixelColor(40, 12), clTeal) << "an opaque brush fills the text cell";
   EXPECT_EQ(image.pixelColor(40, 12 + 31), clTeal);
   EXPECT_EQ(image.pixelColor(40, 12 + 32), clWhite);
+}
+
+// Texts are laid out once per font and kept; what is drawn from the kept
+// layout must be what drawing the text afresh gives, in every font the
+// canvas has used before, in any colour and over either brush.
+TEST(CanvasTextTest, KeptLayoutsDrawWhatFreshTextDraws) {
+  struct Case {
+    int height;
+    bool bold;
+    TColor colour;
+    TBrushStyle brush;
+    QString text;
+  };
+  // One canvas through all cases, so that every case after the first finds
+  // layouts kept from earlier ones: the same text in another size, weight or
+  // colour must not come out of the wrong font.
+  const Case cases[] = {
+      {16, false, clGray, bsClear, QStringLiteral("3")},  {16, true, clGray, bsClear, QStringLiteral("3")},
+      {32, false, clMaroon, bsClear, QStringLiteral("3")}, {16, false, clBlack, bsClear, QStringLiteral("3")},
+      {32, false, clBlack, bsSolid, QStringLiteral("5")},  {19, true, clRed, bsClear, QStringLiteral("15")},
+      {16, false, clGray, bsClear, QStringLiteral("1")},   {32, false, clWhite, bsClear, QStringLiteral("0")},
+      {16, false, clGray, bsClear, QStringLiteral("3")},
+  };
+  QImage image(80, 60, QImage::Format_RGB32);
+  TCanvas canvas(&image, nullptr);
+  for (const Case& c : cases) {
+    for (int round = 0; round < 2; ++round) {  // laid out, then kept
+      image.fill(clTeal);
+      canvas.fontName = QStringLiteral("arial");
+      canvas.fontHeight = c.height;
+      canvas.fontStyle.bold = c.bold;
+      canvas.fontColor = c.colour;
+      canvas.brushStyle = c.brush;
+      canvas.brushColor = clWhite;
+      canvas.textOut(9, 7, c.text);
+
+      QImage expected(image.size(), QImage::Format_RGB32);
+      expected.fill(clTeal);
+      QFont font(QStringLiteral("arial"));
+      font.setPixelSize(pixelSizeForCellHeight(QStringLiteral("arial"), c.height, c.bold));
+      font.setBold(c.bold);
+      const QFontMetrics metrics(font);
+      QPainter painter(&expected);
+      if (c.brush == bsSolid)
+        painter.fillRect(QRect(9, 7, metrics.horizontalAdvance(c.text), metrics.ascent() + metrics.descent()),
+                         clWhite);
+      painter.setFont(font);
+      painter.setPen(c.colour);
+      painter.drawText(QPoint(9, 7 + metrics.ascent()), c.text);
+      painter.end();
+      EXPECT_TRUE(image == expected) << c.text.toStdString() << " at " << c.height << (c.bold ? " bold" : "")
+                                     << ", round " << round;
+    }
+  }
+}
+
+// Every kind of operation, drawn one by one and inside a batch (with a batch
+// nested in it), lands on the same pixels and tells the owner as often.
+TEST(CanvasBatchTest, BatchDrawsTheSamePixelsAndTellsTheOwnerAfterEachOperation) {
+  auto scene = [](TCanvas& c, bool batched) {
+    std::optional<TCanvas::TBatch> outer;
+    if (batched) outer.emplace(&c);
+    c.brushStyle = bsSolid;
+    c.brushColor = clWhite;
+    c.fillRect(0, 0, 100, 70);
+    c.penColor = clBlack;
+    c.moveTo(0, 10);
+    c.lineTo(100, 10);
+    c.penColor = clRed;
+    c.brushStyle = bsClear;
+    c.ellipse(5, 5, 43, 43);
+    {
+      std::optional<TCanvas::TBatch> inner;
+      if (batched) inner.emplace(&c);
+      c.fontName = QStringLiteral("arial");
+      c.fontHeight = 16;
+      c.fontColor = clGray;
+      c.textOut(20, 16, QStringLiteral("4"));
+      c.brushStyle = bsSolid;
+      c.brushColor = clTeal;
+      c.rectangle(50, 20, 60, 36);
+    }
+    c.fontHeight = 32;
+    c.fontColor = clMaroon;
+    c.brushStyle = bsClear;
+    c.textOut(60, 30, QStringLiteral("2"));
+    c.penColor = clHintGreen;
+    c.frameRect(70, 5, 80, 21);
+    c.penWidth = 3;
+    c.moveTo(5, 60);
+    c.lineTo(90, 50);
+    c.penWidth = 1;
+  };
+
+  QImage single(100, 70, QImage::Format_RGB32), batched(100, 70, QImage::Format_RGB32);
+  int singleChanges = 0, batchedChanges = 0;
+  TCanvas one(&single, [&] { ++singleChanges; });
+  TCanvas many(&batched, [&] { ++batchedChanges; });
+  scene(one, false);
+  scene(many, true);
+  EXPECT_TRUE(single == batched);
+  EXPECT_EQ(batchedChanges, singleChanges);
+  EXPECT_EQ(singleChanges, 8);
+
+  // A canvas turned to another image inside a batch draws on that image.
+  QImage other(20, 20, QImage::Format_RGB32);
+  other.fill(Qt::white);
+  const QImage before = batched.copy();
+  {
+    const TCanvas::TBatch batch(&many);
+    many.setImage(&other);
+    many.brushStyle = bsSolid;
+    many.brushColor = clBlue;
+    many.fillRect(0, 0, 5, 5);
+    many.setImage(&batched);
+  }
+  EXPECT_EQ(other.pixelColor(2, 2), clBlue);
+  EXPECT_TRUE(batched == before);
 }
 
 }  // namespace

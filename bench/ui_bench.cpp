@@ -1,0 +1,131 @@
+// Speed of the window's busiest paths on Qt's offscreen platform, with one
+// main window: a full repaint of the board, a redraw of all cells, and a hint
+// click that searches everything and finds nothing, on 15 x 10 boards in play
+// mode with the options shown.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <string>
+
+#include "Unit1.h"
+#include "boards.h"
+#include "puzzle_data.h"
+
+namespace {
+
+constexpr const char* program = "ui_bench";
+
+void require(bool ok, const char* what) {
+  if (!ok) bench::fail(program, what);
+}
+
+// The model's board is set up by the caller; this puts the window into play
+// mode the way the commands do (digits mode puts the cursor on cell 1), with
+// "opties" ticked and no hint pending, and lets it settle.
+void enterPlayWithOptions() {
+  resetWindowState();
+  setMode(gmDigits);
+  setMode(gmPlay);
+  Form1->CheckBox1->setChecked(true);
+  Form1->PaintBox1->invalidate();
+  Form1->PaintBox1->repaintNow();
+  QApplication::processEvents();
+  require(gameMode == gmPlay && cursorCell == 1, "play mode not entered");
+}
+
+// Every cell empty, each showing the five options of its group: 750 option
+// digits, the most that a board can show.
+void allOptionsBoard() {
+  bench::worstCaseBoard(bench::compactGroups(), program);
+  enterPlayWithOptions();
+}
+
+// A real puzzle with its given digits, at the start of play.
+void puzzleStart() {
+  loadGivens(testPuzzle("w15h10-88"));
+  enterPlayWithOptions();
+}
+
+// A real puzzle after the hints have done all they can: the next click runs
+// the check and all four finders and finds nothing.
+void puzzleStalled() {
+  loadGivens(testPuzzle("w15h10-250"));
+  enterPlayWithOptions();
+  for (int i = 0; i < 400 && Form1->msglabel->text() != QStringLiteral("geen hints gevonden"); ++i)
+    Form1->hintBtnClick(Form1->hintBtn);
+  require(Form1->msglabel->text() == QStringLiteral("geen hints gevonden"), "the hints did not stall");
+  require(!isSolved(), "the stalled puzzle is solved");
+}
+
+using Setup = void (*)();
+
+// The paint handler as the board's paint event runs it (the drawing only).
+void PaintBox1Paint(benchmark::State& state, Setup setup) {
+  setup();
+  for (auto _ : state) {
+    Form1->PaintBox1->invalidate();
+    Form1->PaintBox1->repaintNow();
+  }
+  require(!Form1->PaintBox1->repaintPending(), "the repaint did not run");
+}
+BENCHMARK_CAPTURE(PaintBox1Paint, all_options, allOptionsBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PaintBox1Paint, puzzle_start, puzzleStart)->Unit(benchmark::kMicrosecond);
+
+// The whole repaint of the board widget, as the windowing system asks for
+// it: the paint handler, then the picture copied to the window's surface.
+void boardRepaint(benchmark::State& state, Setup setup) {
+  setup();
+  for (auto _ : state) {
+    Form1->PaintBox1->invalidate();
+    Form1->PaintBox1->repaint();
+  }
+  require(!Form1->PaintBox1->repaintPending(), "the repaint did not run");
+}
+BENCHMARK_CAPTURE(boardRepaint, all_options, allOptionsBoard)->Unit(benchmark::kMicrosecond);
+
+// The redraw that follows every change of digits or options, called from a
+// handler outside the paint event; the pending window update is processed
+// with it, as the event loop does after the handler.
+void drawAll(benchmark::State& state, Setup setup) {
+  setup();
+  for (auto _ : state) {
+    drawAllCells();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK_CAPTURE(drawAll, all_options, allOptionsBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(drawAll, puzzle_start, puzzleStart)->Unit(benchmark::kMicrosecond);
+
+// A hint click that finds nothing: nothing is pending, the check passes, all
+// four finders run to their end, and the message says so.
+void hintClickNothingFound(benchmark::State& state, Setup setup) {
+  setup();
+  Form1->hintBtnClick(Form1->hintBtn);
+  require(Form1->msglabel->text() == QStringLiteral("geen hints gevonden"), "a hint was found");
+  const std::uint8_t count = hintCount;
+  for (auto _ : state) {
+    Form1->hintBtnClick(Form1->hintBtn);
+    QApplication::processEvents();
+  }
+  require(pendingHint == hkNone && hintCount == count, "a click found a hint");
+}
+BENCHMARK_CAPTURE(hintClickNothingFound, all_options, allOptionsBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(hintClickNothingFound, puzzle_stalled, puzzleStalled)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  benchmark::Initialize(&argc, argv);
+  QApplication application(argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+  Form1 = new TForm1;
+  Form1->show();
+  QApplication::processEvents();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  delete Form1;
+  return 0;
+}
