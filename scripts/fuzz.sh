@@ -6,9 +6,6 @@
 # the input that caused it is kept in build-fuzz/fuzz-artifacts/. The target
 # opens the files through the main window on Qt's offscreen platform, so no
 # display is needed.
-#
-# QUOR_FUZZ_FINDERS=OFF leaves out the consistency check and the hint finders
-# (for a tree in which they are not written yet).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
@@ -18,8 +15,7 @@ esac
 build="$top/build-fuzz"
 
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUOR_FUZZ=ON -DQUOR_BUILD_UI=ON -DQUOR_BUILD_TESTS=OFF -DQUOR_BUILD_BENCH=OFF \
-  -DQUOR_FUZZ_FINDERS="${QUOR_FUZZ_FINDERS:-ON}" >/dev/null
+  -DQUOR_FUZZ=ON -DQUOR_BUILD_UI=ON -DQUOR_BUILD_TESTS=OFF -DQUOR_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --target quor_file_fuzz
 
 work=$(mktemp -d)

@@ -6,19 +6,6 @@
 #include <sstream>
 #include <stdexcept>
 
-ModelSnapshot takeSnapshot() {
-  ModelSnapshot s;
-  std::memset(&s, 0, sizeof s);
-  s.width = gridWidth;
-  s.height = gridHeight;
-  s.mode = gameMode;
-  std::memcpy(s.cellArray, cells, sizeof cells);
-  s.count = groupCount;
-  std::memcpy(s.sizes, groupSize, sizeof groupSize);
-  std::memcpy(s.members, groupMembers, sizeof groupMembers);
-  return s;
-}
-
 std::string snapshotDifference(const ModelSnapshot& e, const ModelSnapshot& a) {
   std::ostringstream out;
   if (e.width != a.width || e.height != a.height)

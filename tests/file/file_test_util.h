@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "model_snapshot.h"
+
 #include "game_unit.h"
 #include "io_unit.h"
 
@@ -31,17 +33,6 @@ class FakeChooser : public TFileChooser {
   std::optional<QString> answer_;
 };
 
-// All of the model's state.
-struct ModelSnapshot {
-  std::uint8_t width, height;
-  TGameMode mode;
-  TCell cellArray[maxCells + 1];
-  std::uint8_t count;
-  std::uint8_t sizes[maxGroups + 1];
-  std::uint8_t members[maxGroupSize + 1][maxGroups + 1];
-};
-
-ModelSnapshot takeSnapshot();
 
 // "" when both are equal, else the first difference in words.
 std::string snapshotDifference(const ModelSnapshot& expected, const ModelSnapshot& actual);

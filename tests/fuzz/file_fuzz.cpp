@@ -45,11 +45,7 @@
 #include "Unit1.h"
 #include "game_unit.h"
 #include "io_unit.h"
-
-// Off only while the check and the finders are not yet part of the model.
-#ifndef QUOR_FUZZ_FINDERS
-#define QUOR_FUZZ_FINDERS 1
-#endif
+#include "model_snapshot.h"
 
 namespace {
 
@@ -60,30 +56,6 @@ namespace {
 
 void require(bool holds, const char* property) {
   if (!holds) broken(property);
-}
-
-struct Model {
-  std::uint8_t width, height;
-  TGameMode mode;
-  TCell cellArray[maxCells + 1];
-  std::uint8_t count;
-  std::uint8_t sizes[maxGroups + 1];
-  std::uint8_t members[maxGroupSize + 1][maxGroups + 1];
-
-  bool operator==(const Model& other) const { return std::memcmp(this, &other, sizeof *this) == 0; }
-};
-
-Model current() {
-  Model m;
-  std::memset(&m, 0, sizeof m);
-  m.width = gridWidth;
-  m.height = gridHeight;
-  m.mode = gameMode;
-  std::memcpy(m.cellArray, cells, sizeof cells);
-  m.count = groupCount;
-  std::memcpy(m.sizes, groupSize, sizeof groupSize);
-  std::memcpy(m.members, groupMembers, sizeof groupMembers);
-  return m;
 }
 
 // The board every input starts from: a full 15 x 10 board in play mode whose
@@ -149,8 +121,7 @@ void checkTables() {
 }
 
 void runFinders() {
-#if QUOR_FUZZ_FINDERS
-  const Model before = current();
+  const ModelSnapshot before = takeSnapshot();
   (void)checkConsistency();
   TDigitHint hint{};
   (void)findSingleOption(hint);
@@ -158,15 +129,14 @@ void runFinders() {
   THintMarks marks{};
   (void)findExclusion(marks);
   (void)findSubset(marks);
-  require(current() == before, "the check and the finders only read the board");
-#endif
+  require(takeSnapshot() == before, "the check and the finders only read the board");
 }
 
 // The file layer alone: the result of the bytes, with the model after it
 // (group tables indexed) in loaded when accepted.
-TLoadResult openThroughFileLayer(const std::uint8_t* data, std::size_t size, Model& loaded) {
+TLoadResult openThroughFileLayer(const std::uint8_t* data, std::size_t size, ModelSnapshot& loaded) {
   startBoard();
-  const Model before = current();
+  const ModelSnapshot before = takeSnapshot();
   int entered = 0;
   const TLoadResult result = openImage({data, size}, [&entered](TGameMode m) {
     ++entered;
@@ -175,7 +145,7 @@ TLoadResult openThroughFileLayer(const std::uint8_t* data, std::size_t size, Mod
 
   if (result != lrLoaded) {
     require(entered == 0, "a refused file enters no mode");
-    require(current() == before, "a refused file changes nothing");
+    require(takeSnapshot() == before, "a refused file changes nothing");
     if (size < fileImageSize) {
       require(result == lrReadError, "a short file is a read error");
     } else if (std::memcmp(data, fileId, sizeof fileId) != 0) {
@@ -210,7 +180,7 @@ TLoadResult openThroughFileLayer(const std::uint8_t* data, std::size_t size, Mod
   } else {
     checkTables();
   }
-  loaded = current();
+  loaded = takeSnapshot();
   return result;
 }
 
@@ -268,16 +238,16 @@ QString modeMessage(TGameMode m) {
 }
 
 void openThroughWindow(const std::uint8_t* data, std::size_t size, TLoadResult result,
-                       const Model& loaded) {
+                       const ModelSnapshot& loaded) {
   startBoard();
   startWindow();
-  const Model before = current();
+  const ModelSnapshot before = takeSnapshot();
   writeInput(data, size);
   Form1->loadBtnClick(Form1->loadBtn);
 
   if (result != lrLoaded) {
     require(Form1->msglabel->text() == loadMessage(result), "a refused file shows its message");
-    require(current() == before, "a refused file changes nothing through the window");
+    require(takeSnapshot() == before, "a refused file changes nothing through the window");
     require(Form1->windowTitle() == startCaption, "a refused file keeps the caption");
     require(Form1->PaintBox1->geometry() == fullBoard, "a refused file keeps the board's place");
     require(cursorCell == startCursor && hoverCell == startCursor && hoverOption == 1 &&
@@ -287,7 +257,7 @@ void openThroughWindow(const std::uint8_t* data, std::size_t size, TLoadResult r
   }
 
   ++loadedCount;
-  require(current() == loaded, "the window loads the board the file layer loads");
+  require(takeSnapshot() == loaded, "the window loads the board the file layer loads");
   require(Form1->windowTitle() == QStringLiteral("quorvane-helper:quor_input"),
           "the caption names the loaded file");
   require(Form1->msglabel->text() == modeMessage(gameMode), "the message is the loaded mode's");
@@ -314,7 +284,7 @@ void openThroughWindow(const std::uint8_t* data, std::size_t size, TLoadResult r
   require(Form1->PaintBox1->repaintPending(), "the loaded board is to be repainted");
   Form1->PaintBox1->repaintNow();
   drawAllCells();
-  require(current() == loaded, "drawing only reads the board");
+  require(takeSnapshot() == loaded, "drawing only reads the board");
   if (gameMode != gmGrid) runFinders();
 }
 
@@ -350,7 +320,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   ++inputCount;
-  Model loaded;
+  ModelSnapshot loaded;
   std::memset(&loaded, 0, sizeof loaded);
   const TLoadResult result = openThroughFileLayer(data, size, loaded);
   openThroughWindow(data, size, result, loaded);
