@@ -144,3 +144,86 @@ bool findSingleOption(TDigitHint& hint);
 bool findOnlyCell(TDigitHint& hint);
 bool findExclusion(THintMarks& marks);
 bool findSubset(THintMarks& marks);
+
+// ---------------------------------------------------------------------------
+// Solver and deeper hints
+//
+// Two different cells are bound when they lie in the same group or touch,
+// also diagonally: bound cells never hold the same digit. A clique is a set of
+// pairwise bound cells.
+
+// Solutions are counted up to this number: one, or more than one.
+constexpr std::uint8_t solutionLimit = 2;
+
+struct TSolution {
+  std::uint8_t count;                // solutions found, 0 up to the limit
+  std::uint8_t digit[maxCells + 1];  // by cell: the first solution found; all 0 without one
+};
+
+// Counts the solutions of the board as it stands, up to limit: its given and
+// played digits, and each empty cell's options as they are now, so that a
+// struck-out option is never tried. Fills solution and returns its count.
+// Only reads the board. A board whose group numbers and group tables do not
+// agree (a damaged puzzle file) has no solution.
+std::uint8_t solveBoard(TSolution& solution, std::uint8_t limit = solutionLimit);
+
+// The same for the given digits alone: played digits and struck-out options
+// are left out, every other cell starts from its group's full options.
+std::uint8_t solveGivens(TSolution& solution, std::uint8_t limit = solutionLimit);
+
+// A list of cells, entries 1 to count.
+struct TCellList {
+  std::uint8_t count;
+  std::uint8_t cell[maxCells + 1];
+};
+
+// The cells that disagree with a unique solution, in increasing number: a
+// cell whose digit differs from it, and an empty cell whose options no longer
+// hold its digit. Fills wrong and returns its count; a solution whose count
+// is not 1 names no cell.
+std::uint8_t checkSolution(const TSolution& solution, TCellList& wrong);
+
+// The empty cell with the fewest options, the lowest-numbered one on a tie,
+// and its digit of a unique solution. False when no cell is empty or the
+// solution's count is not 1; the hint is then left untouched.
+bool findSolutionDigit(const TSolution& solution, TDigitHint& hint);
+
+// A hint list of any length: entries 1 to count, room for every board cell.
+struct TMarkList {
+  std::uint8_t count;
+  TOptionMark entry[maxCells + 1];
+};
+
+// The largest cliques that the bound-subset finder tries: for the hint
+// button, and inside the what-if finder.
+constexpr std::uint8_t boundSubsetHintSize = 4;
+constexpr std::uint8_t boundSubsetWhatIfSize = 2;
+
+// Bound subset: cliques Q of k empty cells, k = 2 up to maxSize, every clique
+// of k cells before any of k + 1, each in lexicographic order of its cell
+// numbers. Q qualifies when its options together hold exactly k digits U; for
+// each digit d of U, every empty cell outside Q that is bound to all cells of
+// Q that have d, and has d, loses d. The first clique that takes anything is
+// the find: entries Q's cells in increasing order with their own options
+// green, then the losing cells in increasing order with the lost digits red.
+// Only reads the board; the list is emptied at the start of every call.
+bool findBoundSubset(TMarkList& marks, std::uint8_t maxSize);
+
+// The longest run of hints tried on the copy of a what-if.
+constexpr std::uint8_t whatIfSteps = 6;
+
+struct TWhatIfHint {
+  std::uint8_t cell;   // the empty cell
+  std::uint8_t digit;  // the option of it that leads to a contradiction
+  std::uint8_t steps;  // hints carried out on the copy before the contradiction
+  std::uint16_t code;  // checkConsistency's code for the copy's contradiction
+};
+
+// What if: for each empty cell in increasing number and each of its options
+// in increasing order, the digit is placed on a copy of the board as a played
+// digit; then up to whatIfSteps times, unless the consistency check finds a
+// contradiction, the first of single option, only cell, exclusion, subset and
+// bound subset of two cells is carried out on the copy. The first digit that
+// leads to a contradiction before or after any of those steps is the find.
+// The board is left exactly as it was; the hint is untouched without a find.
+bool findWhatIf(TWhatIfHint& hint);

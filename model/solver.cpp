@@ -1,0 +1,308 @@
+// The solver: counts the solutions of a board up to a limit and keeps the
+// first one found; the solution check and the choice of a solution digit.
+//
+// The search places digits with the program's own rules: a placed digit
+// leaves the options of its group and of the touching cells, a cell with a
+// single option takes it, a digit that one cell of a group alone can take
+// goes there, and a digit that several cells of a group can take leaves every
+// cell bound to all of them (the exclusion hint's rule, which keeps the search
+// small on boards with few digits). When the rules stall, it tries each
+// option of the empty cell with the fewest options (the lowest-numbered on a
+// tie) in increasing order, on an explicit stack of board states: one level
+// per placed cell at most, and nothing allocated while it runs.
+#include <cstring>
+
+#include "bound_cells.h"
+#include "game_unit.h"
+
+namespace {
+
+std::uint8_t digitBit(std::uint8_t d) { return std::uint8_t(1u << d); }
+
+// A cell is bound to at most 8 touching cells and 4 more members of its group.
+constexpr int maxPeers = 12;
+
+// What does not change while one board is solved: the cells bound to each
+// cell, and the cells of each group.
+struct TLayout {
+  std::uint8_t n;
+  std::uint8_t groups;
+  std::uint8_t peerCount[maxCells + 1];
+  std::uint8_t peer[maxCells + 1][maxPeers];
+  std::uint8_t size[maxGroups + 1];
+  std::uint8_t member[maxGroups + 1][maxGroupSize];
+  TBoundCells bound;
+};
+
+// One state of the search. A placed cell has its digit and that digit's bit
+// as options; open counts the empty cells.
+struct TState {
+  std::uint8_t options[maxCells + 1];
+  std::uint8_t digit[maxCells + 1];
+  std::uint8_t open;
+};
+
+// Builds the layout from the cells' group numbers and the group tables; false
+// when they disagree: a cell outside groups 1 to groupCount, or a group whose
+// number of cells is not its size of 1 to 5.
+bool buildLayout(TLayout& layout) {
+  std::memset(&layout, 0, sizeof layout);
+  const std::uint8_t n = boardCells();
+  const std::uint8_t groups = groupCount < maxGroups ? groupCount : maxGroups;
+  layout.n = n;
+  layout.groups = groups;
+  for (std::uint8_t i = 1; i <= n; ++i) {
+    const std::uint8_t g = cells[i].group;
+    if (g < 1 || g > groups || layout.size[g] >= groupSize[g] || layout.size[g] >= maxGroupSize)
+      return false;
+    layout.member[g][layout.size[g]++] = i;
+  }
+  for (std::uint8_t g = 1; g <= groups; ++g)
+    if (layout.size[g] != groupSize[g]) return false;
+
+  buildBoundCells(layout.bound);
+  for (std::uint8_t i = 1; i <= n; ++i)
+    forEachCell(layout.bound.bound[i], [&](std::uint8_t b) {
+      layout.peer[i][layout.peerCount[i]++] = b;
+      return true;
+    });
+  return true;
+}
+
+// The cells that a placement made single, waiting to be placed.
+struct TQueue {
+  std::uint8_t cell[maxCells + 1];
+  std::uint8_t count;
+};
+
+// Takes digit bit from the options of empty cell p; false when none are left.
+// A cell left with a single option waits in the queue to be placed.
+bool take(TState& s, std::uint8_t p, std::uint8_t bit, TQueue& queue) {
+  if (s.digit[p] != 0 || (s.options[p] & bit) == 0) return true;
+  s.options[p] &= std::uint8_t(~bit);
+  if (s.options[p] == 0) return false;
+  if ((s.options[p] & (s.options[p] - 1)) == 0) queue.cell[queue.count++] = p;
+  return true;
+}
+
+// Places d in cell c and takes d from the cells bound to it; false on a
+// contradiction: d is no option of c, or a bound cell is left without any.
+bool place(TState& s, const TLayout& layout, std::uint8_t c, std::uint8_t d, TQueue& queue) {
+  const std::uint8_t bit = digitBit(d);
+  if (s.digit[c] != 0) return s.digit[c] == d;
+  if ((s.options[c] & bit) == 0) return false;
+  s.digit[c] = d;
+  s.options[c] = bit;
+  --s.open;
+  for (std::uint8_t k = 0; k < layout.peerCount[c]; ++k)
+    if (!take(s, layout.peer[c][k], bit, queue)) return false;
+  return true;
+}
+
+// Applies the rules to group g: a digit of the group that none of its empty
+// cells can take is a contradiction; a digit that one cell alone can take is
+// placed there; a digit that several can take leaves every cell bound to all
+// of them. Returns false on a contradiction; sets changed when it placed a
+// digit or took an option.
+bool settleGroup(TState& s, const TLayout& layout, std::uint8_t g, TQueue& queue, bool& changed) {
+  const std::uint8_t size = layout.size[g];
+  const std::uint8_t* member = layout.member[g];
+  std::uint8_t once = 0, twice = 0, held = 0;
+  for (std::uint8_t k = 0; k < size; ++k) {
+    const std::uint8_t options = s.options[member[k]];
+    if (s.digit[member[k]] != 0) {
+      held |= options;
+    } else {
+      twice |= once & options;
+      once |= options;
+    }
+  }
+  const std::uint8_t needed = fullMask[size] & std::uint8_t(~held);
+  if ((needed & ~once) != 0) return false;
+  for (std::uint8_t digits = needed; digits != 0; digits &= std::uint8_t(digits - 1)) {
+    const std::uint8_t d = lowestDigit(digits), bit = digitBit(d);
+    if ((twice & bit) == 0) {
+      for (std::uint8_t k = 0; k < size; ++k) {
+        if (s.digit[member[k]] == 0 && (s.options[member[k]] & bit) != 0) {
+          if (!place(s, layout, member[k], d, queue)) return false;
+          changed = true;
+          break;
+        }
+      }
+      continue;
+    }
+    TCellSet reach = {{~std::uint64_t(0), ~std::uint64_t(0), ~std::uint64_t(0)}};
+    for (std::uint8_t k = 0; k < size; ++k)
+      if (s.digit[member[k]] == 0 && (s.options[member[k]] & bit) != 0)
+        reach = reach & layout.bound.bound[member[k]];
+    const bool alive = forEachCell(reach, [&](std::uint8_t p) {
+      if (s.digit[p] == 0 && (s.options[p] & bit) != 0) changed = true;
+      return take(s, p, bit, queue);
+    });
+    if (!alive) return false;
+  }
+  return true;
+}
+
+// Applies the rules until they change nothing more; false on a
+// contradiction.
+bool settle(TState& s, const TLayout& layout, TQueue& queue) {
+  for (;;) {
+    while (queue.count != 0) {
+      const std::uint8_t c = queue.cell[--queue.count];
+      if (s.digit[c] == 0 && !place(s, layout, c, lowestDigit(s.options[c]), queue)) return false;
+    }
+    bool changed = false;
+    for (std::uint8_t g = 1; g <= layout.groups; ++g)
+      if (!settleGroup(s, layout, g, queue, changed)) return false;
+    if (!changed && queue.count == 0) return true;
+  }
+}
+
+// The empty cell with the fewest options, the lowest-numbered on a tie.
+std::uint8_t branchCell(const TState& s, std::uint8_t n) {
+  std::uint8_t best = 0, fewest = 6;
+  for (std::uint8_t i = 1; i <= n; ++i) {
+    if (s.digit[i] != 0) continue;
+    const std::uint8_t count = countDigits(s.options[i]);
+    if (count < fewest) {
+      best = i;
+      fewest = count;
+      if (count == 2) break;  // settle leaves no cell with fewer
+    }
+  }
+  return best;
+}
+
+// One level of the search: the state before the branch, the cell and the
+// options of it not yet tried.
+struct TLevel {
+  TState before;
+  std::uint8_t cell;
+  std::uint8_t untried;
+};
+
+struct TSearch {
+  TLayout layout;
+  TState start;
+  TQueue queue;
+  TLevel level[maxCells + 1];
+};
+
+// Counts the solutions from start, up to limit.
+std::uint8_t search(TSearch& w, std::uint8_t limit, TSolution& solution) {
+  std::memset(&solution, 0, sizeof solution);
+  if (limit == 0) return 0;
+  const std::uint8_t n = w.layout.n;
+  // The first settle starts from the single cells that startSearch queued.
+  TState s = w.start;
+  bool alive = settle(s, w.layout, w.queue);
+  int depth = 0;
+  for (;;) {
+    if (alive) {
+      if (s.open == 0) {
+        if (solution.count == 0) std::memcpy(solution.digit, s.digit, sizeof s.digit);
+        if (++solution.count >= limit) return solution.count;
+      } else {
+        // Every placement of a level fills at least its cell, so the stack
+        // never holds more levels than there are cells.
+        TLevel& next = w.level[depth++];
+        next.before = s;
+        next.cell = branchCell(s, n);
+        next.untried = s.options[next.cell];
+      }
+    }
+    // The next untried option of the deepest level that has one.
+    while (depth > 0 && w.level[depth - 1].untried == 0) --depth;
+    if (depth == 0) return solution.count;
+    TLevel& top = w.level[depth - 1];
+    const std::uint8_t d = lowestDigit(top.untried);
+    top.untried &= std::uint8_t(~digitBit(d));
+    s = top.before;
+    w.queue.count = 0;
+    alive = place(s, w.layout, top.cell, d, w.queue) && settle(s, w.layout, w.queue);
+  }
+}
+
+// Sets up the start of a search: every board cell empty with its group's
+// full options narrowed by keep(cell), then the digits that place(cell) gives
+// placed. False when a placed digit contradicts the board already.
+template <typename TKeep, typename TPlaced>
+bool startSearch(TSearch& w, TKeep keep, TPlaced placed) {
+  if (!buildLayout(w.layout)) return false;
+  const std::uint8_t n = w.layout.n;
+  TState& s = w.start;
+  std::memset(&s, 0, sizeof s);
+  s.open = n;
+  for (std::uint8_t i = 1; i <= n; ++i)
+    s.options[i] = groupFullMask(cells[i].group) & keep(i);
+  w.queue.count = 0;
+  for (std::uint8_t i = 1; i <= n; ++i) {
+    const std::uint8_t d = placed(i);
+    if (d == 0) continue;
+    if (d > maxGroupSize || !place(s, w.layout, i, d, w.queue)) return false;
+  }
+  // The cells left single, for the search's first settle.
+  w.queue.count = 0;
+  for (std::uint8_t i = 1; i <= n; ++i) {
+    if (s.digit[i] != 0) continue;
+    if (s.options[i] == 0) return false;
+    if ((s.options[i] & (s.options[i] - 1)) == 0) w.queue.cell[w.queue.count++] = i;
+  }
+  return true;
+}
+
+std::uint8_t solveFrom(TSearch& w, bool alive, std::uint8_t limit, TSolution& solution) {
+  if (alive) return search(w, limit, solution);
+  std::memset(&solution, 0, sizeof solution);
+  return 0;
+}
+
+}  // namespace
+
+std::uint8_t solveBoard(TSolution& solution, std::uint8_t limit) {
+  TSearch work;
+  const bool alive = startSearch(
+      work, [](std::uint8_t i) { return cells[i].digit == 0 ? cells[i].options : std::uint8_t(0xFF); },
+      [](std::uint8_t i) { return cells[i].digit; });
+  return solveFrom(work, alive, limit, solution);
+}
+
+std::uint8_t solveGivens(TSolution& solution, std::uint8_t limit) {
+  TSearch work;
+  const bool alive = startSearch(
+      work, [](std::uint8_t) { return std::uint8_t(0xFF); },
+      [](std::uint8_t i) { return cells[i].kind == dkGiven ? cells[i].digit : std::uint8_t(0); });
+  return solveFrom(work, alive, limit, solution);
+}
+
+std::uint8_t checkSolution(const TSolution& solution, TCellList& wrong) {
+  std::memset(&wrong, 0, sizeof wrong);
+  if (solution.count != 1) return 0;
+  const std::uint8_t n = boardCells();
+  for (std::uint8_t i = 1; i <= n; ++i) {
+    const TCell& cell = cells[i];
+    const std::uint8_t d = solution.digit[i];
+    const bool agrees = cell.digit != 0 ? cell.digit == d : d <= maxGroupSize && (cell.options & digitBit(d)) != 0;
+    if (!agrees) wrong.cell[++wrong.count] = i;
+  }
+  return wrong.count;
+}
+
+bool findSolutionDigit(const TSolution& solution, TDigitHint& hint) {
+  if (solution.count != 1) return false;
+  const std::uint8_t n = boardCells();
+  std::uint8_t best = 0, fewest = 0xFF;
+  for (std::uint8_t i = 1; i <= n; ++i) {
+    if (cells[i].digit != 0) continue;
+    const std::uint8_t count = countDigits(cells[i].options);
+    if (count < fewest) {
+      best = i;
+      fewest = count;
+    }
+  }
+  if (best == 0) return false;
+  hint.cell = best;
+  hint.digit = solution.digit[best];
+  return true;
+}
