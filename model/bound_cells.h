@@ -17,7 +17,9 @@ inline bool hasCell(const TCellSet& set, unsigned cell) {
   return (set.word[cell >> 6] >> (cell & 63)) & 1u;
 }
 
-inline void addCell(TCellSet& set, unsigned cell) { set.word[cell >> 6] |= std::uint64_t(1) << (cell & 63); }
+inline void addCell(TCellSet& set, unsigned cell) {
+  set.word[cell >> 6] |= std::uint64_t(1) << (cell & 63);
+}
 
 inline TCellSet operator&(const TCellSet& a, const TCellSet& b) {
   return TCellSet{{a.word[0] & b.word[0], a.word[1] & b.word[1], a.word[2] & b.word[2]}};
@@ -47,8 +49,8 @@ bool forEachCell(const TCellSet& set, TVisit visit) {
 }
 
 struct TBoundCells {
-  std::uint8_t n;                   // the number of board cells
-  TCellSet bound[maxCells + 1];     // by cell: the cells bound to it
+  std::uint8_t n;                // the number of board cells
+  TCellSet bound[maxCells + 1];  // by cell: the cells bound to it
 };
 
 // Fills the table for the board as it is now: group numbers 1 to 75 join

@@ -132,7 +132,8 @@ bool boundSubset(const TBoundCells& bound, TMarkList& marks, std::uint8_t maxSiz
 template <typename TEntries>
 void removeRed(const TEntries& entries, int first, int last) {
   for (int k = first; k <= last; ++k)
-    if (entries[k].cell != 0) cells[entries[k].cell].options &= std::uint8_t(~entries[k].removeMask);
+    if (entries[k].cell != 0)
+      cells[entries[k].cell].options &= std::uint8_t(~entries[k].removeMask);
 }
 
 // Finds the next hint of a what-if and carries it out on the board; false

@@ -234,8 +234,7 @@ bool startSearch(TSearch& w, TKeep keep, TPlaced placed) {
   TState& s = w.start;
   std::memset(&s, 0, sizeof s);
   s.open = n;
-  for (std::uint8_t i = 1; i <= n; ++i)
-    s.options[i] = groupFullMask(cells[i].group) & keep(i);
+  for (std::uint8_t i = 1; i <= n; ++i) s.options[i] = groupFullMask(cells[i].group) & keep(i);
   w.queue.count = 0;
   for (std::uint8_t i = 1; i <= n; ++i) {
     const std::uint8_t d = placed(i);
@@ -263,7 +262,8 @@ std::uint8_t solveFrom(TSearch& w, bool alive, std::uint8_t limit, TSolution& so
 std::uint8_t solveBoard(TSolution& solution, std::uint8_t limit) {
   TSearch work;
   const bool alive = startSearch(
-      work, [](std::uint8_t i) { return cells[i].digit == 0 ? cells[i].options : std::uint8_t(0xFF); },
+      work,
+      [](std::uint8_t i) { return cells[i].digit == 0 ? cells[i].options : std::uint8_t(0xFF); },
       [](std::uint8_t i) { return cells[i].digit; });
   return solveFrom(work, alive, limit, solution);
 }
@@ -283,7 +283,8 @@ std::uint8_t checkSolution(const TSolution& solution, TCellList& wrong) {
   for (std::uint8_t i = 1; i <= n; ++i) {
     const TCell& cell = cells[i];
     const std::uint8_t d = solution.digit[i];
-    const bool agrees = cell.digit != 0 ? cell.digit == d : d <= maxGroupSize && (cell.options & digitBit(d)) != 0;
+    const bool agrees =
+        cell.digit != 0 ? cell.digit == d : d <= maxGroupSize && (cell.options & digitBit(d)) != 0;
     if (!agrees) wrong.cell[++wrong.count] = i;
   }
   return wrong.count;

@@ -23,9 +23,7 @@ std::vector<std::uint8_t> decodeGivens(const std::string& code, std::size_t cell
   return out;
 }
 
-std::vector<TestPuzzle> readPuzzles() {
-  std::ifstream in(QUOR_TEST_DATA_DIR "/puzzles.tsv");
-  if (!in) throw std::runtime_error("cannot open puzzles.tsv");
+std::vector<TestPuzzle> readPuzzles(std::ifstream& in) {
   std::vector<TestPuzzle> out;
   std::string line;
   while (std::getline(in, line)) {
@@ -46,7 +44,21 @@ std::vector<TestPuzzle> readPuzzles() {
 }  // namespace
 
 const std::vector<TestPuzzle>& testPuzzles() {
-  static const std::vector<TestPuzzle> puzzles = readPuzzles();
+  static const std::vector<TestPuzzle> puzzles = [] {
+    std::ifstream in(QUOR_TEST_DATA_DIR "/puzzles.tsv");
+    if (!in) throw std::runtime_error("cannot open puzzles.tsv");
+    return readPuzzles(in);
+  }();
+  return puzzles;
+}
+
+const char* samplePuzzlePath() { return QUOR_SAMPLE_PUZZLES; }
+
+const std::vector<TestPuzzle>& samplePuzzles() {
+  static const std::vector<TestPuzzle> puzzles = [] {
+    std::ifstream in(QUOR_SAMPLE_PUZZLES);
+    return in ? readPuzzles(in) : std::vector<TestPuzzle>();
+  }();
   return puzzles;
 }
 

@@ -18,6 +18,12 @@ struct TestPuzzle {
 const std::vector<TestPuzzle>& testPuzzles();
 const TestPuzzle& testPuzzle(const std::string& id);
 
+// The published puzzles of the shared sample beside the checkout
+// (../shared/puzzles/sample.tsv, same format); empty when that file is not
+// there, so that the tests that need them can skip, saying so.
+const std::vector<TestPuzzle>& samplePuzzles();
+const char* samplePuzzlePath();
+
 // The wall bits of every cell (by cell - 1) that the puzzle's layout gives:
 // the border, and every side between cells of different groups, in both cells.
 std::vector<std::uint8_t> layoutWalls(const TestPuzzle& p);

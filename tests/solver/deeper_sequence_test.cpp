@@ -1,0 +1,105 @@
+// The hint order on the model: the four basic kinds while they find
+// anything, then the deeper steps. From the givens of every published sample
+// puzzle this reaches the solution, and every step keeps to it.
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "game_unit.h"
+#include "made_puzzles.h"
+#include "puzzle_data.h"
+
+namespace {
+
+// Every placed digit is the solution's, and every empty cell keeps its
+// solution digit among its options.
+::testing::AssertionResult onSolutionPath(const TSolution& s) {
+  for (int i = 1; i <= boardCells(); ++i) {
+    const TCell& cell = cells[i];
+    const std::uint8_t bit = std::uint8_t(1u << s.digit[i]);
+    if (cell.digit != 0 ? cell.digit != s.digit[i] : (cell.options & bit) == 0)
+      return ::testing::AssertionFailure() << "cell " << i;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+struct TDeeperRun {
+  int basic = 0, boundSubsets = 0, whatIfs = 0, solutionDigits = 0;
+};
+
+// One deeper round as a click runs it after the basic kinds found nothing:
+// the solution check, then bound subset, what-if and solution digit; the
+// first that applies is carried out. False when none does.
+bool deeperStep(const TSolution& solution, TDeeperRun& run, const std::string& id) {
+  TCellList wrong;
+  EXPECT_EQ(checkSolution(solution, wrong), 0) << id;
+  TMarkList list;
+  if (findBoundSubset(list, boundSubsetHintSize)) {
+    EXPECT_GT(removeRedOptions(list.entry, 1, list.count), 0) << id;
+    ++run.boundSubsets;
+    return true;
+  }
+  TWhatIfHint whatIf = {};
+  if (findWhatIf(whatIf)) {
+    EXPECT_NE(cells[whatIf.cell].options & (1u << whatIf.digit), 0u) << id;
+    EXPECT_NE(whatIf.code, 0) << id;
+    EXPECT_LE(whatIf.steps, whatIfSteps) << id;
+    cells[whatIf.cell].options &= std::uint8_t(~(1u << whatIf.digit));
+    ++run.whatIfs;
+    return true;
+  }
+  TDigitHint hint = {};
+  if (findSolutionDigit(solution, hint)) {
+    EXPECT_TRUE(placeDigit(hint.cell, hint.digit, dkPlayed)) << id;
+    ++run.solutionDigits;
+    return true;
+  }
+  return false;
+}
+
+// Runs the hint order from the givens to the end; false when it stops short.
+::testing::AssertionResult solvesByHints(const std::string& id, TDeeperRun& run) {
+  TSolution solution;
+  if (solveGivens(solution) != 1)
+    return ::testing::AssertionFailure() << id << " has no unique solution";
+  for (int step = 0; !isSolved(); ++step) {
+    if (step > 2000) return ::testing::AssertionFailure() << id << " does not end";
+    if (checkConsistency() != 0)
+      return ::testing::AssertionFailure() << id << " contradiction at step " << step;
+    if (carryOutHint(0) != THintKind::none)
+      ++run.basic;
+    else if (!deeperStep(solution, run, id))
+      return ::testing::AssertionFailure() << id << " stalls at step " << step;
+    if (!onSolutionPath(solution))
+      return ::testing::AssertionFailure() << id << " left the solution at step " << step;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(DeeperSequenceTest, MadePuzzlesReachTheirSolution) {
+  loadMade(fiveByFive);
+  TDeeperRun run;
+  EXPECT_TRUE(solvesByHints("five by five", run));
+  EXPECT_GT(run.whatIfs, 0);
+}
+
+TEST(DeeperSequenceTest, SamplePuzzlesReachTheirSolution) {
+  if (samplePuzzles().empty()) GTEST_SKIP() << "no sample puzzles at " << samplePuzzlePath();
+  int withoutSolutionDigit = 0;
+  for (const TestPuzzle& p : samplePuzzles()) {
+    loadGivens(p);
+    gameMode = gmPlay;
+    TDeeperRun run;
+    EXPECT_TRUE(solvesByHints(p.id, run));
+    for (int i = 1; i <= boardCells(); ++i)
+      EXPECT_EQ(cells[i].digit, p.solution[i - 1]) << p.id << " cell " << i;
+    withoutSolutionDigit += run.solutionDigits == 0;
+    std::cout << p.id << ": " << run.basic << " basic hints, " << run.boundSubsets
+              << " bound subsets, " << run.whatIfs << " what-ifs, " << run.solutionDigits
+              << " solution digits\n";
+  }
+  std::cout << "finished without a solution digit: " << withoutSolutionDigit << " of "
+            << samplePuzzles().size() << "\n";
+}
+
+}  // namespace

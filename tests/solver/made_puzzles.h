@@ -1,0 +1,151 @@
+// Small puzzles made for these tests, each with its layout (equal letters form
+// a group), its given digits ('0' for an empty cell) and, where it has one,
+// its unique solution; and the ways to put them on the board.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "game_unit.h"
+#include "puzzle_data.h"
+
+struct TMadePuzzle {
+  int width, height;
+  const char* layout;
+  const char* givens;
+  const char* solution;  // "" when it has none or more than one
+};
+
+// Groups: C = the strip 1, 6, 11, 16, 21; B = 2, 3, 4, 7, 8; F = 5, 9, 10,
+// 14, 15; E = 12 alone; D = 13, 17, 18, 22, 23; A = 19, 20, 24, 25.
+constexpr TMadePuzzle fiveByFive = {5, 5,
+                                    "CBBBF"
+                                    "CBBFF"
+                                    "CEDFF"
+                                    "CDDAA"
+                                    "CDDAA",
+                                    "03001"
+                                    "00030"
+                                    "00000"
+                                    "40010"
+                                    "00003",
+                                    "13141"
+                                    "25232"
+                                    "31454"
+                                    "42312"
+                                    "51543"};
+
+// The same layout with the given 3 of cell 25 left out: two solutions.
+constexpr TMadePuzzle twoSolutions = {5, 5, fiveByFive.layout,
+                                      "03001"
+                                      "00030"
+                                      "00000"
+                                      "40010"
+                                      "00000",
+                                      ""};
+
+// The same with 4 in place of the given 1 of cell 5: the consistency check
+// finds nothing, yet no solution exists.
+constexpr TMadePuzzle noSolution = {5, 5, fiveByFive.layout,
+                                    "03004"
+                                    "00030"
+                                    "00000"
+                                    "40010"
+                                    "00003",
+                                    ""};
+
+// Traces the layout, gives every cell its group's options and places the
+// givens as given digits, in play mode.
+inline void loadMade(const TMadePuzzle& p) {
+  traceLayout(p.width, p.height, p.layout);
+  const int n = p.width * p.height;
+  for (int i = 0; i < n; ++i) {
+    if (p.givens[i] != '0') {
+      ASSERT_TRUE(placeDigit(std::uint8_t(i + 1), std::uint8_t(p.givens[i] - '0'), dkGiven));
+    }
+  }
+  gameMode = gmPlay;
+}
+
+// The digit of cell i in a solution string.
+inline std::uint8_t solutionDigit(const TMadePuzzle& p, int i) {
+  return std::uint8_t(p.solution[i - 1] - '0');
+}
+
+// Every board cell holds a digit 1 to its group's size, the givens are kept,
+// each group holds each of its digits once, and no two touching cells hold
+// the same digit.
+inline ::testing::AssertionResult obeysTheRules(const TSolution& s) {
+  const int n = boardCells();
+  for (int a = 1; a <= n; ++a) {
+    const int d = s.digit[a];
+    if (d < 1 || d > groupSize[cells[a].group])
+      return ::testing::AssertionFailure() << "cell " << a << " holds " << d;
+    if (cells[a].kind == dkGiven && cells[a].digit != d)
+      return ::testing::AssertionFailure() << "given of cell " << a << " changed";
+    for (int b = a + 1; b <= n; ++b)
+      if (s.digit[b] == d &&
+          (cells[b].group == cells[a].group || isNeighbour(std::uint8_t(a), std::uint8_t(b))))
+        return ::testing::AssertionFailure() << "cells " << a << " and " << b << " both hold " << d;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The solution's digits as a string, cell 1 first.
+inline std::string digitsOf(const TSolution& s) {
+  std::string out;
+  for (int i = 1; i <= boardCells(); ++i) out += char('0' + s.digit[i]);
+  return out;
+}
+
+// Takes the red options of hint entries first to last from their cells;
+// returns how many options went.
+template <typename TEntries>
+int removeRedOptions(const TEntries& entries, int first, int last) {
+  int removed = 0;
+  for (int k = first; k <= last; ++k) {
+    const TOptionMark& e = entries[k];
+    if (e.cell == 0) continue;
+    removed += countDigits(cells[e.cell].options & e.removeMask);
+    cells[e.cell].options &= std::uint8_t(~e.removeMask);
+  }
+  return removed;
+}
+
+// The kinds of hint, in the order in which a click looks for them.
+enum class THintKind { single, onlyCell, exclusion, subset, boundSubset, none };
+
+// Finds the first hint among the four basic kinds and, with boundSubsetSize
+// above 0, the bound subset, and carries it out as the hint command does.
+// A digit that cannot be placed (only on a board with a contradiction) ends
+// the hints: none.
+inline THintKind carryOutHint(std::uint8_t boundSubsetSize) {
+  TDigitHint hint = {};
+  if (findSingleOption(hint))
+    return placeDigit(hint.cell, hint.digit, dkPlayed) ? THintKind::single : THintKind::none;
+  if (findOnlyCell(hint))
+    return placeDigit(hint.cell, hint.digit, dkPlayed) ? THintKind::onlyCell : THintKind::none;
+  THintMarks marks = {};
+  if (findExclusion(marks)) {
+    removeRedOptions(marks.entry, 1, hintMarkCount);
+    return THintKind::exclusion;
+  }
+  if (findSubset(marks)) {
+    removeRedOptions(marks.entry, 1, hintMarkCount);
+    return THintKind::subset;
+  }
+  TMarkList list;
+  if (boundSubsetSize > 0 && findBoundSubset(list, boundSubsetSize)) {
+    removeRedOptions(list.entry, 1, list.count);
+    return THintKind::boundSubset;
+  }
+  return THintKind::none;
+}
+
+// The four basic kinds until they find nothing more.
+inline void carryOutBasicHints() {
+  while (carryOutHint(0) != THintKind::none) {
+  }
+}

@@ -1,0 +1,116 @@
+// Deeper steps 1 and 4: the cells that disagree with the unique solution of
+// the givens, and the solution digit for the empty cell with the fewest
+// options.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "game_unit.h"
+#include "hint_board.h"
+#include "made_puzzles.h"
+#include "model_snapshot.h"
+
+namespace {
+
+std::vector<int> cellsOf(const TCellList& list) {
+  std::vector<int> out;
+  for (int k = 1; k <= list.count; ++k) out.push_back(list.cell[k]);
+  return out;
+}
+
+TEST(SolutionCheckTest, NamesTheCellsThatDisagree) {
+  struct Case {
+    const char* name;
+    void (*play)();
+    std::vector<int> wrong;
+  };
+  const Case cases[] = {
+      {"nothing played", [] {}, {}},
+      {"digits of the solution played",
+       [] {
+         placeDigit(1, 1, dkPlayed);
+         placeDigit(7, 5, dkPlayed);
+       },
+       {}},
+      {"options struck that are not the solution's", [] { cells[23].options = digits("5"); }, {}},
+      // 2 in cell 1 takes 2 from cell 6, whose digit it is.
+      {"a wrong digit played", [] { placeDigit(1, 2, dkPlayed); }, {1, 6}},
+      {"the solution's digit struck out", [] { cells[23].options &= ~digits("5"); }, {23}},
+      {"both, in increasing order",
+       [] {
+         cells[23].options &= ~digits("5");
+         placeDigit(1, 2, dkPlayed);
+       },
+       {1, 6, 23}},
+  };
+  for (const Case& c : cases) {
+    loadMade(fiveByFive);
+    TSolution solution;
+    ASSERT_EQ(solveGivens(solution), 1);
+    c.play();
+    const ModelSnapshot before = takeSnapshot();
+    TCellList wrong;
+    std::memset(&wrong, 0xA5, sizeof wrong);
+    EXPECT_EQ(checkSolution(solution, wrong), c.wrong.size()) << c.name;
+    EXPECT_EQ(cellsOf(wrong), c.wrong) << c.name;
+    EXPECT_TRUE(takeSnapshot() == before) << c.name;
+  }
+}
+
+TEST(SolutionCheckTest, NamesNothingWithoutAUniqueSolution) {
+  loadMade(twoSolutions);
+  placeDigit(1, 2, dkPlayed);
+  TSolution solution;
+  ASSERT_EQ(solveGivens(solution), 2);
+  TCellList wrong;
+  EXPECT_EQ(checkSolution(solution, wrong), 0);
+  EXPECT_EQ(wrong.count, 0);
+}
+
+TEST(SolutionDigitTest, FewestOptionsThenLowestCell) {
+  struct Case {
+    const char* name;
+    TOptionList options;
+    TDigitHint expected;
+  };
+  // After the givens, cell 12 (a group of one) has one option, cells 20 and
+  // 24 two, the other empty cells three or four. The solution has 4 in cells
+  // 4 and 24, 2 in cell 20.
+  const Case cases[] = {
+      {"the fewest options", {}, {12, 1}},
+      {"a tie goes to the lowest cell", {{12, "123"}}, {20, 2}},
+      {"a tie of three", {{12, "123"}, {4, "45"}}, {4, 4}},
+      {"fewer options win over a lower cell", {{12, "123"}, {4, "45"}, {24, "4"}}, {24, 4}},
+  };
+  for (const Case& c : cases) {
+    loadMade(fiveByFive);
+    TSolution solution;
+    ASSERT_EQ(solveGivens(solution), 1);
+    setOptions(c.options);
+    TDigitHint hint = {0, 0};
+    EXPECT_TRUE(findSolutionDigit(solution, hint)) << c.name;
+    EXPECT_EQ(hint, c.expected) << c.name;
+  }
+}
+
+TEST(SolutionDigitTest, NothingWithoutAnEmptyCellOrAUniqueSolution) {
+  loadMade(fiveByFive);
+  TSolution solution;
+  ASSERT_EQ(solveGivens(solution), 1);
+  for (int i = 1; i <= boardCells(); ++i) {
+    if (cells[i].digit == 0) {
+      ASSERT_TRUE(placeDigit(std::uint8_t(i), solution.digit[i], dkPlayed));
+    }
+  }
+  TDigitHint hint = {7, 7};
+  EXPECT_FALSE(findSolutionDigit(solution, hint));
+  EXPECT_EQ(hint, (TDigitHint{7, 7}));
+
+  loadMade(twoSolutions);
+  ASSERT_EQ(solveGivens(solution), 2);
+  EXPECT_FALSE(findSolutionDigit(solution, hint));
+  EXPECT_EQ(hint, (TDigitHint{7, 7}));
+}
+
+}  // namespace

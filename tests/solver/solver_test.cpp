@@ -1,0 +1,177 @@
+// The solver: the number of solutions up to two and the first one found, of
+// the board as it stands and of the given digits alone.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "game_unit.h"
+#include "made_puzzles.h"
+#include "model_snapshot.h"
+#include "puzzle_data.h"
+
+namespace {
+
+TEST(SolverTest, CountsAndFirstSolution) {
+  struct Case {
+    const char* name;
+    const TMadePuzzle& puzzle;
+    void (*change)();     // what happens on the board after the givens
+    std::uint8_t board;   // solutions of the board as it stands
+    std::uint8_t givens;  // solutions of the givens alone
+  };
+  const Case cases[] = {
+      {"unique puzzle", fiveByFive, [] {}, 1, 1},
+      {"digits of the solution played, other options struck", fiveByFive,
+       [] {
+         placeDigit(1, 1, dkPlayed);
+         placeDigit(7, 5, dkPlayed);
+         cells[23].options &= std::uint8_t(~(1u << 4));  // cell 23 is 5
+       },
+       1, 1},
+      {"a wrong digit played", fiveByFive, [] { placeDigit(1, 2, dkPlayed); }, 0, 1},
+      {"the solution's digit struck out", fiveByFive,
+       [] { cells[23].options &= std::uint8_t(~(1u << 5)); }, 0, 1},
+      {"two solutions", twoSolutions, [] {}, 2, 2},
+      {"two solutions, one of them played", twoSolutions, [] { placeDigit(25, 3, dkPlayed); }, 1,
+       2},
+      {"no solution, though the check finds nothing", noSolution, [] {}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    loadMade(c.puzzle);
+    c.change();
+    if (&c.puzzle == &noSolution) {
+      ASSERT_EQ(checkConsistency(), 0) << c.name;
+    }
+    const ModelSnapshot before = takeSnapshot();
+
+    TSolution board, givens;
+    std::memset(&board, 0xA5, sizeof board);
+    EXPECT_EQ(solveBoard(board), c.board) << c.name;
+    EXPECT_EQ(board.count, c.board) << c.name;
+    EXPECT_EQ(solveGivens(givens), c.givens) << c.name;
+    EXPECT_TRUE(takeSnapshot() == before) << c.name << ": the solver changed the model";
+
+    for (const TSolution* s : {&board, &givens}) {
+      if (s->count == 0) {
+        EXPECT_EQ(digitsOf(*s), std::string(boardCells(), '0')) << c.name;
+      } else {
+        EXPECT_TRUE(obeysTheRules(*s)) << c.name;
+        if (*c.puzzle.solution != 0) {
+          EXPECT_EQ(digitsOf(*s), c.puzzle.solution) << c.name;
+        }
+      }
+    }
+    // The first solution found keeps the played digits.
+    for (int i = 1; i <= boardCells() && board.count != 0; ++i) {
+      if (cells[i].digit != 0) {
+        EXPECT_EQ(board.digit[i], cells[i].digit) << c.name << " cell " << i;
+      }
+    }
+  }
+}
+
+TEST(SolverTest, StopsAtTheLimit) {
+  loadMade(twoSolutions);
+  TSolution first, limited;
+  ASSERT_EQ(solveBoard(first), 2);
+  EXPECT_EQ(solveBoard(limited, 1), 1);
+  EXPECT_EQ(digitsOf(limited), digitsOf(first));
+  EXPECT_EQ(solveBoard(limited, 0), 0);
+}
+
+// Group tables that disagree with the cells, as a damaged file can leave
+// them, make a board without solutions.
+TEST(SolverTest, DamagedGroupTablesHaveNoSolution) {
+  struct Case {
+    const char* name;
+    void (*damage)();
+  };
+  const Case cases[] = {
+      {"a group size larger than its cells", [] { groupSize[4] = 2; }},
+      {"a group size smaller than its cells", [] { groupSize[1] = 4; }},
+      {"a group size above five", [] { groupSize[1] = 6; }},
+      {"a cell outside the groups", [] { cells[7].group = 0; }},
+      {"a cell in a group above the count", [] { cells[7].group = 40; }},
+      {"a given digit above five",
+       [] {
+         cells[12].digit = 7;
+         cells[12].kind = dkGiven;
+       }},
+  };
+  for (const Case& c : cases) {
+    loadMade(fiveByFive);
+    c.damage();
+    const ModelSnapshot before = takeSnapshot();
+    TSolution s;
+    EXPECT_EQ(solveBoard(s), 0) << c.name;
+    EXPECT_EQ(solveGivens(s), 0) << c.name;
+    EXPECT_TRUE(takeSnapshot() == before) << c.name;
+  }
+}
+
+// Any bytes at all: the solver stays inside its arrays and changes nothing.
+TEST(SolverTest, RandomBytesEverywhere) {
+  std::mt19937 random(11);
+  auto byte = [&random] { return std::uint8_t(random() & 0xFF); };
+  for (int round = 0; round < 500; ++round) {
+    loadMade(fiveByFive);
+    gridWidth = std::uint8_t(5 + round % 16);
+    gridHeight = std::uint8_t(5 + round % 6);
+    for (TCell& cell : cells) {
+      cell.kind = byte() % 3;
+      cell.digit = byte() % 8;
+      cell.options = byte();
+      cell.group = std::uint8_t(round % 2 == 0 ? 1 + byte() % 75 : byte());
+    }
+    groupCount = byte();
+    for (std::uint8_t& size : groupSize) size = byte() % 7;
+    const ModelSnapshot before = takeSnapshot();
+    TSolution s;
+    EXPECT_LE(solveBoard(s), solutionLimit);
+    EXPECT_LE(solveGivens(s), solutionLimit);
+    ASSERT_TRUE(takeSnapshot() == before) << "round " << round;
+  }
+}
+
+// The published puzzles: the solver finds their known solution from the
+// givens, and from a state halfway with played digits and struck options.
+TEST(SolverTest, AgreesWithThePublishedSolutions) {
+  if (samplePuzzles().empty()) GTEST_SKIP() << "no sample puzzles at " << samplePuzzlePath();
+  for (const TestPuzzle& p : samplePuzzles()) {
+    loadGivens(p);
+    gameMode = gmPlay;
+    const std::string known(p.solution.begin(), p.solution.end());
+    auto asText = [](const TSolution& s) {
+      std::string out;
+      for (int i = 1; i <= boardCells(); ++i) out += char(s.digit[i]);
+      return out;
+    };
+    TSolution s;
+    ASSERT_EQ(solveGivens(s), 1) << p.id;
+    EXPECT_EQ(asText(s), known) << p.id;
+    ASSERT_EQ(solveBoard(s), 1) << p.id;
+    EXPECT_EQ(asText(s), known) << p.id;
+
+    // Every other empty cell played with its digit; of the rest, every option
+    // but the solution's and one more struck.
+    const int n = boardCells();
+    for (int i = 1; i <= n; i += 2) {
+      if (cells[i].digit == 0) {
+        ASSERT_TRUE(placeDigit(std::uint8_t(i), p.solution[i - 1], dkPlayed)) << p.id;
+      }
+    }
+    for (int i = 2; i <= n; i += 2) {
+      TCell& cell = cells[i];
+      if (cell.digit != 0) continue;
+      const std::uint8_t keep = std::uint8_t(1u << p.solution[i - 1]);
+      const std::uint8_t other = std::uint8_t(cell.options & ~keep);
+      cell.options = std::uint8_t(keep | (other & -other));
+    }
+    ASSERT_EQ(solveBoard(s), 1) << p.id << " halfway";
+    EXPECT_EQ(asText(s), known) << p.id << " halfway";
+  }
+}
+
+}  // namespace
