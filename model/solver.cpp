@@ -9,7 +9,8 @@
 // small on boards with few digits). When the rules stall, it tries each
 // option of the empty cell with the fewest options (the lowest-numbered on a
 // tie) in increasing order, on an explicit stack of board states: one level
-// per placed cell at most, and nothing allocated while it runs.
+// per placed cell at most, and nothing allocated while it runs. It gives up
+// after solverTryLimit tries, which no real puzzle comes near.
 #include <cstring>
 
 #include "bound_cells.h"
@@ -189,10 +190,13 @@ struct TSearch {
   TLevel level[maxCells + 1];
 };
 
-// Counts the solutions from start, up to limit.
+// Counts the solutions from start, up to limit, or until the search has
+// tried solverTryLimit digits.
 std::uint8_t search(TSearch& w, std::uint8_t limit, TSolution& solution) {
   std::memset(&solution, 0, sizeof solution);
+  solution.decided = 1;
   if (limit == 0) return 0;
+  std::uint32_t tries = 0;
   const std::uint8_t n = w.layout.n;
   // The first settle starts from the single cells that startSearch queued.
   TState s = w.start;
@@ -220,6 +224,10 @@ std::uint8_t search(TSearch& w, std::uint8_t limit, TSolution& solution) {
     top.untried &= std::uint8_t(~digitBit(d));
     s = top.before;
     w.queue.count = 0;
+    if (++tries > solverTryLimit) {
+      solution.decided = 0;
+      return solution.count;
+    }
     alive = place(s, w.layout, top.cell, d, w.queue) && settle(s, w.layout, w.queue);
   }
 }
@@ -254,6 +262,7 @@ bool startSearch(TSearch& w, TKeep keep, TPlaced placed) {
 std::uint8_t solveFrom(TSearch& w, bool alive, std::uint8_t limit, TSolution& solution) {
   if (alive) return search(w, limit, solution);
   std::memset(&solution, 0, sizeof solution);
+  solution.decided = 1;
   return 0;
 }
 
@@ -278,7 +287,7 @@ std::uint8_t solveGivens(TSolution& solution, std::uint8_t limit) {
 
 std::uint8_t checkSolution(const TSolution& solution, TCellList& wrong) {
   std::memset(&wrong, 0, sizeof wrong);
-  if (solution.count != 1) return 0;
+  if (solution.count != 1 || solution.decided == 0) return 0;
   const std::uint8_t n = boardCells();
   for (std::uint8_t i = 1; i <= n; ++i) {
     const TCell& cell = cells[i];
@@ -291,7 +300,7 @@ std::uint8_t checkSolution(const TSolution& solution, TCellList& wrong) {
 }
 
 bool findSolutionDigit(const TSolution& solution, TDigitHint& hint) {
-  if (solution.count != 1) return false;
+  if (solution.count != 1 || solution.decided == 0) return false;
   const std::uint8_t n = boardCells();
   std::uint8_t best = 0, fewest = 0xFF;
   for (std::uint8_t i = 1; i <= n; ++i) {

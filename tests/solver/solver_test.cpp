@@ -5,6 +5,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "game_unit.h"
 #include "made_puzzles.h"
@@ -50,6 +51,7 @@ TEST(SolverTest, CountsAndFirstSolution) {
     std::memset(&board, 0xA5, sizeof board);
     EXPECT_EQ(solveBoard(board), c.board) << c.name;
     EXPECT_EQ(board.count, c.board) << c.name;
+    EXPECT_EQ(board.decided, 1) << c.name;
     EXPECT_EQ(solveGivens(givens), c.givens) << c.name;
     EXPECT_TRUE(takeSnapshot() == before) << c.name << ": the solver changed the model";
 
@@ -79,6 +81,23 @@ TEST(SolverTest, StopsAtTheLimit) {
   EXPECT_EQ(solveBoard(limited, 1), 1);
   EXPECT_EQ(digitsOf(limited), digitsOf(first));
   EXPECT_EQ(solveBoard(limited, 0), 0);
+}
+
+// Six digits scattered over thirty strips of five: no solution, but it takes
+// the search far more tries than a real puzzle to see that. It gives up, and
+// the undecided result names no wrong cell and no solution digit.
+TEST(SolverTest, GivesUpOnABoardTooHardToDecide) {
+  traceLayout(15, 10, stripLayout());
+  for (const auto& [cell, digit] : {std::pair{2, 3}, {5, 5}, {62, 2}, {92, 3}, {113, 5}, {114, 4}})
+    ASSERT_TRUE(placeDigit(std::uint8_t(cell), std::uint8_t(digit), dkGiven));
+  ASSERT_EQ(checkConsistency(), 0);
+  TSolution s;
+  EXPECT_EQ(solveGivens(s), 0);
+  EXPECT_EQ(s.decided, 0);
+  TCellList wrong;
+  EXPECT_EQ(checkSolution(s, wrong), 0);
+  TDigitHint hint = {7, 7};
+  EXPECT_FALSE(findSolutionDigit(s, hint));
 }
 
 // Group tables that disagree with the cells, as a damaged file can leave
