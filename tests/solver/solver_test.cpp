@@ -130,7 +130,8 @@ TEST(SolverTest, DamagedGroupTablesHaveNoSolution) {
   }
 }
 
-// Any bytes at all: the solver stays inside its arrays and changes nothing.
+// Any bytes at all: the solver and the deeper finders stay inside their
+// arrays, name only board cells and leave the model as it was.
 TEST(SolverTest, RandomBytesEverywhere) {
   std::mt19937 random(11);
   auto byte = [&random] { return std::uint8_t(random() & 0xFF); };
@@ -150,6 +151,15 @@ TEST(SolverTest, RandomBytesEverywhere) {
     TSolution s;
     EXPECT_LE(solveBoard(s), solutionLimit);
     EXPECT_LE(solveGivens(s), solutionLimit);
+    TMarkList list;
+    if (findBoundSubset(list, boundSubsetHintSize)) {
+      ASSERT_LE(list.count, boardCells());
+      for (int k = 1; k <= list.count; ++k) ASSERT_LE(list.entry[k].cell, boardCells());
+    }
+    TWhatIfHint hint = {};
+    if (findWhatIf(hint)) {
+      ASSERT_LE(hint.cell, boardCells());
+    }
     ASSERT_TRUE(takeSnapshot() == before) << "round " << round;
   }
 }
