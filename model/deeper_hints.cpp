@@ -1,7 +1,6 @@
 // The deeper hints that follow the four basic kinds: the bound subset, which
 // reads the board only, and the what-if, which tries digits on a copy of the
 // board and leaves the board as it found it.
-#include <array>
 #include <bit>
 #include <cstring>
 
@@ -12,106 +11,101 @@ namespace {
 
 std::uint8_t digitBit(std::uint8_t d) { return std::uint8_t(1u << d); }
 
-// The number of digits 1 to 5 in every mask, as countDigits counts them.
-constexpr std::array<std::uint8_t, 256> digitCounts = [] {
-  std::array<std::uint8_t, 256> counts = {};
-  for (unsigned mask = 0; mask < 256; ++mask)
-    counts[mask] = std::uint8_t(std::popcount(mask & 62u));
-  return counts;
-}();
-
-inline std::uint8_t digitsIn(std::uint8_t mask) { return digitCounts[mask]; }
+// The number of digits 1 to 5 in a mask, as countDigits counts them.
+inline int digitsIn(std::uint8_t mask) { return std::popcount(unsigned(mask & 62u)); }
 
 // Cliques are never larger than this.
 constexpr std::uint8_t largestClique = 4;
 
-// The search for a bound subset on one board: the bound cells, the empty
-// cells that have options, and the clique under test.
-class TBoundSubsetSearch {
- public:
-  TBoundSubsetSearch(const TBoundCells& bound, std::uint8_t size) : bound_(bound), size_(size) {
-    open_ = TCellSet{};
-    for (std::uint8_t i = 1; i <= bound.n; ++i)
-      if (cells[i].digit == 0 && (cells[i].options & 62) != 0) addCell(open_, i);
-  }
+// The search for a bound subset on one board: the bound cells, the size of
+// the cliques, the empty cells that have options, and the clique under test
+// with the union of its options.
+struct TCliqueSearch {
+  const TBoundCells* bound;
+  std::uint8_t size;
+  TCellSet open;
+  std::uint8_t clique[largestClique];
+  std::uint8_t unionMask;
+};
 
-  // Tries every clique of size_ cells in lexicographic order; true at the
-  // first one that takes an option from some cell, which is then in clique_.
-  bool run() { return extend(0, open_, 0); }
+TCliqueSearch startCliqueSearch(const TBoundCells& bound, std::uint8_t size) {
+  TCliqueSearch search = {&bound, size, {}, {}, 0};
+  for (std::uint8_t i = 1; i <= bound.n; ++i)
+    if (cells[i].digit == 0 && (cells[i].options & 62) != 0) addCell(search.open, i);
+  return search;
+}
 
-  // The find as a hint list.
-  void fill(TMarkList& marks) const {
-    std::uint8_t lose[maxCells + 1] = {};
-    forEachDigitSet([&](std::uint8_t d, const TCellSet& losers) {
-      forEachCell(losers, [&](std::uint8_t c) {
-        lose[c] |= digitBit(d);
-        return true;
-      });
+bool inClique(const TCliqueSearch& search, std::uint8_t c) {
+  for (std::uint8_t k = 0; k < search.size; ++k)
+    if (search.clique[k] == c) return true;
+  return false;
+}
+
+// Calls visit(d, losers) for each digit d of the clique's union in increasing
+// order: losers are the empty cells outside the clique that are bound to
+// every clique cell having d, and have d. Stops when visit returns false;
+// returns whether it ran to the end.
+template <typename TVisit>
+bool forEachDigitSet(const TCliqueSearch& search, TVisit visit) {
+  for (std::uint8_t d = 1; d <= maxGroupSize; ++d) {
+    const std::uint8_t bit = digitBit(d);
+    if ((search.unionMask & bit) == 0) continue;
+    TCellSet reach = search.open;
+    for (std::uint8_t k = 0; k < search.size; ++k)
+      if (cells[search.clique[k]].options & bit)
+        reach = reach & search.bound->bound[search.clique[k]];
+    TCellSet losers = {};
+    forEachCell(reach, [&](std::uint8_t c) {
+      if ((cells[c].options & bit) != 0 && !inClique(search, c)) addCell(losers, c);
       return true;
     });
-    for (std::uint8_t k = 0; k < size_; ++k)
-      marks.entry[++marks.count] = TOptionMark{clique_[k], cells[clique_[k]].options, 0};
-    for (std::uint8_t c = 1; c <= bound_.n; ++c)
-      if (lose[c] != 0) marks.entry[++marks.count] = TOptionMark{c, 0, lose[c]};
+    if (!visit(d, losers)) return false;
   }
+  return true;
+}
 
- private:
-  // Adds cells from candidates (each bound to the cells so far and above the
-  // last) until the clique has size_ cells; unions of more than size_ digits
-  // are cut off at once, as more cells only add digits.
-  bool extend(std::uint8_t count, const TCellSet& candidates, std::uint8_t unionMask) {
-    return !forEachCell(candidates, [&](std::uint8_t c) {
-      const std::uint8_t u = unionMask | cells[c].options;
-      if (digitsIn(u) > size_) return true;
-      clique_[count] = c;
-      if (count + 1 == size_) {
-        unionMask_ = u;
-        return digitsIn(u) != size_ || !takesAnything();
-      }
-      return !extend(std::uint8_t(count + 1), above(candidates, c) & bound_.bound[c], u);
-    });
-  }
+bool takesAnything(const TCliqueSearch& search) {
+  return !forEachDigitSet(search, [](std::uint8_t, const TCellSet& losers) {
+    return losers.word[0] == 0 && losers.word[1] == 0 && losers.word[2] == 0;
+  });
+}
 
-  // Calls visit(d, losers) for each digit d of the clique's union in
-  // increasing order: losers are the empty cells outside the clique that are
-  // bound to every clique cell having d, and have d. Stops when visit
-  // returns false; returns whether it ran to the end.
-  template <typename TVisit>
-  bool forEachDigitSet(TVisit visit) const {
-    for (std::uint8_t d = 1; d <= maxGroupSize; ++d) {
-      const std::uint8_t bit = digitBit(d);
-      if ((unionMask_ & bit) == 0) continue;
-      TCellSet reach = open_;
-      for (std::uint8_t k = 0; k < size_; ++k)
-        if (cells[clique_[k]].options & bit) reach = reach & bound_.bound[clique_[k]];
-      TCellSet losers = {};
-      forEachCell(reach, [&](std::uint8_t c) {
-        if ((cells[c].options & bit) != 0 && !inClique(c)) addCell(losers, c);
-        return true;
-      });
-      if (!visit(d, losers)) return false;
+// Adds cells from candidates (each bound to the cells so far and above the
+// last) until the clique has search.size cells, in lexicographic order; true
+// at the first clique that qualifies and takes an option from some cell,
+// which is then in search.clique. Unions of more digits than the size are
+// cut off at once, as more cells only add digits.
+bool extendClique(TCliqueSearch& search, std::uint8_t count, const TCellSet& candidates,
+                  std::uint8_t unionMask) {
+  return !forEachCell(candidates, [&](std::uint8_t c) {
+    const std::uint8_t u = unionMask | cells[c].options;
+    if (digitsIn(u) > search.size) return true;
+    search.clique[count] = c;
+    if (count + 1 == search.size) {
+      search.unionMask = u;
+      return digitsIn(u) != search.size || !takesAnything(search);
     }
-    return true;
-  }
+    return !extendClique(search, std::uint8_t(count + 1),
+                         above(candidates, c) & search.bound->bound[c], u);
+  });
+}
 
-  bool takesAnything() const {
-    return !forEachDigitSet([](std::uint8_t, const TCellSet& losers) {
-      return losers.word[0] == 0 && losers.word[1] == 0 && losers.word[2] == 0;
+// The find as a hint list: the clique's cells green on their own options,
+// then the losing cells red on the digits they lose.
+void fillFind(const TCliqueSearch& search, TMarkList& marks) {
+  std::uint8_t lose[maxCells + 1] = {};
+  forEachDigitSet(search, [&](std::uint8_t d, const TCellSet& losers) {
+    forEachCell(losers, [&](std::uint8_t c) {
+      lose[c] |= digitBit(d);
+      return true;
     });
-  }
-
-  bool inClique(std::uint8_t c) const {
-    for (std::uint8_t k = 0; k < size_; ++k)
-      if (clique_[k] == c) return true;
-    return false;
-  }
-
-  const TBoundCells& bound_;
-  const std::uint8_t size_;
-  TCellSet open_;
-  std::uint8_t clique_[largestClique] = {};
-  std::uint8_t unionMask_ = 0;
-};
+    return true;
+  });
+  for (std::uint8_t k = 0; k < search.size; ++k)
+    marks.entry[++marks.count] = TOptionMark{search.clique[k], cells[search.clique[k]].options, 0};
+  for (std::uint8_t c = 1; c <= search.bound->n; ++c)
+    if (lose[c] != 0) marks.entry[++marks.count] = TOptionMark{c, 0, lose[c]};
+}
 
 void emptyList(TMarkList& marks) { std::memset(&marks, 0, sizeof marks); }
 
@@ -119,9 +113,9 @@ bool boundSubset(const TBoundCells& bound, TMarkList& marks, std::uint8_t maxSiz
   emptyList(marks);
   if (maxSize > largestClique) maxSize = largestClique;
   for (std::uint8_t k = 2; k <= maxSize; ++k) {
-    TBoundSubsetSearch search(bound, k);
-    if (search.run()) {
-      search.fill(marks);
+    TCliqueSearch search = startCliqueSearch(bound, k);
+    if (extendClique(search, 0, search.open, 0)) {
+      fillFind(search, marks);
       return true;
     }
   }
@@ -157,22 +151,6 @@ bool carryOutNextHint(const TBoundCells& bound) {
   return false;
 }
 
-// Puts the cells back as they were when it was made, also when the what-if
-// ends early.
-class TCellsKeeper {
- public:
-  TCellsKeeper() { std::memcpy(saved_, cells, sizeof cells); }
-  ~TCellsKeeper() { restore(); }
-  TCellsKeeper(const TCellsKeeper&) = delete;
-  TCellsKeeper& operator=(const TCellsKeeper&) = delete;
-
-  void restore() const { std::memcpy(cells, saved_, sizeof cells); }
-  const TCell& operator[](std::uint8_t i) const { return saved_[i]; }
-
- private:
-  TCell saved_[maxCells + 1];
-};
-
 }  // namespace
 
 bool findBoundSubset(TMarkList& marks, std::uint8_t maxSize) {
@@ -182,25 +160,30 @@ bool findBoundSubset(TMarkList& marks, std::uint8_t maxSize) {
 }
 
 bool findWhatIf(TWhatIfHint& hint) {
-  // The copy changes digits and options only, so the bound cells stay.
+  // The copy changes digits and options only, so the bound cells stay; the
+  // cells are put back after every try and at the end.
   TBoundCells bound;
   buildBoundCells(bound);
-  const TCellsKeeper board;
-  for (std::uint8_t c = 1; c <= bound.n; ++c) {
+  TCell board[maxCells + 1];
+  std::memcpy(board, cells, sizeof cells);
+  bool found = false;
+  for (std::uint8_t c = 1; c <= bound.n && !found; ++c) {
     if (board[c].digit != 0) continue;
-    for (std::uint8_t d = 1; d <= maxGroupSize; ++d) {
+    for (std::uint8_t d = 1; d <= maxGroupSize && !found; ++d) {
       if ((board[c].options & digitBit(d)) == 0) continue;
-      board.restore();
+      std::memcpy(cells, board, sizeof cells);
       if (!placeDigit(c, d, dkPlayed)) continue;
       for (std::uint8_t steps = 0;; ++steps) {
         const std::uint16_t code = checkConsistency();
         if (code != 0) {
           hint = TWhatIfHint{c, d, steps, code};
-          return true;
+          found = true;
+          break;
         }
         if (steps == whatIfSteps || !carryOutNextHint(bound)) break;
       }
     }
   }
-  return false;
+  std::memcpy(cells, board, sizeof cells);
+  return found;
 }

@@ -115,37 +115,37 @@ int removeRedOptions(const TEntries& entries, int first, int last) {
 }
 
 // The kinds of hint, in the order in which a click looks for them.
-enum class THintKind { single, onlyCell, exclusion, subset, boundSubset, none };
+enum class TStepKind { single, onlyCell, exclusion, subset, boundSubset, none };
 
 // Finds the first hint among the four basic kinds and, with boundSubsetSize
 // above 0, the bound subset, and carries it out as the hint command does.
 // A digit that cannot be placed (only on a board with a contradiction) ends
 // the hints: none.
-inline THintKind carryOutHint(std::uint8_t boundSubsetSize) {
+inline TStepKind carryOutHint(std::uint8_t boundSubsetSize) {
   TDigitHint hint = {};
   if (findSingleOption(hint))
-    return placeDigit(hint.cell, hint.digit, dkPlayed) ? THintKind::single : THintKind::none;
+    return placeDigit(hint.cell, hint.digit, dkPlayed) ? TStepKind::single : TStepKind::none;
   if (findOnlyCell(hint))
-    return placeDigit(hint.cell, hint.digit, dkPlayed) ? THintKind::onlyCell : THintKind::none;
+    return placeDigit(hint.cell, hint.digit, dkPlayed) ? TStepKind::onlyCell : TStepKind::none;
   THintMarks marks = {};
   if (findExclusion(marks)) {
     removeRedOptions(marks.entry, 1, hintMarkCount);
-    return THintKind::exclusion;
+    return TStepKind::exclusion;
   }
   if (findSubset(marks)) {
     removeRedOptions(marks.entry, 1, hintMarkCount);
-    return THintKind::subset;
+    return TStepKind::subset;
   }
   TMarkList list;
   if (boundSubsetSize > 0 && findBoundSubset(list, boundSubsetSize)) {
     removeRedOptions(list.entry, 1, list.count);
-    return THintKind::boundSubset;
+    return TStepKind::boundSubset;
   }
-  return THintKind::none;
+  return TStepKind::none;
 }
 
 // The four basic kinds until they find nothing more.
 inline void carryOutBasicHints() {
-  while (carryOutHint(0) != THintKind::none) {
+  while (carryOutHint(0) != TStepKind::none) {
   }
 }

@@ -33,7 +33,7 @@ int hintsToContradiction(std::uint8_t c, std::uint8_t d, int limit) {
       result = steps;
       break;
     }
-    if (steps == limit || carryOutHint(boundSubsetWhatIfSize) == THintKind::none) break;
+    if (steps == limit || carryOutHint(boundSubsetWhatIfSize) == TStepKind::none) break;
   }
   std::memcpy(cells, before.cellArray, sizeof cells);
   return result;
@@ -106,9 +106,9 @@ TEST(WhatIfTest, EveryKindServesOnTheCopy) {
   carryOutBasicHints();
   const ModelSnapshot before = takeSnapshot();
   ASSERT_TRUE(placeDigit(7, 4, dkPlayed));
-  const THintKind expected[] = {THintKind::exclusion, THintKind::single, THintKind::single,
-                                THintKind::onlyCell,  THintKind::subset, THintKind::boundSubset};
-  for (THintKind kind : expected) {
+  const TStepKind expected[] = {TStepKind::exclusion, TStepKind::single, TStepKind::single,
+                                TStepKind::onlyCell,  TStepKind::subset, TStepKind::boundSubset};
+  for (TStepKind kind : expected) {
     ASSERT_EQ(checkConsistency(), 0);
     EXPECT_EQ(carryOutHint(boundSubsetWhatIfSize), kind);
   }
