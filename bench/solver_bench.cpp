@@ -65,13 +65,16 @@ bool basicHint() {
 // What a deeper click finds.
 enum TDeeperFind { dfNone, dfWrongCells, dfBoundSubset, dfWhatIf, dfSolutionDigit };
 
-// One deeper click after the basic kinds found nothing: the solution of the
-// givens (the window works it out once per puzzle; here every time), the
-// solution check, then bound subset, what-if and solution digit, up to the
-// first find, which is carried out when carry is set.
-TDeeperFind deeperClick(bool carry) {
-  TSolution solution;
-  if (solveGivens(solution) == 0) return dfNone;
+// One deeper click after the basic kinds found nothing: the solution check,
+// then bound subset, what-if and solution digit, up to the first find, which
+// is carried out when carry is set. The solution of the givens is worked out
+// first unless kept is given: the window keeps it from the first deeper
+// click of a puzzle on.
+TDeeperFind deeperClick(bool carry, const TSolution* kept = nullptr) {
+  TSolution worked;
+  if (kept == nullptr) solveGivens(worked);
+  const TSolution& solution = kept != nullptr ? *kept : worked;
+  if (solution.count == 0) return dfNone;
   TCellList wrong;
   if (checkSolution(solution, wrong) != 0) return dfWrongCells;
   TMarkList list;
@@ -131,9 +134,20 @@ void countSolutions(benchmark::State& state, const TBoard& board, std::uint8_t e
   }
 }
 
-void deeperRound(benchmark::State& state, const TBoard& board) {
+// A deeper click that works out the solution of the givens, as the first of
+// a puzzle does, or that has it kept.
+void deeperRound(benchmark::State& state, const TBoard& board, bool solve) {
   restore(board);
-  for (auto _ : state) benchmark::DoNotOptimize(deeperClick(false));
+  TSolution kept;
+  solveGivens(kept);
+  for (auto _ : state) benchmark::DoNotOptimize(deeperClick(false, solve ? nullptr : &kept));
+}
+
+void registerDeeperClick(const TBoard& board) {
+  benchmark::RegisterBenchmark(("deeperClick/" + board.name).c_str(), deeperRound, board, false)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(("firstDeeperClick/" + board.name).c_str(), deeperRound, board, true)
+      ->Unit(benchmark::kMicrosecond);
 }
 
 std::vector<TBoard> boards;
@@ -209,8 +223,7 @@ int main(int argc, char** argv) {
     const TBoard empty = keep("no_givens/" + name);
     benchmark::RegisterBenchmark(("solveBoard/" + empty.name).c_str(), countSolutions, empty, 2)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("deeperClick/" + empty.name).c_str(), deeperRound, empty)
-        ->Unit(benchmark::kMicrosecond);
+    registerDeeperClick(empty);
   }
 
   // Deeper clicks: each 15 x 10 sample puzzle where the basic kinds first
@@ -222,16 +235,12 @@ int main(int argc, char** argv) {
     while (basicHint()) {
     }
     if (isSolved()) continue;
-    benchmark::RegisterBenchmark(("deeperClick/stalled/" + p.id).c_str(), deeperRound,
-                                 keep("stalled/" + p.id))
-        ->Unit(benchmark::kMicrosecond);
+    registerDeeperClick(keep("stalled/" + p.id));
   }
   for (std::size_t k = 0; k < made.size(); ++k) {
     restore(boards[madeFirst + k]);
     if (!toHardestClick()) continue;
-    benchmark::RegisterBenchmark(("deeperClick/" + boards[madeFirst + k].name).c_str(), deeperRound,
-                                 keep(boards[madeFirst + k].name))
-        ->Unit(benchmark::kMicrosecond);
+    registerDeeperClick(keep(boards[madeFirst + k].name));
   }
 
   benchmark::RunSpecifiedBenchmarks();
