@@ -207,14 +207,15 @@ struct TMarkList {
 constexpr std::uint8_t boundSubsetHintSize = 4;
 constexpr std::uint8_t boundSubsetWhatIfSize = 2;
 
-// Bound subset: cliques Q of k empty cells, k = 2 up to maxSize, every clique
-// of k cells before any of k + 1, each in lexicographic order of its cell
-// numbers. Q qualifies when its options together hold exactly k digits U; for
-// each digit d of U, every empty cell outside Q that is bound to all cells of
-// Q that have d, and has d, loses d. The first clique that takes anything is
-// the find: entries Q's cells in increasing order with their own options
-// green, then the losing cells in increasing order with the lost digits red.
-// Only reads the board; the list is emptied at the start of every call.
+// Bound subset: cliques Q of k empty cells (cells without a digit that have
+// options), k = 2 up to maxSize (at most 4), every clique of k cells before
+// any of k + 1, each in lexicographic order of its cell numbers. Q qualifies
+// when its options together hold exactly k digits U; for each digit d of U,
+// every empty cell outside Q that is bound to all cells of Q that have d,
+// and has d, loses d. The first clique that takes anything is the find:
+// entries Q's cells in increasing order with their own options green, then
+// the losing cells in increasing order with the lost digits red. Only reads
+// the board; the list is emptied at the start of every call.
 bool findBoundSubset(TMarkList& marks, std::uint8_t maxSize);
 
 // The longest run of hints tried on the copy of a what-if.
