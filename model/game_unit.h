@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 // ---------------------------------------------------------------------------
 // The board
@@ -58,11 +59,18 @@ extern std::uint8_t groupCount;
 extern std::uint8_t groupSize[maxGroups + 1];                      // by group number
 extern std::uint8_t groupMembers[maxGroupSize + 1][maxGroups + 1];  // [position][group]
 
+// The option bit of digit d, and the mask of all five digits.
+constexpr std::uint8_t digitBit(std::uint8_t d) { return std::uint8_t(1u << d); }
+constexpr std::uint8_t allDigits = 62;
+
 // The mask of the digits 1 to s for a group of s cells (index 0 unused).
-constexpr std::uint8_t fullMask[maxGroupSize + 1] = {0, 2, 6, 14, 30, 62};
+constexpr std::uint8_t fullMask[maxGroupSize + 1] = {0, 2, 6, 14, 30, allDigits};
 
 // The number of board cells, gridWidth * gridHeight, never above 150.
 std::uint8_t boardCells();
+
+// Whether a is the number of a board cell, 1 to boardCells().
+bool isBoardCell(std::uint8_t a);
 
 // The full option mask of group g's size; 0 for a group number or size
 // outside the tables, so a damaged board never reads past them.
@@ -81,6 +89,23 @@ bool isNeighbour(std::uint8_t a, std::uint8_t b);  // touching, also diagonally,
 void setBorderWalls();
 void clearDigits(std::uint8_t kind);
 void clearAll();
+
+// Every change of the board from the window goes through the operations
+// below (and the placement ones further on), each one a single step.
+
+// Sets (on) or clears the walls of the given sides of cell a, each one in the
+// neighbour across that side as well, so a wall is always stored in both
+// cells; a side on the board's edge has no neighbour. The upper four bits of
+// both cells' walls become 0. Cells off the board are left alone.
+void setSideWall(std::uint8_t a, std::uint8_t sides, bool on);
+
+// Gives the board a new size within the limits (refused otherwise, changing
+// nothing): cells that come onto a growing board are emptied, all but their
+// walls, and every cell gets only the border walls of the new size.
+bool setBoardSize(std::uint8_t width, std::uint8_t height);
+
+// Sets (on) or clears the red-circle mark of board cell a.
+void setCellMark(std::uint8_t a, bool on);
 
 // ---------------------------------------------------------------------------
 // Group tracing
@@ -106,6 +131,14 @@ void clearCell(std::uint8_t a);
 // option; any other placement, a cell that already holds a digit included,
 // is refused and changes nothing. Returns whether the digit was placed.
 bool placeDigit(std::uint8_t a, std::uint8_t d, std::uint8_t k);
+
+// Strikes digit d (1 to 5) out of the options of board cell a; whatever the
+// options held besides the five digits goes with it.
+void strikeOption(std::uint8_t a, std::uint8_t d);
+
+// Clears the digits of each kind given, in that order, and then rebuilds
+// every option from the digits that remain.
+void removeDigits(std::initializer_list<std::uint8_t> kinds);
 
 // ---------------------------------------------------------------------------
 // Consistency check
@@ -133,6 +166,11 @@ constexpr int hintMarkCount = 6;
 struct THintMarks {
   TOptionMark entry[hintMarkCount + 1];  // entries 1 to 6
 };
+
+// Carries out an option hint: every entry's red options leave its cell
+// (entries whose cell is not on the board are passed over). Returns how many
+// options went.
+int removeHintOptions(const THintMarks& marks);
 
 // Member patterns of two members of a four- or five-cell group: bit k stands
 // for member position k (index 0 unused).
