@@ -193,7 +193,10 @@ XSession::XSession() {
     ADD_FAILURE() << "the X server did not start; its log:\n" << readFile(folder_ / "xvfb.log");
     return;
   }
-  display_ = ":" + number.substr(0, number.find('\n'));
+  // Built by appending: g++ 12 warns falsely (-Wrestrict) about ":" + a
+  // temporary string.
+  display_.assign(1, ':');
+  display_.append(number, 0, number.find('\n'));
   environment_.push_back("DISPLAY=" + display_);
 }
 
