@@ -119,7 +119,10 @@ TEST_F(FormTest, SpotChecksOfTheLayout) {
       }
     }
   }
+}
 
+TEST_F(FormTest, GroupsTagsWiringBoardDialogsAndTimer) {
+  TForm1* f = Form1;
   // Groups, tags and pressed states.
   EXPECT_EQ(f->gridBtn->groupIndex(), 1);
   EXPECT_EQ(f->digitBtn->groupIndex(), 1);
