@@ -147,11 +147,15 @@ XSession::XSession() {
       return;
     }
   }
+  if (makeFolder()) startServer();
+}
+
+bool XSession::makeFolder() {
   const char* tmp = std::getenv("TMPDIR");
   std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/quor-e2e-XXXXXX";
   if (::mkdtemp(pattern.data()) == nullptr) {
     ADD_FAILURE() << "cannot make a private folder: " << std::strerror(errno);
-    return;
+    return false;
   }
   folder_ = pattern;
   home_ = folder_ / "home";
@@ -165,7 +169,10 @@ XSession::XSession() {
   environment_.push_back("HOME=" + home_.string());
   environment_.push_back("XDG_RUNTIME_DIR=" + runtime_.string());
   environment_.push_back("LANG=C.UTF-8");
+  return true;
+}
 
+void XSession::startServer() {
   // The server tells its display number through the descriptor of
   // -displayfd once it takes connections.
   int ready[2];
@@ -383,6 +390,14 @@ void XSession::drag(int x0, int y0, int x1, int y1, int button) {
   xdotool({"mousemove", std::to_string(x0), std::to_string(y0), "mousedown", b, "mousemove", std::to_string(x1),
            std::to_string(y1), "mouseup", b});
 }
+
+void XSession::press(int x, int y, int button) {
+  xdotool({"mousemove", std::to_string(x), std::to_string(y), "mousedown", std::to_string(button)});
+}
+
+void XSession::move(int x, int y) { xdotool({"mousemove", std::to_string(x), std::to_string(y)}); }
+
+void XSession::release(int button) { xdotool({"mouseup", std::to_string(button)}); }
 
 void XSession::focus(unsigned long window) { xdotool({"windowfocus", "--sync", std::to_string(window)}); }
 
