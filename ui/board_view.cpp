@@ -139,8 +139,8 @@ void drawOptions(std::uint8_t cell) {
     c->brushStyle = bsClear;
     const TBoardPoint o = cellOrigin(cell);
     const std::uint8_t options = cells[cell].options;
-    for (int d = 1; d <= 5; ++d)
-      if (options & (1u << d)) c->textOut(o.x + optionDx[d], o.y + optionDy[d], QString::number(d));
+    for (std::uint8_t d = 1; d <= 5; ++d)
+      if (options & digitBit(d)) c->textOut(o.x + optionDx[d], o.y + optionDy[d], QString::number(d));
   }
   if (cell == cursorCell) drawCursor(cell, true);
 }

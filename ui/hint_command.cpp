@@ -54,13 +54,13 @@ void drawHintMarks(THintMarks marks) {
     const TOptionMark& mark = marks.entry[k];
     if (!isBoardCell(mark.cell)) continue;
     const TBoardPoint origin = cellOrigin(mark.cell);
-    for (int d = 1; d <= 5; ++d) {
+    for (std::uint8_t d = 1; d <= 5; ++d) {
       const int left = origin.x + optionDx[d] - 1, top = origin.y + optionDy[d];
-      if (mark.reasonMask & (1u << d)) {
+      if (mark.reasonMask & digitBit(d)) {
         canvas->penColor = clHintGreen;
         canvas->frameRect(left, top, left + 10, top + 16);
       }
-      if (mark.removeMask & (1u << d)) {
+      if (mark.removeMask & digitBit(d)) {
         canvas->penColor = clRed;
         canvas->frameRect(left, top, left + 10, top + 16);
       }
