@@ -117,8 +117,11 @@ void wireEvents(TForm1* f) {
       {f->helpBtn, &TForm1::helpBtnClick},   {f->clearBtn, &TForm1::clearBtnClick},
       {f->hintBtn, &TForm1::hintBtnClick},   {f->optresetBtn, &TForm1::optresetBtnClick},
   };
-  for (const auto& [button, handler] : buttons)
+  for (const auto& entry : buttons) {
+    TButton* button = entry.first;
+    const auto handler = entry.second;
     QObject::connect(button, &QPushButton::clicked, f, [f, button, handler] { (f->*handler)(button); });
+  }
   QObject::connect(f->CheckBox1, &QCheckBox::clicked, f, [f] { f->CheckBox1Click(f->CheckBox1); });
   QObject::connect(f->warningbox, &QCheckBox::clicked, f, [f] { f->warningboxClick(f->warningbox); });
 
