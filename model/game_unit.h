@@ -90,8 +90,9 @@ void setBorderWalls();
 void clearDigits(std::uint8_t kind);
 void clearAll();
 
-// Every change of the board from the window goes through the operations
-// below (and the placement ones further on), each one a single step.
+// The window changes the board only through model operations: these, each
+// one change the user asks for, and the clearing, group tracing and
+// placement operations around them.
 
 // Sets (on) or clears the walls of the given sides of cell a, each one in the
 // neighbour across that side as well, so a wall is always stored in both
