@@ -124,10 +124,11 @@ struct TPlaces {
 
 TPlaces boardPlaces(std::uint8_t n) {
   TPlaces places = {};
+  const int width = gridWidth;
   for (std::uint8_t i = 1, r = 0, c = 0; i <= n; ++i) {
     places.row[i] = r;
     places.col[i] = c;
-    if (++c == gridWidth) {
+    if (++c == width) {
       c = 0;
       ++r;
     }
@@ -196,7 +197,7 @@ void scanDigit(const TUndecided& members, std::uint8_t g, std::uint8_t d, std::u
 // digit, the few cells it can take the digit from; the find is the lowest
 // such cell, with the lowest group for it.
 TExclusionFind scanExclusion(std::uint8_t n, const TPlaces& places) {
-  TExclusionFind find;
+  TExclusionFind find = {};
   const std::uint8_t last = lastGroup();
   for (std::uint8_t g = 1; g <= last; ++g) {
     const TUndecided members = undecidedMembers(g, n, places);
@@ -232,16 +233,27 @@ void exclusionMarks(const TExclusionFind& find, std::uint8_t n, const TPlaces& p
   }
 }
 
+// The member patterns of three members of a five-cell group: each one all
+// members but a pair (index 0 unused).
+constexpr std::array<std::uint8_t, 11> tripleMask5 = [] {
+  std::array<std::uint8_t, 11> masks = {};
+  for (std::size_t p = 1; p < masks.size(); ++p) masks[p] = std::uint8_t(fullMask[5] & ~unsigned(pairMask5[p]));
+  return masks;
+}();
+
 // The two searches of the subset finder, in this order; the second runs only
 // when the first finds nothing. First: two members of a four- or five-cell
 // group whose options hold two digits together. Second: three members of a
-// five-cell group whose options hold three digits together; its patterns are
-// those of the two members outside the triple.
+// five-cell group whose options hold three digits together. Each names its
+// member patterns by group size (none: that size is not searched).
 struct TSubsetPass {
-  std::uint8_t members;    // 2: a pair, 3: a triple
-  std::uint8_t minSize;    // the smallest group searched; groups up to five
+  std::uint8_t members;  // 2: a pair, 3: a triple
+  const std::uint8_t* patterns4;
+  std::uint8_t count4;
+  const std::uint8_t* patterns5;
+  std::uint8_t count5;
 };
-constexpr TSubsetPass subsetPasses[] = {{2, 4}, {3, 5}};
+constexpr TSubsetPass subsetPasses[] = {{2, pairMask4, 6, pairMask5, 10}, {3, nullptr, 0, tripleMask5.data(), 10}};
 
 struct TSubsetFind {
   TGroupCopy group;
@@ -253,17 +265,15 @@ struct TSubsetFind {
 // The first subset of the pass in a group of s cells whose digits some member
 // outside it also has. The member positions 1 to s of a group of s cells, as
 // a pattern, are fullMask[s].
-bool subsetInGroup(const TSubsetPass& pass, std::uint8_t s, TSubsetFind& find) {
-  const std::uint8_t* pairs = s == 4 ? pairMask4 : pairMask5;
-  const std::uint8_t pairCount = s == 4 ? 6 : 10;
-  for (std::uint8_t p = 1; p <= pairCount; ++p) {
-    const std::uint8_t subset = pass.members == 2 ? pairs[p] : std::uint8_t(fullMask[s] & ~unsigned(pairs[p]));
-    const std::uint8_t inside = optionsOf(find.group, subset);
+bool subsetInGroup(const TSubsetPass& pass, const TGroupCopy& group, std::uint8_t s, TSubsetFind& find) {
+  const std::uint8_t* patterns = s == 4 ? pass.patterns4 : pass.patterns5;
+  const std::uint8_t count = s == 4 ? pass.count4 : pass.count5;
+  for (std::uint8_t p = 1; p <= count; ++p) {
+    const std::uint8_t subset = patterns[p];
+    const std::uint8_t inside = optionsOf(group, subset);
     if (digitsIn(inside) != pass.members) continue;
-    if ((inside & optionsOf(find.group, fullMask[s] & ~unsigned(subset))) == 0) continue;
-    find.size = s;
-    find.members = subset;
-    find.digits = inside;
+    if ((inside & optionsOf(group, fullMask[s] & ~unsigned(subset))) == 0) continue;
+    find = TSubsetFind{group, s, subset, inside};
     return true;
   }
   return false;
@@ -274,9 +284,8 @@ bool scanSubset(std::uint8_t n, TSubsetFind& find) {
   for (const TSubsetPass& pass : subsetPasses) {
     for (std::uint8_t g = 1; g <= last; ++g) {
       const std::uint8_t s = groupSize[g];
-      if (s < pass.minSize || s > maxGroupSize) continue;
-      find.group = copyGroup(g, n);
-      if (subsetInGroup(pass, s, find)) return true;
+      if ((s != 4 || pass.count4 == 0) && (s != 5 || pass.count5 == 0)) continue;
+      if (subsetInGroup(pass, copyGroup(g, n), s, find)) return true;
     }
   }
   return false;
