@@ -31,8 +31,6 @@ std::uint8_t imageCells(const TFileImage& image) {
   return std::uint8_t(std::min<unsigned>(n, maxCells));
 }
 
-std::uint8_t digitBit(std::uint8_t d) { return std::uint8_t(1u << d); }
-
 // The checks of one cell that need nothing but the cell and the mode.
 TFileFault checkCell(const TCellWord& w, TGameMode mode) {
   if (w.kind > dkPlayed) return ffKind;

@@ -9,10 +9,8 @@
 
 namespace {
 
-std::uint8_t digitBit(std::uint8_t d) { return std::uint8_t(1u << d); }
-
 // The number of digits 1 to 5 in a mask, as countDigits counts them.
-inline int digitsIn(std::uint8_t mask) { return std::popcount(unsigned(mask & 62u)); }
+inline int digitsIn(std::uint8_t mask) { return std::popcount(unsigned(mask & allDigits)); }
 
 // Cliques are never larger than this.
 constexpr std::uint8_t largestClique = 4;
@@ -31,7 +29,7 @@ struct TCliqueSearch {
 TCliqueSearch startCliqueSearch(const TBoundCells& bound, std::uint8_t size) {
   TCliqueSearch search = {&bound, size, {}, {}, 0};
   for (std::uint8_t i = 1; i <= bound.n; ++i)
-    if (cells[i].digit == 0 && (cells[i].options & 62) != 0) addCell(search.open, i);
+    if (cells[i].digit == 0 && (cells[i].options & allDigits) != 0) addCell(search.open, i);
   return search;
 }
 
@@ -122,33 +120,30 @@ bool boundSubset(const TBoundCells& bound, TMarkList& marks, std::uint8_t maxSiz
   return false;
 }
 
-// Takes the red options of a list's entries from their cells.
-template <typename TEntries>
-void removeRed(const TEntries& entries, int first, int last) {
-  for (int k = first; k <= last; ++k)
-    if (entries[k].cell != 0)
-      cells[entries[k].cell].options &= std::uint8_t(~entries[k].removeMask);
-}
-
-// Finds the next hint of a what-if and carries it out on the board; false
-// when none of the kinds finds anything.
-bool carryOutNextHint(const TBoundCells& bound) {
+// The first hint of the hint order, carried out on the board: single option,
+// only cell, exclusion, subset, then bound subset of up to boundSize cells
+// (none with a size below 2).
+THintStep carryOutNextHint(const TBoundCells& bound, std::uint8_t boundSize) {
   TDigitHint digitHint = {};
-  if (findSingleOption(digitHint) || findOnlyCell(digitHint)) {
-    placeDigit(digitHint.cell, digitHint.digit, dkPlayed);
-    return true;
-  }
+  if (findSingleOption(digitHint))
+    return placeDigit(digitHint.cell, digitHint.digit, dkPlayed) ? hsSingleOption : hsNone;
+  if (findOnlyCell(digitHint))
+    return placeDigit(digitHint.cell, digitHint.digit, dkPlayed) ? hsOnlyCell : hsNone;
   THintMarks marks = {};
-  if (findExclusion(marks) || findSubset(marks)) {
-    removeRed(marks.entry, 1, hintMarkCount);
-    return true;
+  if (findExclusion(marks)) {
+    removeHintOptions(marks);
+    return hsExclusion;
+  }
+  if (findSubset(marks)) {
+    removeHintOptions(marks);
+    return hsSubset;
   }
   TMarkList list;
-  if (boundSubset(bound, list, boundSubsetWhatIfSize)) {
-    removeRed(list.entry, 1, list.count);
-    return true;
+  if (boundSize >= 2 && boundSubset(bound, list, boundSize)) {
+    removeHintOptions(list);
+    return hsBoundSubset;
   }
-  return false;
+  return hsNone;
 }
 
 }  // namespace
@@ -157,6 +152,12 @@ bool findBoundSubset(TMarkList& marks, std::uint8_t maxSize) {
   TBoundCells bound;
   buildBoundCells(bound);
   return boundSubset(bound, marks, maxSize);
+}
+
+THintStep carryOutNextHint(std::uint8_t boundSize) {
+  TBoundCells bound;
+  buildBoundCells(bound);
+  return carryOutNextHint(bound, boundSize);
 }
 
 bool findWhatIf(TWhatIfHint& hint) {
@@ -180,7 +181,7 @@ bool findWhatIf(TWhatIfHint& hint) {
           found = true;
           break;
         }
-        if (steps == whatIfSteps || !carryOutNextHint(bound)) break;
+        if (steps == whatIfSteps || carryOutNextHint(bound, boundSubsetWhatIfSize) == hsNone) break;
       }
     }
   }

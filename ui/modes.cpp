@@ -116,7 +116,6 @@ void commandGrid() {
 void commandDigits() {
   switch (gameMode) {
     case gmGrid:
-      if (marksShown) clearMarks();
       if (checkGrid()) {
         setMode(gmDigits);
         if (Form1->CheckBox1->isChecked()) drawAllCells();
@@ -126,8 +125,7 @@ void commandDigits() {
       break;
     case gmPlay:
     case gmSolved:
-      clearDigits(dkPlayed);
-      recomputeOptions();
+      removeDigits({dkPlayed});
       setMode(gmDigits);
       drawAllCells();
       break;
@@ -172,15 +170,12 @@ void commandClear() {
       setMessage(QString());
       break;
     case gmDigits:
-      clearDigits(dkGiven);
-      clearDigits(dkPlayed);
-      recomputeOptions();
+      removeDigits({dkGiven, dkPlayed});
       drawAllCells();
       break;
     case gmPlay:
     case gmSolved:
-      clearDigits(dkPlayed);
-      recomputeOptions();
+      removeDigits({dkPlayed});
       drawAllCells();
       setMode(gmPlay);
       break;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "board_look.h"
+
 void WindowTest::SetUp() {
   resetModel();
   resetWindowState();
@@ -67,6 +69,17 @@ void WindowTest::type(char ch) { QTest::keyClick(Form1, ch); }
 QString WindowTest::message() { return Form1->msglabel->text(); }
 
 QColor WindowTest::pixel(QPoint p) { return Form1->PaintBox1->image().pixelColor(p); }
+
+std::string WindowTest::boardPictureFault() {
+  const QImage window = Form1->grab().toImage();
+  const TPixelAt picture = [&window](int x, int y) {
+    const QRgb c = window.pixel(x, y);
+    return TRgb{qRed(c), qGreen(c), qBlue(c)};
+  };
+  const QPoint board = Form1->PaintBox1->pos();
+  const bool optionsShown = Form1->CheckBox1->isChecked() && gameMode != gmGrid;
+  return checkBoard(picture, {board.x(), board.y()}, modelLook(optionsShown, cursorCell));
+}
 
 void WindowTest::enterPuzzle(const TestPuzzle& p) {
   for (int w = gridWidth; w > p.width; --w) tapSizeButton(Form1->hminBtn);

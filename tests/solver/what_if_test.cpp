@@ -33,7 +33,7 @@ int hintsToContradiction(std::uint8_t c, std::uint8_t d, int limit) {
       result = steps;
       break;
     }
-    if (steps == limit || carryOutHint(boundSubsetWhatIfSize) == TStepKind::none) break;
+    if (steps == limit || carryOutNextHint(boundSubsetWhatIfSize) == hsNone) break;
   }
   std::memcpy(cells, before.cellArray, sizeof cells);
   return result;
@@ -106,11 +106,11 @@ TEST(WhatIfTest, EveryKindServesOnTheCopy) {
   carryOutBasicHints();
   const ModelSnapshot before = takeSnapshot();
   ASSERT_TRUE(placeDigit(7, 4, dkPlayed));
-  const TStepKind expected[] = {TStepKind::exclusion, TStepKind::single, TStepKind::single,
-                                TStepKind::onlyCell,  TStepKind::subset, TStepKind::boundSubset};
-  for (TStepKind kind : expected) {
+  const THintStep expected[] = {hsExclusion, hsSingleOption, hsSingleOption,
+                                hsOnlyCell,  hsSubset,       hsBoundSubset};
+  for (THintStep kind : expected) {
     ASSERT_EQ(checkConsistency(), 0);
-    EXPECT_EQ(carryOutHint(boundSubsetWhatIfSize), kind);
+    EXPECT_EQ(carryOutNextHint(boundSubsetWhatIfSize), kind);
   }
   EXPECT_EQ(checkConsistency(), ccNoOptions + 14);
   std::memcpy(cells, before.cellArray, sizeof cells);
