@@ -83,14 +83,16 @@ set(CPACK_PACKAGE_VENDOR "quorvane-helper")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${QUOR_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "helper for drawing and solving region-number logic puzzles")
+# Lines of at most 80 characters, as Debian's tools show them.
 set(CPACK_PACKAGE_DESCRIPTION [=[
-quorvane-helper is a desktop helper for a region-number logic puzzle: a board of
-5 to 15 by 5 to 10 cells divided by walls into groups of one to five cells, where
-every group of n cells holds the digits 1 to n once and no two touching cells hold
-the same digit. Draw the walls with the mouse, enter the given digits and solve the
-puzzle with option digits, warnings of contradictions and four kinds of hint.
-Puzzles are saved to and opened from small files. The window's texts are Dutch,
-and an offline help page in Dutch comes with the program.]=])
+quorvane-helper is a desktop helper for a region-number logic puzzle: a board
+of 5 to 15 by 5 to 10 cells divided by walls into groups of one to five cells,
+where every group of n cells holds the digits 1 to n once and no two touching
+cells hold the same digit. Draw the walls with the mouse, enter the given
+digits and solve the puzzle with option digits, warnings of contradictions
+and four kinds of hint. Puzzles are saved to and opened from small files,
+also from the file manager. The window's texts are Dutch, and an offline
+help page in Dutch comes with the program.]=])
 string(STRIP "${CPACK_PACKAGE_DESCRIPTION}" CPACK_PACKAGE_DESCRIPTION)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

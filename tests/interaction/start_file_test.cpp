@@ -31,44 +31,31 @@ QByteArray puzzleFile(TGameMode m) {
 // All that an open can change, as the user sees it and as the program keeps it.
 struct TOpened {
   ModelSnapshot model;
-  QString message, caption, width, height, dialogName;
-  bool gridPressed, digitPressed, playPressed;
-  QRect board;
   QImage boardImage, windowImage;
-  std::uint8_t cursor;
+  QStringList facts;  // the window's texts and controls, one line each
 
   static TOpened now() {
     Form1->PaintBox1->repaintNow();
+    const QRect board = Form1->PaintBox1->geometry();
     return {takeSnapshot(),
-            Form1->msglabel->text(),
-            Form1->windowTitle(),
-            Form1->StaticText1->text(),
-            Form1->StaticText2->text(),
-            Form1->OpenDialog1->FileName,
-            Form1->gridBtn->isPressed(),
-            Form1->digitBtn->isPressed(),
-            Form1->playBtn->isPressed(),
-            Form1->PaintBox1->geometry(),
             Form1->PaintBox1->image().copy(),
             Form1->Canvas()->image()->copy(),
-            cursorCell};
+            {"message " + Form1->msglabel->text(), "caption " + Form1->windowTitle(),
+             "size " + Form1->StaticText1->text() + " x " + Form1->StaticText2->text(),
+             "open dialog " + Form1->OpenDialog1->FileName,
+             QStringLiteral("pressed %1%2%3")
+                 .arg(Form1->gridBtn->isPressed() ? "rooster " : "", Form1->digitBtn->isPressed() ? "cijfers " : "",
+                      Form1->playBtn->isPressed() ? "zoek.. " : ""),
+             QStringLiteral("board %1,%2 %3 x %4").arg(board.x()).arg(board.y()).arg(board.width()).arg(board.height()),
+             QStringLiteral("cursor %1").arg(cursorCell)}};
   }
 };
 
 void expectSame(const TOpened& a, const TOpened& b) {
   EXPECT_EQ(snapshotDifference(a.model, b.model), "");
-  EXPECT_EQ(a.message, b.message);
-  EXPECT_EQ(a.caption, b.caption);
-  EXPECT_EQ(a.width, b.width);
-  EXPECT_EQ(a.height, b.height);
-  EXPECT_EQ(a.dialogName, b.dialogName);
-  EXPECT_EQ(a.gridPressed, b.gridPressed);
-  EXPECT_EQ(a.digitPressed, b.digitPressed);
-  EXPECT_EQ(a.playPressed, b.playPressed);
-  EXPECT_EQ(a.board, b.board);
+  EXPECT_EQ(a.facts, b.facts);
   EXPECT_TRUE(a.boardImage == b.boardImage) << "the boards differ";
   EXPECT_TRUE(a.windowImage == b.windowImage) << "the windows differ";
-  EXPECT_EQ(a.cursor, b.cursor);
 }
 
 struct StartCase {
@@ -158,16 +145,15 @@ TEST_P(StartFile, OpensAsTheOpenButtonWould) {
   ASSERT_EQ(start.path, c.arguments.first());
 
   openAtStart(start.path);
-  const TOpened fromArgument = TOpened::now();
-  EXPECT_EQ(fromArgument.message, c.message);
+  const QString chosen = QDir::cleanPath(QDir::current().absoluteFilePath(start.path));
+  EXPECT_EQ(Form1->msglabel->text(), c.message);
   EXPECT_EQ(gameMode, c.mode);
-  EXPECT_EQ(fromArgument.caption, c.caption);
-  EXPECT_EQ(fromArgument.dialogName, QDir::cleanPath(QDir::current().absoluteFilePath(start.path)))
-      << "the open dialog starts from the file next time";
+  EXPECT_EQ(Form1->windowTitle(), c.caption);
+  EXPECT_EQ(Form1->OpenDialog1->FileName, chosen) << "the open dialog starts from the file next time";
+  const TOpened fromArgument = TOpened::now();
 
   // The same file chosen in the open dialog of a new window.
   freshWindow();
-  const QString chosen = fromArgument.dialogName;
   TFileDialog::setChooser([chosen](TFileDialog::Kind kind, QString& fileName) {
     EXPECT_EQ(kind, TFileDialog::Open);
     fileName = chosen;
