@@ -16,7 +16,7 @@ QUOR_SETUP_LOG="$build/setup.log" "$top/scripts/setup.sh" test
 "$top/scripts/build.sh"
 
 log="$build/ctest.log"
-count=$(cd "$build" && ctest -N "$@" | sed -n 's/^Total Tests: \([0-9]*\)$/\1/p')
+count=$(cd "$build" && ctest -N "$@" 2>/dev/null | sed -n 's/^Total Tests: \([0-9]*\)$/\1/p')
 say "running $count tests (log: $log)"
 status=0
 (cd "$build" && ctest --output-on-failure --timeout 600 "$@") >"$log" 2>&1 || status=$?
