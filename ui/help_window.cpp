@@ -3,6 +3,7 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QFont>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextBrowser>
@@ -63,6 +64,11 @@ QTextBrowser* showHelpWindow(QWidget* owner, const QString& pagePath) {
         "table { border-collapse: collapse; }"
         "th, td { border: 1px solid #d6d3cc; padding: 3px 6px; }"));
     browser->document()->setDocumentMargin(16);
+    // The window's own face: a desktop with few fonts may otherwise give the
+    // page a typewriter face.
+    QFont face(QStringLiteral("Arial"));
+    face.setPixelSize(15);
+    browser->document()->setDefaultFont(face);
     if (QFile::exists(pagePath)) {
       browser->setSource(QUrl::fromLocalFile(pagePath));
     } else {

@@ -4,6 +4,7 @@
 // against a stand-in xdg-open.
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -79,6 +80,7 @@ TEST_F(HelpWindowTest, AMissingPageIsNamedInTheWindow) {
 TEST_F(HelpWindowTest, ThePageReadsWell) {
   QTextBrowser* help = showHelpWindow(Form1, localHelpPage());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+  EXPECT_FALSE(QFontInfo(help->document()->defaultFont()).fixedPitch()) << "a typewriter face for running text";
   const QColor paper = help->palette().color(QPalette::Base);
   for (QTextBlock block = help->document()->begin(); block.isValid(); block = block.next()) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
