@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The run command: installs what building and running the program needs, builds the program alone
-# in build-app/ (no tests, no benchmarks; compiler warnings do not stop it) and starts it. Arguments
-# go to the program: scripts/run.sh quor_puzzle opens that puzzle file at start.
+# in build-app/ (scripts/build-app.sh: no tests, no benchmarks, compiler warnings do not stop it)
+# and starts it. Arguments go to the program: scripts/run.sh quor_puzzle opens that puzzle file at
+# start.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 name=run
@@ -11,18 +12,13 @@ build="$top/build-app"
 mkdir -p "$build"
 QUOR_SETUP_LOG="$build/setup.log" "$top/scripts/setup.sh" app
 
-log="$build/build.log"
-: >"$log"
-say "building the program in build-app/ (log: $log)"
-logged "$log" "configuring" cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUOR_BUILD_TESTS=OFF -DQUOR_BUILD_BENCH=OFF -DQUOR_WERROR=OFF
-logged "$log" "building" cmake --build "$build" --parallel --target quorvane-helper
+QUOR_SAY_AS=run "$top/scripts/build-app.sh"
 
 say "starting quorvane-helper; close its window to end"
 status=0
 "$build/app/quorvane-helper" "$@" || status=$?
 if [ "$status" -eq 0 ]; then
-  say "quorvane-helper was closed"
+  say "quorvane-helper ended"
 else
   say "quorvane-helper stopped with exit code $status"
 fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The test command: installs everything the project needs, builds everything in build/ with
-# compiler warnings as errors, runs every test through CTest, fuzzes the opening of puzzle files for
-# a minute (scripts/fuzz.sh) and makes the Debian package in build/. Arguments go to ctest
+# compiler warnings as errors, runs every test through CTest, builds the program as the run command
+# does (scripts/build-app.sh), fuzzes the opening of puzzle files for a minute (scripts/fuzz.sh) and
+# makes the Debian package in build/. Arguments go to ctest
 # (for example -L packaging). Prints a few lines on what it does and ends with
 # "test: N passed, N failed"; the output of the tools goes to log files, shown when something fails.
 # Exits non-zero when anything fails.
@@ -39,6 +40,8 @@ if [ "$status" -ne 0 ] || [ "$failed" -ne 0 ]; then
   say "$closing"
   exit 1
 fi
+
+QUOR_SAY_AS=test "$top/scripts/build-app.sh"
 
 say "fuzzing the file loader for 60 s"
 "$top/scripts/fuzz.sh" 60
