@@ -5,7 +5,7 @@
 # Usage: scripts/build.sh [TARGET...]   (everything by default)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-name=build
+name=${QUOR_SAY_AS:-build}
 . "$top/scripts/lib.sh"
 
 build="$top/build"

@@ -11,7 +11,7 @@
 # fuzzer's to build-fuzz/fuzz.log, shown when something fails.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-name=fuzz
+name=${QUOR_SAY_AS:-fuzz}
 . "$top/scripts/lib.sh"
 seconds=${1:-60}
 case "$seconds" in

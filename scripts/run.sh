@@ -10,7 +10,7 @@ name=run
 
 build="$top/build-app"
 mkdir -p "$build"
-QUOR_SETUP_LOG="$build/setup.log" "$top/scripts/setup.sh" app
+QUOR_SAY_AS=run QUOR_SETUP_LOG="$build/setup.log" "$top/scripts/setup.sh" app
 
 QUOR_SAY_AS=run "$top/scripts/build-app.sh"
 

@@ -7,6 +7,9 @@
 # line on what it does; apt-get's own output goes to the log file named by QUOR_SETUP_LOG (default:
 # a temporary file), which is shown when the install fails.
 set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+name=${QUOR_SAY_AS:-setup}
+. "$top/scripts/lib.sh"
 
 profile=${1:-test}
 
@@ -48,7 +51,7 @@ for p in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
-  echo "setup: the ${#packages[@]} packages needed are installed"
+  say "the ${#packages[@]} packages needed are installed"
   exit 0
 fi
 
@@ -57,7 +60,7 @@ if [ "$(id -u)" -eq 0 ]; then
 elif command -v sudo >/dev/null 2>&1; then
   as_root=(sudo)
 else
-  echo "setup: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+  say "these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
   exit 1
 fi
 
@@ -65,7 +68,7 @@ log=${QUOR_SETUP_LOG:-$(mktemp -t quorvane-setup.XXXXXX.log)}
 # Shows the end of the log and stops.
 failed() {
   tail -n 40 "$log" >&2
-  echo "setup: $1; the whole log is $log" >&2
+  say "$1; the whole log is $log" >&2
   exit 1
 }
 export DEBIAN_FRONTEND=noninteractive
@@ -73,6 +76,6 @@ export DEBIAN_FRONTEND=noninteractive
 # Every package that the install brings, dependencies included.
 count=$(apt-get install -s --no-install-recommends "${missing[@]}" 2>>"$log" | grep -c '^Inst ') ||
   failed "apt-get cannot install ${missing[*]}"
-echo "setup: installing $count packages (log: $log)"
+say "installing $count packages (log: $log)"
 "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}" >>"$log" 2>&1 ||
   failed "the install failed"

@@ -13,8 +13,8 @@ name=test
 
 build="$top/build"
 mkdir -p "$build"
-QUOR_SETUP_LOG="$build/setup.log" "$top/scripts/setup.sh" test
-"$top/scripts/build.sh"
+QUOR_SAY_AS=test QUOR_SETUP_LOG="$build/setup.log" "$top/scripts/setup.sh" test
+QUOR_SAY_AS=test "$top/scripts/build.sh"
 
 log="$build/ctest.log"
 count=$(cd "$build" && ctest -N "$@" 2>/dev/null | sed -n 's/^Total Tests: \([0-9]*\)$/\1/p')
@@ -44,7 +44,7 @@ fi
 QUOR_SAY_AS=test "$top/scripts/build-app.sh"
 
 say "fuzzing the file loader for 60 s"
-"$top/scripts/fuzz.sh" 60
+QUOR_SAY_AS=test "$top/scripts/fuzz.sh" 60
 
 deb=$("$top/scripts/package.sh" "$build")
 say "made the package ${deb#"$top"/}"
