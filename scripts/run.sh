@@ -8,15 +8,13 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 name=run
 . "$top/scripts/lib.sh"
 
-build="$top/build-app"
-mkdir -p "$build"
-QUOR_SAY_AS=run QUOR_SETUP_LOG="$build/setup.log" "$top/scripts/setup.sh" app
+QUOR_SAY_AS=run QUOR_SETUP_LOG="$top/build-app/setup.log" "$top/scripts/setup.sh" app
 
 QUOR_SAY_AS=run "$top/scripts/build-app.sh"
 
 say "starting quorvane-helper; close its window to end"
 status=0
-"$build/app/quorvane-helper" "$@" || status=$?
+"$top/build-app/app/quorvane-helper" "$@" || status=$?
 if [ "$status" -eq 0 ]; then
   say "quorvane-helper ended"
 else

@@ -65,6 +65,7 @@ else
 fi
 
 log=${QUOR_SETUP_LOG:-$(mktemp -t quorvane-setup.XXXXXX.log)}
+mkdir -p "$(dirname "$log")"
 # Shows the end of the log and stops.
 failed() {
   tail -n 40 "$log" >&2

@@ -11,10 +11,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 name=test
 . "$top/scripts/lib.sh"
 
-build="$top/build"
-mkdir -p "$build"
-QUOR_SAY_AS=test QUOR_SETUP_LOG="$build/setup.log" "$top/scripts/setup.sh" test
+QUOR_SAY_AS=test QUOR_SETUP_LOG="$top/build/setup.log" "$top/scripts/setup.sh" test
 QUOR_SAY_AS=test "$top/scripts/build.sh"
+build="$top/build"
 
 log="$build/ctest.log"
 count=$(cd "$build" && ctest -N "$@" 2>/dev/null | sed -n 's/^Total Tests: \([0-9]*\)$/\1/p')
@@ -35,8 +34,9 @@ fi
 closing="$((total - failed - skipped)) passed, $failed failed"
 [ "$skipped" -eq 0 ] || closing+=", $skipped skipped"
 if [ "$status" -ne 0 ] || [ "$failed" -ne 0 ]; then
-  # The log without the lines of the tests that passed: the failures' output and the summary.
-  grep -vE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* +Passed +[0-9.]+ sec$' "$log" >&2 || true
+  # The log without the start lines and the lines of the tests that passed: the failures' output
+  # and the summary.
+  grep -vE '^ +Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* +Passed +[0-9.]+ sec$' "$log" >&2 || true
   say "$closing"
   exit 1
 fi
