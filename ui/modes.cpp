@@ -277,4 +277,5 @@ void resetWindowState() {
   onlyCellHint = {};
   exclusionHint = {};
   subsetHint = {};
+  resetHistory();
 }
