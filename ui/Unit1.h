@@ -242,8 +242,12 @@ void endBoardAction();
 void holdBoardAction();
 void releaseBoardAction();
 
-// An empty history, for a puzzle opened.
+// An empty history, for a puzzle opened; the action that opened it is no step.
 void startHistory();
+// The action in progress is no step, whatever it changes: a mode command,
+// which either enters another mode or is refused (and then changes only
+// what grid mode does not show, the group numbers of a failed grid check).
+void actionIsNoStep();
 // An empty history and no action in progress, for a new window.
 void resetHistory();
 

@@ -147,9 +147,17 @@ void wireEvents(TForm1* f) {
   QObject::connect(f->warningbox, &QCheckBox::clicked, f,
                    [f] { asBoardAction([f] { f->warningboxClick(f->warningbox); }); });
 
-  f->gridBtn->onClick = [f](TSpeedButton* b) { asBoardAction([=] { f->gridBtnClick(b); }); };
-  f->digitBtn->onClick = [f](TSpeedButton* b) { asBoardAction([=] { f->digitBtnClick(b); }); };
-  f->playBtn->onClick = [f](TSpeedButton* b) { asBoardAction([=] { f->playBtnClick(b); }); };
+  const std::pair<TSpeedButton*, void (TForm1::*)(QObject*)> modeButtons[] = {
+      {f->gridBtn, &TForm1::gridBtnClick}, {f->digitBtn, &TForm1::digitBtnClick}, {f->playBtn, &TForm1::playBtnClick}};
+  for (const auto& entry : modeButtons) {
+    const auto handler = entry.second;
+    entry.first->onClick = [f, handler](TSpeedButton* b) {
+      asBoardAction([=] {
+        actionIsNoStep();
+        (f->*handler)(b);
+      });
+    };
+  }
   for (TSpeedButton* button : {f->hplusBtn, f->hminBtn, f->vplusBtn, f->vminBtn}) {
     button->onMouseDown = [f](TSpeedButton* b, TMouseButton m, int x, int y) {
       asBoardAction([=] {

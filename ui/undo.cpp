@@ -14,7 +14,7 @@ THistory history;
 // its step is held open until a button goes up, and what it started from.
 int actionDepth = 0;
 bool actionHeld = false;
-bool historyStarted = false;  // startHistory ran during the action
+bool noStep = false;  // the action is no step, whatever it changed
 TBoardState boardBefore;
 std::uint8_t cursorBefore = 0;
 TGameMode modeBefore = gmGrid;
@@ -26,16 +26,16 @@ void beginBoardAction() {
   readBoardState(boardBefore);
   cursorBefore = cursorCell;
   modeBefore = gameMode;
-  historyStarted = false;
+  noStep = false;
 }
 
 void endBoardAction() {
   if (actionDepth == 0 || --actionDepth > 0) return;
-  // Another mode, or a puzzle opened, starts a new history; anything else
-  // that changed the board is a step.
+  // Another mode starts a new history; anything else that changed the board
+  // is a step, unless the action said otherwise.
   if (gameMode != modeBefore) {
     emptyHistory(history);
-  } else if (!historyStarted) {
+  } else if (!noStep) {
     TBoardState after;
     readBoardState(after);
     recordStep(history, boardBefore, after, cursorBefore, cursorCell);
@@ -56,8 +56,10 @@ void releaseBoardAction() {
 
 void startHistory() {
   emptyHistory(history);
-  if (actionDepth > 0) historyStarted = true;
+  noStep = true;
 }
+
+void actionIsNoStep() { noStep = true; }
 
 void resetHistory() {
   emptyHistory(history);

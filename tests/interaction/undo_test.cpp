@@ -479,6 +479,37 @@ TEST_F(UndoTest, AnotherModeStartsAnEmptyHistory) {
   EXPECT_EQ(snapshotDifference(start, boardSnapshot()), "");
 }
 
+// A mode command that is refused is no step and keeps the history: the next
+// undo takes back the step before it.
+TEST_F(UndoTest, RefusedModeCommandIsNoStep) {
+  const ModelSnapshot start = boardSnapshot();
+  drag(at(17, 24, 24), at(17, 44, 20));
+  click(Form1->digitBtn);
+  ASSERT_EQ(message(), "fout: groep > 5");
+  ASSERT_EQ(gameMode, gmGrid);
+  undo();
+  for (int n = 1; n <= maxCells; ++n) ASSERT_EQ(cells[n].walls, start.cellArray[n].walls) << n;
+  EXPECT_EQ(marksShown, 0);
+  EXPECT_EQ(gameMode, gmGrid);
+  EXPECT_EQ(boardPictureFault(), "");
+
+  TearDown();
+  SetUp();
+  digitsMode();
+  const ModelSnapshot given = boardSnapshot();
+  int cell = 0, digit = 0;
+  ASSERT_TRUE(contradictingGiven(cell, digit));
+  cursorTo(cell);
+  type(char('0' + digit));
+  click(Form1->playBtn);
+  ASSERT_EQ(gameMode, gmDigits);
+  ASSERT_EQ(marksShown, 1);
+  undo();
+  EXPECT_EQ(snapshotDifference(given, boardSnapshot()), "");
+  EXPECT_EQ(marksShown, 0);
+  EXPECT_EQ(boardPictureFault(), "");
+}
+
 // A puzzle opened starts an empty history; an open that fails or is
 // cancelled keeps it.
 TEST_F(UndoTest, OpenStartsAnEmptyHistory) {
