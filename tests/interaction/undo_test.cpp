@@ -142,6 +142,13 @@ class UndoTest : public WindowTest {
     cursorToAnEmptyCell();
     typeTheDigit();
   }
+  // Clicks the solution's digit among the options of the first empty inner
+  // cell with two options or more; that cell.
+  static int clickTheDigitsOption() {
+    const int cell = innerEmptyCell(2);
+    clickOption(cell, solutionDigit(testPuzzle(sixBySix), cell), Qt::LeftButton);
+    return cell;
+  }
   // Strikes a wrong option out of the first inner cell with two options or more.
   static void strikeAnOption() {
     const int cell = innerEmptyCell(2);
@@ -199,11 +206,7 @@ const StepCase stepCases[] = {
      },
      [] { UndoTest::typeTheDigit(); }},
     {"GivenDigitByOption", [] { UndoTest::digitsMode(); },
-     [] {
-       const int cell = innerEmptyCell(2);
-       clickOption(cell, solutionDigit(testPuzzle(sixBySix), cell), Qt::LeftButton);
-       ASSERT_EQ(cells[cell].kind, dkGiven);
-     }},
+     [] { ASSERT_EQ(cells[UndoTest::clickTheDigitsOption()].kind, dkGiven); }},
     {"GivenDigitDeleted",
      [] {
        UndoTest::digitsMode();
@@ -226,11 +229,7 @@ const StepCase stepCases[] = {
        ASSERT_EQ(cells[cursorCell].kind, dkPlayed);
      }},
     {"PlayedDigitByOption", [] { UndoTest::playMode(); },
-     [] {
-       const int cell = innerEmptyCell(2);
-       clickOption(cell, solutionDigit(testPuzzle(sixBySix), cell), Qt::LeftButton);
-       ASSERT_EQ(cells[cell].kind, dkPlayed);
-     }},
+     [] { ASSERT_EQ(cells[UndoTest::clickTheDigitsOption()].kind, dkPlayed); }},
     {"PlayedDigitDeleted",
      [] {
        UndoTest::playMode();
@@ -314,7 +313,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, UndoStep, ::testing::ValuesIn(stepCases),
 // exactly the states it had after each step. Nothing changed the board
 // outside a step.
 TEST_F(UndoTest, EveryStepOfASessionTakenBackAndDoneAgain) {
-  const TestPuzzle& p = testPuzzle(sixBySix);
   digitsMode();
   std::vector<ModelSnapshot> states = {boardSnapshot()};
   const auto stepTaken = [&states] { states.push_back(boardSnapshot()); };
@@ -337,7 +335,7 @@ TEST_F(UndoTest, EveryStepOfASessionTakenBackAndDoneAgain) {
   type('1');  // the cell holds a digit already: refused
   tick(Form1->warningbox);
   tick(Form1->warningbox);
-  clickOption(innerEmptyCell(2), solutionDigit(p, innerEmptyCell(2)), Qt::LeftButton);
+  clickTheDigitsOption();
   stepTaken();
   ASSERT_EQ(states.size(), 5u);
   for (std::size_t k = 1; k < states.size(); ++k) ASSERT_FALSE(states[k] == states[k - 1]) << k;
