@@ -49,8 +49,10 @@ void TForm1::FormCreate(QObject*) {
 void setMode(TGameMode m) {
   gameMode = m;
   // A hint found on the board as it was is never carried out on another one,
-  // and no option stays framed as being under the mouse.
+  // and no option stays framed as being under the mouse. Deeper help starts
+  // afresh in every mode.
   pendingHint = hkNone;
+  stopDeeperHelp();
   dropHover();
   switch (m) {
     case gmGrid:
@@ -158,6 +160,7 @@ void commandPlay() {
 
 void commandClear() {
   pendingHint = hkNone;
+  stopDeeperHelp();
   if (marksShown) {
     clearCircles();
     return;
@@ -203,11 +206,13 @@ void deleteAtCursor() {
   switch (gameMode) {
     case gmGrid:
     case gmDigits:
+      stopDeeperHelp();
       clearCell(cursorCell);
       drawAllCells();
       break;
     case gmPlay:
       if (cells[cursorCell].kind == dkPlayed) {
+        stopDeeperHelp();
         clearCell(cursorCell);
         drawAllCells();
       }
@@ -217,20 +222,22 @@ void deleteAtCursor() {
   }
 }
 
-void playDigit(std::uint8_t cell, std::uint8_t d) {
-  placeDigit(cell, d, dkPlayed);
+bool playDigit(std::uint8_t cell, std::uint8_t d) {
+  const bool placed = placeDigit(cell, d, dkPlayed);
   drawAllCells();
   if (isSolved()) {
     runCommand(cmSolved);
-    return;
+    return placed;
   }
   if (Form1->warningbox->isChecked()) showWarnings();
+  return placed;
 }
 
-void giveDigit(std::uint8_t cell, std::uint8_t d) {
-  placeDigit(cell, d, dkGiven);
+bool giveDigit(std::uint8_t cell, std::uint8_t d) {
+  const bool placed = placeDigit(cell, d, dkGiven);
   showWarnings();
   drawAllCells();
+  return placed;
 }
 
 void TForm1::gridBtnClick(QObject*) { runCommand(cmGrid); }
@@ -246,6 +253,7 @@ void TForm1::optresetBtnClick(QObject*) {
   clearActiveControl();
   if (gameMode != gmPlay) return;
   pendingHint = hkNone;
+  stopDeeperHelp();
   if (marksShown) clearMarks();
   recomputeOptions();
   drawAllCells();
@@ -273,8 +281,5 @@ void resetWindowState() {
   hintCount = 0;
   hoverCell = 0;
   hoverOption = 0;
-  singleHint = {};
-  onlyCellHint = {};
-  exclusionHint = {};
-  subsetHint = {};
+  resetHintCommand();
 }
