@@ -333,8 +333,7 @@ TEST_F(DeeperHintTest, SolutionCheckNamesTheCellsAtFault) {
   }
 }
 
-// Givens without a solution are reported as such, after "geen hints
-// gevonden" and after a contradiction, whose circle then stays.
+// Givens without a solution are reported as such.
 TEST_F(DeeperHintTest, GivensWithoutSolution) {
   const TestPuzzle p = asTestPuzzle(noSolution, "no solution");
   ASSERT_NO_FATAL_FAILURE(startPlay(p));
@@ -347,21 +346,10 @@ TEST_F(DeeperHintTest, GivensWithoutSolution) {
   EXPECT_EQ(pendingHint, hkNone);
   EXPECT_EQ(hintCount, count);
   EXPECT_EQ(circled(), std::vector<int>{});
-
-  restart();
-  ASSERT_NO_FATAL_FAILURE(startPlay(p));
-  const int target = emptyAnOptionList();
-  hint();
-  ASSERT_EQ(message(), "geen opties in veld ");
-  hint();
-  EXPECT_TRUE(deeperHelp);
-  EXPECT_EQ(message(), "fout: puzzel heeft geen oplossing");
-  EXPECT_EQ(circled(), std::vector<int>{target});
 }
 
 // With two solutions no cell can be named: the deeper steps go on as far as
-// they can, then say why they stop. After a contradiction the contradiction
-// stays all there is to say.
+// they can, then say why they stop.
 TEST_F(DeeperHintTest, GivensWithTwoSolutions) {
   const TestPuzzle p = asTestPuzzle(twoSolutions, "two solutions");
   ASSERT_NO_FATAL_FAILURE(startPlay(p));
@@ -381,16 +369,6 @@ TEST_F(DeeperHintTest, GivensWithTwoSolutions) {
   hint();
   EXPECT_EQ(message(), "puzzel heeft meer dan één oplossing");
   EXPECT_EQ(hintCount, count);
-
-  restart();
-  ASSERT_NO_FATAL_FAILURE(startPlay(p));
-  const int target = emptyAnOptionList();
-  hint();
-  ASSERT_EQ(message(), "geen opties in veld ");
-  hint();
-  EXPECT_TRUE(deeperHelp);
-  EXPECT_EQ(message(), "geen opties in veld ");
-  EXPECT_EQ(circled(), std::vector<int>{target});
 }
 
 // Six digits scattered over the strips: the solver gives up, so no step that
@@ -406,6 +384,35 @@ TEST_F(DeeperHintTest, SolverGivesUp) {
     EXPECT_EQ(message(), "oplossing niet te bepalen");
     EXPECT_EQ(pendingHint, hkNone);
     EXPECT_EQ(hintCount, count);
+  }
+}
+
+// After a contradiction only the solution check runs. Without a unique
+// solution it names no cell: givens without any say so, and otherwise the
+// contradiction stays what the click shows. Its circle stays in both.
+TEST_F(DeeperHintTest, ContradictionWithoutAUniqueSolution) {
+  struct Case {
+    TMadePuzzle puzzle;
+    const char* name;
+    const char* shown;  // the message of the second click
+  };
+  const Case cases[] = {
+      {noSolution, "no solution", "fout: puzzel heeft geen oplossing"},
+      {twoSolutions, "two solutions", "geen opties in veld "},
+      {undecidedStrips, "the solver gives up", "geen opties in veld "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    ASSERT_NO_FATAL_FAILURE(startPlay(asTestPuzzle(c.puzzle, c.name)));
+    const int target = emptyAnOptionList();
+    hint();
+    ASSERT_EQ(message(), "geen opties in veld ");
+    hint();
+    EXPECT_TRUE(deeperHelp);
+    EXPECT_EQ(message(), c.shown);
+    EXPECT_EQ(circled(), std::vector<int>{target});
+    EXPECT_EQ(pendingHint, hkNone);
   }
 }
 
