@@ -85,3 +85,25 @@ TEST_F(E2eTest, OpenedAndSavedThroughTheDialogs) {
 }
 
 }  // namespace
+
+namespace {
+
+// A puzzle file named on the command line: the program comes up with it open,
+// its name in the caption.
+TEST(StartWithFile, ThePuzzleIsOpenAtStart) {
+  resetModel();
+  gridWidth = 6;
+  gridHeight = 6;
+  setBorderWalls();
+  XSession x;
+  ASSERT_TRUE(x.serverUp());
+  {
+    std::ofstream out(x.home() / "quor_start", std::ios::binary);
+    out << puzzleFileImage(gmGrid);
+  }
+  x.startProgram(QUOR_PROGRAM, {"quor_start"});
+  EXPECT_NE(x.waitForWindow("^quorvane-helper:quor_start$", "the window named after the puzzle"), 0u)
+      << x.programLog();
+}
+
+}  // namespace

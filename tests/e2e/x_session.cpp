@@ -236,9 +236,11 @@ void XSession::stop(pid_t& pid, const char* name) {
   pid = -1;
 }
 
-void XSession::startProgram(const std::string& program) {
+void XSession::startProgram(const std::string& program, const std::vector<std::string>& arguments) {
   const int log = ::open((folder_ / "program.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  programPid_ = spawn({program}, environment_, log, log, home_.string());
+  std::vector<std::string> argv{program};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  programPid_ = spawn(argv, environment_, log, log, home_.string());
   ::close(log);
 }
 

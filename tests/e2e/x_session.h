@@ -47,8 +47,9 @@ class XSession {
   const std::filesystem::path& folder() const { return folder_; }
   const std::filesystem::path& home() const { return home_; }
 
-  // Starts the program with the private HOME as its working folder.
-  void startProgram(const std::string& program);
+  // Starts the program with the private HOME as its working folder, and the
+  // arguments on its command line.
+  void startProgram(const std::string& program, const std::vector<std::string>& arguments = {});
   // Whether the program has ended on its own; its exit code in *status.
   bool programEnded(int* status = nullptr);
   std::string programLog() const;

@@ -11,14 +11,17 @@ void WindowTest::SetUp() {
   Form1->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
   Form1->PaintBox1->repaintNow();
-  setUrlOpener([this](const QUrl& url) { openedUrls.push_back(url); });
+  setUrlOpener([this](const QUrl& url, const std::function<void(bool)>& reply) {
+    openedUrls.push_back(url);
+    reply(true);
+  });
 }
 
 void WindowTest::TearDown() {
   Form1->Timer1->stop();
   delete Form1;
   Form1 = nullptr;
-  setUrlOpener([](const QUrl&) {});
+  setUrlOpener([](const QUrl&, const std::function<void(bool)>&) {});
 }
 
 QPoint WindowTest::at(int cell, int dx, int dy) {
