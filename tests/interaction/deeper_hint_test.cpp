@@ -498,6 +498,7 @@ void finishByHints(const TestPuzzle& p, TRunReport& report) {
       EXPECT_EQ(h.digit, p.solution[std::size_t(h.cell - 1)]) << p.id;
       EXPECT_EQ(cursorCell, h.cell) << p.id;
       EXPECT_EQ(cells[h.cell].digit, 0) << p.id;
+      EXPECT_EQ(WindowTest::boardPictureFault(), "") << p.id;
     }
     if (pendingHint == hkBoundSubset && boundSubsetHint.count > 6 && !report.longListSeen) {
       EXPECT_EQ(WindowTest::boardPictureFault(entries(boundSubsetHint)), "") << p.id;
