@@ -1,6 +1,7 @@
 #include "hard_boards.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <random>
 
@@ -73,6 +74,107 @@ void loadPuzzle(const TMadePuzzle& puzzle, const char* program) {
       fail(program, "a given digit was refused");
   }
   gameMode = gmPlay;
+}
+
+void scatterDigits(const std::string& layout, unsigned seed, const char* program) {
+  std::mt19937 random(seed);
+  traceLayout(layout, program);
+  const unsigned count = 5 + random() % 41;
+  for (unsigned placed = 0, tries = 0; placed < count && tries < 1000; ++tries) {
+    const std::uint8_t c = std::uint8_t(1 + random() % cellCount);
+    const std::uint8_t d = std::uint8_t(1 + random() % 5);
+    if (cells[c].digit != 0 || (cells[c].options & digitBit(d)) == 0) continue;
+    placeDigit(c, d, dkGiven);
+    if (checkConsistency() == 0) {
+      ++placed;
+    } else {
+      clearCell(c);
+    }
+  }
+  gameMode = gmPlay;
+}
+
+TBoard keep(const std::string& name) {
+  TBoard b;
+  b.name = name;
+  b.width = gridWidth;
+  b.height = gridHeight;
+  b.groups = groupCount;
+  std::memcpy(b.cellArray, cells, sizeof cells);
+  std::memcpy(b.sizes, groupSize, sizeof groupSize);
+  std::memcpy(b.members, groupMembers, sizeof groupMembers);
+  return b;
+}
+
+void restore(const TBoard& b) {
+  gridWidth = b.width;
+  gridHeight = b.height;
+  groupCount = b.groups;
+  std::memcpy(cells, b.cellArray, sizeof cells);
+  std::memcpy(groupSize, b.sizes, sizeof groupSize);
+  std::memcpy(groupMembers, b.members, sizeof groupMembers);
+  gameMode = gmPlay;
+}
+
+bool basicHint() {
+  TDigitHint hint = {};
+  if (findSingleOption(hint) || findOnlyCell(hint))
+    return placeDigit(hint.cell, hint.digit, dkPlayed);
+  THintMarks marks = {};
+  if (!findExclusion(marks) && !findSubset(marks)) return false;
+  for (const TOptionMark& e : marks.entry)
+    if (e.cell != 0) cells[e.cell].options &= std::uint8_t(~e.removeMask);
+  return true;
+}
+
+TDeeperFind deeperClick(bool carry, const TSolution* kept) {
+  TSolution worked;
+  if (kept == nullptr) solveGivens(worked);
+  const TSolution& solution = kept != nullptr ? *kept : worked;
+  if (solution.count == 0) return dfNone;
+  TCellList wrong;
+  if (checkSolution(solution, wrong) != 0) return dfWrongCells;
+  TMarkList list;
+  if (findBoundSubset(list, boundSubsetHintSize)) {
+    if (carry)
+      for (int k = 1; k <= list.count; ++k)
+        cells[list.entry[k].cell].options &= std::uint8_t(~list.entry[k].removeMask);
+    return dfBoundSubset;
+  }
+  TWhatIfHint whatIf = {};
+  if (findWhatIf(whatIf)) {
+    if (carry) cells[whatIf.cell].options &= std::uint8_t(~(1u << whatIf.digit));
+    return dfWhatIf;
+  }
+  TDigitHint hint = {};
+  if (findSolutionDigit(solution, hint)) {
+    if (carry) placeDigit(hint.cell, hint.digit, dkPlayed);
+    return dfSolutionDigit;
+  }
+  return dfNone;
+}
+
+bool toHardestClick(const char* program) {
+  TBoard chosen = {};
+  int chosenRank = 0;
+  for (int step = 0; step < 2000 && !isSolved(); ++step) {
+    if (basicHint()) continue;
+    const TBoard before = keep("");
+    const TDeeperFind find = deeperClick(true);
+    const int rank = find == dfSolutionDigit ? 3
+                     : find == dfWhatIf      ? 2
+                     : find == dfBoundSubset ? 1
+                                             : 0;
+    if (rank == 0) fail(program, "a deeper click found nothing");
+    if (rank > chosenRank) {
+      chosen = before;
+      chosenRank = rank;
+      if (rank == 3) break;
+    }
+  }
+  if (chosenRank == 0) return false;
+  restore(chosen);
+  return true;
 }
 
 }  // namespace bench

@@ -1,12 +1,15 @@
-// Puzzles made here for the solver's benchmarks: a 15 x 10 layout filled with
-// a solution, then as many given digits taken away as can be while the
-// solution stays unique. The random choices come from a fixed seed, so the
-// same puzzle comes out every time.
+// Puzzles made here for the solver's and the deeper click's benchmarks: a
+// 15 x 10 layout filled with a solution, then as many given digits taken
+// away as can be while the solution stays unique. The random choices come
+// from a fixed seed, so the same puzzle comes out every time. And the hint
+// order run on such boards, to find the deeper clicks that search most.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "game_unit.h"
 
 namespace bench {
 
@@ -23,5 +26,43 @@ bool makePuzzle(const std::string& layout, unsigned seed, TMadePuzzle& puzzle, c
 // Resets the model to the made puzzle: walls, groups, options and givens, in
 // play mode with nothing played.
 void loadPuzzle(const TMadePuzzle& puzzle, const char* program);
+
+// Digits scattered at random over the layout as givens: 5 to 45 of them,
+// each kept only while the consistency check finds nothing. On some of these
+// boards the solver gives up. Leaves the board in play mode.
+void scatterDigits(const std::string& layout, unsigned seed, const char* program);
+
+// The whole model state of one board, put back before each run.
+struct TBoard {
+  std::string name;
+  std::uint8_t width, height, groups;
+  TCell cellArray[maxCells + 1];
+  std::uint8_t sizes[maxGroups + 1];
+  std::uint8_t members[maxGroupSize + 1][maxGroups + 1];
+};
+
+// The board as it is now, and the board put back in play mode.
+TBoard keep(const std::string& name);
+void restore(const TBoard& b);
+
+// Carries out the first hint of the four basic kinds; false when none is
+// found.
+bool basicHint();
+
+// What a deeper click finds.
+enum TDeeperFind { dfNone, dfWrongCells, dfBoundSubset, dfWhatIf, dfSolutionDigit };
+
+// One deeper click after the basic kinds found nothing: the solution check,
+// then bound subset, what-if and solution digit, up to the first find, which
+// is carried out when carry is set. The solution of the givens is worked out
+// first unless kept is given: the window keeps it from the first deeper
+// click of a puzzle on.
+TDeeperFind deeperClick(bool carry, const TSolution* kept = nullptr);
+
+// Runs the hint order from the board's state and leaves the board before
+// the deeper click that searches most: the first that ends with a solution
+// digit (every search runs to its end), else the first that ends with a
+// what-if, else the first deeper click. False when the basic kinds solve it.
+bool toHardestClick(const char* program);
 
 }  // namespace bench

@@ -18,111 +18,11 @@ namespace {
 
 constexpr const char* program = "solver_bench";
 
-// The whole model state of one board, put back before each run.
-struct TBoard {
-  std::string name;
-  std::uint8_t width, height, groups;
-  TCell cellArray[maxCells + 1];
-  std::uint8_t sizes[maxGroups + 1];
-  std::uint8_t members[maxGroupSize + 1][maxGroups + 1];
-};
+using bench::keep;
+using bench::restore;
+using bench::TBoard;
 
-TBoard keep(const std::string& name) {
-  TBoard b;
-  b.name = name;
-  b.width = gridWidth;
-  b.height = gridHeight;
-  b.groups = groupCount;
-  std::memcpy(b.cellArray, cells, sizeof cells);
-  std::memcpy(b.sizes, groupSize, sizeof groupSize);
-  std::memcpy(b.members, groupMembers, sizeof groupMembers);
-  return b;
-}
-
-void restore(const TBoard& b) {
-  gridWidth = b.width;
-  gridHeight = b.height;
-  groupCount = b.groups;
-  std::memcpy(cells, b.cellArray, sizeof cells);
-  std::memcpy(groupSize, b.sizes, sizeof groupSize);
-  std::memcpy(groupMembers, b.members, sizeof groupMembers);
-  gameMode = gmPlay;
-}
-
-// Carries out the first hint of the four basic kinds; false when none is
-// found.
-bool basicHint() {
-  TDigitHint hint = {};
-  if (findSingleOption(hint) || findOnlyCell(hint))
-    return placeDigit(hint.cell, hint.digit, dkPlayed);
-  THintMarks marks = {};
-  if (!findExclusion(marks) && !findSubset(marks)) return false;
-  for (const TOptionMark& e : marks.entry)
-    if (e.cell != 0) cells[e.cell].options &= std::uint8_t(~e.removeMask);
-  return true;
-}
-
-// What a deeper click finds.
-enum TDeeperFind { dfNone, dfWrongCells, dfBoundSubset, dfWhatIf, dfSolutionDigit };
-
-// One deeper click after the basic kinds found nothing: the solution check,
-// then bound subset, what-if and solution digit, up to the first find, which
-// is carried out when carry is set. The solution of the givens is worked out
-// first unless kept is given: the window keeps it from the first deeper
-// click of a puzzle on.
-TDeeperFind deeperClick(bool carry, const TSolution* kept = nullptr) {
-  TSolution worked;
-  if (kept == nullptr) solveGivens(worked);
-  const TSolution& solution = kept != nullptr ? *kept : worked;
-  if (solution.count == 0) return dfNone;
-  TCellList wrong;
-  if (checkSolution(solution, wrong) != 0) return dfWrongCells;
-  TMarkList list;
-  if (findBoundSubset(list, boundSubsetHintSize)) {
-    if (carry)
-      for (int k = 1; k <= list.count; ++k)
-        cells[list.entry[k].cell].options &= std::uint8_t(~list.entry[k].removeMask);
-    return dfBoundSubset;
-  }
-  TWhatIfHint whatIf = {};
-  if (findWhatIf(whatIf)) {
-    if (carry) cells[whatIf.cell].options &= std::uint8_t(~(1u << whatIf.digit));
-    return dfWhatIf;
-  }
-  TDigitHint hint = {};
-  if (findSolutionDigit(solution, hint)) {
-    if (carry) placeDigit(hint.cell, hint.digit, dkPlayed);
-    return dfSolutionDigit;
-  }
-  return dfNone;
-}
-
-// Runs the hint order from the board's state and leaves the board before
-// the deeper click that searches most: the first that ends with a solution
-// digit (every search runs to its end), else the first that ends with a
-// what-if, else the first deeper click. False when the basic kinds solve it.
-bool toHardestClick() {
-  TBoard chosen = {};
-  int chosenRank = 0;
-  for (int step = 0; step < 2000 && !isSolved(); ++step) {
-    if (basicHint()) continue;
-    const TBoard before = keep("");
-    const TDeeperFind find = deeperClick(true);
-    const int rank = find == dfSolutionDigit ? 3
-                     : find == dfWhatIf      ? 2
-                     : find == dfBoundSubset ? 1
-                                             : 0;
-    if (rank == 0) bench::fail(program, "a deeper click found nothing");
-    if (rank > chosenRank) {
-      chosen = before;
-      chosenRank = rank;
-      if (rank == 3) break;
-    }
-  }
-  if (chosenRank == 0) return false;
-  restore(chosen);
-  return true;
-}
+bool toHardestClick() { return bench::toHardestClick(program); }
 
 void countSolutions(benchmark::State& state, const TBoard& board, std::uint8_t expected) {
   restore(board);
@@ -140,7 +40,7 @@ void deeperRound(benchmark::State& state, const TBoard& board, bool solve) {
   restore(board);
   TSolution kept;
   solveGivens(kept);
-  for (auto _ : state) benchmark::DoNotOptimize(deeperClick(false, solve ? nullptr : &kept));
+  for (auto _ : state) benchmark::DoNotOptimize(bench::deeperClick(false, solve ? nullptr : &kept));
 }
 
 void registerDeeperClick(const TBoard& board) {
@@ -232,7 +132,7 @@ int main(int argc, char** argv) {
     if (p.width != bench::width || p.height != bench::height) continue;
     loadGivens(p);
     gameMode = gmPlay;
-    while (basicHint()) {
+    while (bench::basicHint()) {
     }
     if (isSolved()) continue;
     registerDeeperClick(keep("stalled/" + p.id));

@@ -1,14 +1,17 @@
 // Speed of the window's busiest paths on Qt's offscreen platform, with one
-// main window: a full repaint of the board, a redraw of all cells, and a hint
-// click that searches everything and finds nothing, on 15 x 10 boards in play
-// mode with the options shown.
+// main window: a full repaint of the board, a redraw of all cells, a hint
+// click that searches everything and finds nothing, and a deeper hint click,
+// on 15 x 10 boards in play mode with the options shown.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Unit1.h"
 #include "boards.h"
+#include "hard_boards.h"
 #include "puzzle_data.h"
 
 namespace {
@@ -112,6 +115,97 @@ void hintClickNothingFound(benchmark::State& state, Setup setup) {
 BENCHMARK_CAPTURE(hintClickNothingFound, all_options, allOptionsBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(hintClickNothingFound, puzzle_stalled, puzzleStalled)->Unit(benchmark::kMicrosecond);
 
+// A deeper hint click: deeper help is on, nothing is pending and the basic
+// kinds find nothing, so the click runs the check, the four finders and the
+// deeper steps up to the first that applies, and shows it. The board is put
+// back before every click. With first, the solution of the givens is worked
+// out in the click, as by the first deeper click of a puzzle; else it is the
+// one kept from the click before.
+void deeperHintClick(benchmark::State& state, const bench::TBoard& board, bool first) {
+  bench::restore(board);
+  enterPlayWithOptions();
+  const auto prepare = [&] {
+    bench::restore(board);
+    if (first) resetHintCommand();
+    deeperHelp = true;
+    pendingHint = hkNone;
+  };
+  prepare();
+  Form1->hintBtnClick(Form1->hintBtn);
+  const QString shown = Form1->msglabel->text();
+  require(deeperHelp && (pendingHint >= hkBoundSubset || shown == QStringLiteral("puzzel heeft meer dan één oplossing") ||
+                         shown == QStringLiteral("oplossing niet te bepalen")),
+          "the click did not go deeper");
+  for (auto _ : state) {
+    state.PauseTiming();
+    prepare();
+    state.ResumeTiming();
+    Form1->hintBtnClick(Form1->hintBtn);
+    QApplication::processEvents();
+  }
+}
+
+void registerDeeperClick(const bench::TBoard& board) {
+  benchmark::RegisterBenchmark(("deeperClick/" + board.name).c_str(), deeperHintClick, board, false)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(("firstDeeperClick/" + board.name).c_str(), deeperHintClick, board, true)
+      ->Unit(benchmark::kMicrosecond);
+}
+
+std::vector<std::pair<std::string, std::string>> fiveCellLayouts() {
+  return {{"vertical_strips", bench::verticalStrips()},
+          {"horizontal_strips", bench::horizontalStrips()},
+          {"compact_groups", bench::compactGroups()}};
+}
+
+// The boards of the deeper click, all 15 x 10:
+// - stalled: each sample puzzle of that size where the basic kinds first
+//   stall (when the sample is beside the checkout);
+// - made: puzzles made here, four seeds on each layout of five-cell groups,
+//   before their hardest deeper click (one that ends with a solution digit);
+// - no givens: those layouts without any digit: the what-if tries every
+//   option of every cell, and the givens have many solutions;
+// - scattered: 3,000 boards of digits scattered at random, and of them
+//   those on which the solver gives up, where the basic kinds stall: the
+//   slowest first deeper clicks there are.
+void registerDeeperClicks() {
+  if (samplePuzzles().empty())
+    std::printf("no sample puzzles at %s: the stalled sample puzzles are left out\n", samplePuzzlePath());
+  for (const TestPuzzle& p : samplePuzzles()) {
+    if (p.width != bench::width || p.height != bench::height) continue;
+    loadGivens(p);
+    gameMode = gmPlay;
+    while (bench::basicHint()) {
+    }
+    if (!isSolved()) registerDeeperClick(bench::keep("stalled/" + p.id));
+  }
+  for (const auto& [name, layout] : fiveCellLayouts()) {
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+      bench::TMadePuzzle puzzle;
+      require(bench::makePuzzle(layout, seed, puzzle, program), "a layout without solution");
+      if (bench::toHardestClick(program))
+        registerDeeperClick(bench::keep("made/" + name + "/" + std::to_string(seed)));
+    }
+    bench::worstCaseBoard(layout, program);
+    gameMode = gmPlay;
+    registerDeeperClick(bench::keep("no_givens/" + name));
+  }
+  const auto layouts = fiveCellLayouts();
+  int found = 0;
+  for (unsigned seed = 1; seed <= 3000; ++seed) {
+    const auto& [name, layout] = layouts[seed % layouts.size()];
+    bench::scatterDigits(layout, seed, program);
+    TSolution solution;
+    solveGivens(solution);
+    if (solution.decided != 0) continue;
+    while (bench::basicHint()) {
+    }
+    registerDeeperClick(bench::keep("scattered/" + name + "/" + std::to_string(seed)));
+    ++found;
+  }
+  require(found > 0, "no board on which the solver gives up");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,6 +218,7 @@ int main(int argc, char** argv) {
   Form1 = new TForm1;
   Form1->show();
   QApplication::processEvents();
+  registerDeeperClicks();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   delete Form1;

@@ -181,6 +181,10 @@ constexpr THintKind hkSingleOption = 1;
 constexpr THintKind hkOnlyCell = 2;
 constexpr THintKind hkExclusion = 3;
 constexpr THintKind hkSubset = 4;
+// The deeper kinds, shown only while deeper help is on.
+constexpr THintKind hkBoundSubset = 5;
+constexpr THintKind hkWhatIf = 6;
+constexpr THintKind hkSolutionDigit = 7;
 
 using TCommand = std::uint8_t;
 constexpr TCommand cmGrid = 0;
@@ -196,8 +200,10 @@ void setMode(TGameMode m);
 void runCommand(TCommand c);
 bool checkGrid();
 void deleteAtCursor();
-void playDigit(std::uint8_t cell, std::uint8_t d);
-void giveDigit(std::uint8_t cell, std::uint8_t d);
+// Place a digit with option elimination, redraw, and report what follows
+// (solved mode, warnings); both return whether the digit was placed.
+bool playDigit(std::uint8_t cell, std::uint8_t d);
+bool giveDigit(std::uint8_t cell, std::uint8_t d);
 
 // The address the help button hands to the desktop: the build setting
 // QUOR_HELP_PAGE_ADDRESS, or else the help page installed with the program.
@@ -220,14 +226,40 @@ void dropHover();
 // Warnings and the hint command
 
 bool showWarnings();
+// Circles the cells of a contradiction that checkConsistency reported: the
+// cell without options, or every cell of the group that lacks a digit.
+void markContradiction(std::uint16_t code);
 
 extern TDigitHint singleHint;
 extern TDigitHint onlyCellHint;
 extern THintMarks exclusionHint;
 extern THintMarks subsetHint;
+extern TMarkList boundSubsetHint;
+extern TWhatIfHint whatIfHint;
+extern TDigitHint solutionDigitHint;
 
 void applyHint();
 void drawHintMarks(THintMarks marks);
+void drawHintMarks(const TMarkList& marks);
+
+// Deeper help: when a hint click ends without a hint ("geen hints gevonden",
+// or a contradiction), the next click on an unchanged board, with "opties"
+// ticked, switches it on; from then on such clicks go on with the solution
+// check, bound subset, what-if and solution digit. It stays on while hints
+// carried out by the hint button are the only changes to the board.
+extern bool deeperHelp;
+// Whether the last hint click ended without a hint and the board has not
+// changed since: the next click then switches deeper help on.
+extern bool hintStalled;
+
+// Switches deeper help off and forgets a stalled click: called by every
+// change of the board other than a hint carried out by the hint button, by
+// every change of mode and by a successful open.
+void stopDeeperHelp();
+
+// The message of a what-if: the digit, and the hints carried out on the copy
+// when there were any.
+QString whatIfMessage(const TWhatIfHint& hint);
 
 // ---------------------------------------------------------------------------
 // Undo and redo
@@ -268,3 +300,6 @@ void boardChangedByUndo(bool sizeChanged, std::uint8_t cursor);
 // Puts the state of the window's subsystems back to its start values (cursor,
 // marks, stroke, size step, hover, hints); for tests that build a new window.
 void resetWindowState();
+// The hint command's part of it: the hint records, deeper help and the
+// solution kept for the givens.
+void resetHintCommand();

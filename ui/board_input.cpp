@@ -17,6 +17,7 @@ bool inCellCentre(int x, int y) {
 
 // Strikes the option under the mouse out of its cell.
 void strikeOutHoverOption() {
+  stopDeeperHelp();
   strikeOption(hoverCell, hoverOption);
   drawCell(hoverCell);
   if (Form1->warningbox->isChecked()) showWarnings();
@@ -53,11 +54,8 @@ void TForm1::PaintBox1MouseDown(QObject*, TMouseButton Button, int X, int Y) {
         wallStroke = 1;
       } else if (gameMode == gmDigits || gameMode == gmPlay) {
         if (hoverCell != 0) {
-          if (gameMode == gmDigits) {
-            giveDigit(hoverCell, hoverOption);
-          } else {
-            playDigit(hoverCell, hoverOption);
-          }
+          if (gameMode == gmDigits ? giveDigit(hoverCell, hoverOption) : playDigit(hoverCell, hoverOption))
+            stopDeeperHelp();
         } else if (centre && cell <= boardCells()) {
           moveCursor(std::uint8_t(cell));
         }
@@ -135,9 +133,11 @@ void TForm1::FormKeyPress(QObject*, char& Key) {
   if (Key < '1' || Key > '5' || cursorCell == 0) return;
   pendingHint = hkNone;
   const std::uint8_t d = std::uint8_t(Key - '0');
+  bool placed = false;
   if (gameMode == gmDigits) {
-    giveDigit(cursorCell, d);
+    placed = giveDigit(cursorCell, d);
   } else if (gameMode == gmPlay) {
-    playDigit(cursorCell, d);
+    placed = playDigit(cursorCell, d);
   }
+  if (placed) stopDeeperHelp();
 }

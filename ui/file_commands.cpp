@@ -16,6 +16,7 @@ void TForm1::loadBtnClick(QObject*) {
     return;
   }
   startHistory();
+  stopDeeperHelp();
   drawFrame(clBtnFace());
   fitBoard();
   showSize();

@@ -52,8 +52,10 @@ void TForm1::FormCreate(QObject*) {
 void setMode(TGameMode m) {
   gameMode = m;
   // A hint found on the board as it was is never carried out on another one,
-  // and no option stays framed as being under the mouse.
+  // and no option stays framed as being under the mouse. Deeper help starts
+  // afresh in every mode.
   pendingHint = hkNone;
+  stopDeeperHelp();
   dropHover();
   switch (m) {
     case gmGrid:
@@ -161,6 +163,7 @@ void commandPlay() {
 
 void commandClear() {
   pendingHint = hkNone;
+  stopDeeperHelp();
   if (marksShown) {
     clearCircles();
     return;
@@ -206,11 +209,13 @@ void deleteAtCursor() {
   switch (gameMode) {
     case gmGrid:
     case gmDigits:
+      stopDeeperHelp();
       clearCell(cursorCell);
       drawAllCells();
       break;
     case gmPlay:
       if (cells[cursorCell].kind == dkPlayed) {
+        stopDeeperHelp();
         clearCell(cursorCell);
         drawAllCells();
       }
@@ -220,20 +225,22 @@ void deleteAtCursor() {
   }
 }
 
-void playDigit(std::uint8_t cell, std::uint8_t d) {
-  placeDigit(cell, d, dkPlayed);
+bool playDigit(std::uint8_t cell, std::uint8_t d) {
+  const bool placed = placeDigit(cell, d, dkPlayed);
   drawAllCells();
   if (isSolved()) {
     runCommand(cmSolved);
-    return;
+    return placed;
   }
   if (Form1->warningbox->isChecked()) showWarnings();
+  return placed;
 }
 
-void giveDigit(std::uint8_t cell, std::uint8_t d) {
-  placeDigit(cell, d, dkGiven);
+bool giveDigit(std::uint8_t cell, std::uint8_t d) {
+  const bool placed = placeDigit(cell, d, dkGiven);
   showWarnings();
   drawAllCells();
+  return placed;
 }
 
 void TForm1::gridBtnClick(QObject*) { runCommand(cmGrid); }
@@ -249,6 +256,7 @@ void TForm1::optresetBtnClick(QObject*) {
   clearActiveControl();
   if (gameMode != gmPlay) return;
   pendingHint = hkNone;
+  stopDeeperHelp();
   if (marksShown) clearMarks();
   recomputeOptions();
   drawAllCells();
@@ -279,9 +287,6 @@ void resetWindowState() {
   hintCount = 0;
   hoverCell = 0;
   hoverOption = 0;
-  singleHint = {};
-  onlyCellHint = {};
-  exclusionHint = {};
-  subsetHint = {};
+  resetHintCommand();
   resetHistory();
 }

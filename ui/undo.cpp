@@ -69,7 +69,8 @@ void resetHistory() {
 
 void boardChangedByUndo(bool sizeChanged, std::uint8_t cursor) {
   // Nothing found or framed on the board as it was stays: no pending hint,
-  // no option framed under the mouse, no red circle.
+  // no option framed under the mouse, no red circle, no deeper help.
+  stopDeeperHelp();
   pendingHint = hkNone;
   hoverCell = 0;
   hoverOption = 0;

@@ -2,17 +2,25 @@
 // with red circles.
 #include "Unit1.h"
 
+void markContradiction(std::uint16_t code) {
+  if (code == 0) return;
+  const auto low = std::uint8_t(code & 0xFF);
+  if (code & ccNoOptions) {
+    markCell(low);
+  } else {
+    markGroup(low);
+  }
+}
+
 bool showWarnings() {
   const std::uint16_t code = checkConsistency();
   if (code == 0) return true;
-  const auto low = std::uint8_t(code & 0xFF);
   if (code & ccNoOptions) {
     setMessage(QStringLiteral("geen opties in veld "));
-    markCell(low);
-    return false;
+  } else {
+    const auto missing = std::uint8_t((code & 0x3F00) >> 8);
+    setMessage(QStringLiteral("optie ") + QString::number(lowestDigit(missing)) + QStringLiteral(" mist in groep "));
   }
-  const auto missing = std::uint8_t((code & 0x3F00) >> 8);
-  setMessage(QStringLiteral("optie ") + QString::number(lowestDigit(missing)) + QStringLiteral(" mist in groep "));
-  markGroup(low);
+  markContradiction(code);
   return false;
 }

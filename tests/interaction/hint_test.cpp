@@ -158,12 +158,7 @@ TEST_F(HintTest, ContradictionStopsTheClick) {
   while (cells[target].digit != 0) ++target;
   // Strike out every option of the first empty cell.
   while (cells[target].options != 0) {
-    const std::uint8_t d = lowestDigit(cells[target].options);
-    const TRect32& r = optionRect[d];
-    const QPoint p = at(target, (r.left + r.right) / 2 + 1, (r.top + r.bottom) / 2);
-    hover(p);
-    ASSERT_EQ(hoverOption, d);
-    click(p, Qt::RightButton);
+    ASSERT_NO_FATAL_FAILURE(clickOption(target, lowestDigit(cells[target].options), Qt::RightButton));
   }
   const std::uint8_t count = hintCount;
   hint();

@@ -77,19 +77,6 @@ int innerEmptyCell(int minOptions) {
   return 0;
 }
 
-QPoint optionPoint(int cell, int digit) {
-  const TRect32& r = optionRect[digit];
-  return WindowTest::at(cell, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
-
-// The option under the mouse, clicked with the button.
-void clickOption(int cell, int digit, Qt::MouseButton button) {
-  WindowTest::hover(optionPoint(cell, digit));
-  ASSERT_EQ(hoverCell, cell);
-  ASSERT_EQ(hoverOption, digit);
-  WindowTest::click(optionPoint(cell, digit), button);
-}
-
 int solutionDigit(const TestPuzzle& p, int cell) { return p.solution[std::size_t(cell - 1)]; }
 
 // The first option of the cell that is not the solution's digit.

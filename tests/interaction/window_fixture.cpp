@@ -54,6 +54,15 @@ void WindowTest::drag(QPoint from, QPoint to, Qt::MouseButton button) {
   release(to, button);
 }
 
+void WindowTest::clickOption(int cell, int d, Qt::MouseButton button) {
+  const TRect32& r = optionRect[d];
+  const QPoint p = at(cell, (r.left + r.right) / 2 + 1, (r.top + r.bottom) / 2);
+  hover(p);
+  ASSERT_EQ(hoverCell, cell);
+  ASSERT_EQ(hoverOption, d);
+  click(p, button);
+}
+
 void WindowTest::click(QWidget* control) {
   QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
 }
@@ -73,7 +82,7 @@ QString WindowTest::message() { return Form1->msglabel->text(); }
 
 QColor WindowTest::pixel(QPoint p) { return Form1->PaintBox1->image().pixelColor(p); }
 
-std::string WindowTest::boardPictureFault() {
+std::string WindowTest::boardPictureFault(const std::vector<TOptionMark>& frames) {
   const QImage window = Form1->grab().toImage();
   const TPixelAt picture = [&window](int x, int y) {
     const QRgb c = window.pixel(x, y);
@@ -81,7 +90,9 @@ std::string WindowTest::boardPictureFault() {
   };
   const QPoint board = Form1->PaintBox1->pos();
   const bool optionsShown = Form1->CheckBox1->isChecked() && gameMode != gmGrid;
-  return checkBoard(picture, {board.x(), board.y()}, modelLook(optionsShown, cursorCell));
+  TBoardLook look = modelLook(optionsShown, cursorCell);
+  look.frames = frames;
+  return checkBoard(picture, {board.x(), board.y()}, look);
 }
 
 void WindowTest::enterPuzzle(const TestPuzzle& p) {

@@ -30,6 +30,9 @@ class WindowTest : public ::testing::Test {
   static void click(QPoint p, Qt::MouseButton button = Qt::LeftButton);
   static void hover(QPoint p);  // a move with no button held
   static void drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton);
+  // The mouse over option digit d of a cell, then a click on it: the left
+  // button places the digit, the right one strikes it out.
+  static void clickOption(int cell, int d, Qt::MouseButton button = Qt::LeftButton);
 
   // Controls.
   static void click(QWidget* control);
@@ -44,8 +47,9 @@ class WindowTest : public ::testing::Test {
   static QColor pixel(QPoint p);
   // The window's picture against the state (walls, digits, options when
   // "opties" is ticked outside grid mode, the cursor, the red circles):
-  // empty when the board shows it, else the first thing that is wrong.
-  static std::string boardPictureFault();
+  // empty when the board shows it, else the first thing that is wrong. The
+  // hint frames given must be drawn as well, and no others.
+  static std::string boardPictureFault(const std::vector<TOptionMark>& frames = {});
 
   // The whole way of a puzzle through the window: the size set with the size
   // buttons, the walls drawn by strokes, "cijfers", the givens typed.

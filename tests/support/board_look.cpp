@@ -48,9 +48,8 @@ struct TFramePixels {
   TRgb colour[cellSize][cellSize] = {};
   bool any[cellSize][cellSize] = {};
 
-  TFramePixels(const THintMarks& marks, int cell) {
-    for (int k = 1; k <= hintMarkCount; ++k) {
-      const TOptionMark& m = marks.entry[k];
+  TFramePixels(const std::vector<TOptionMark>& marks, int cell) {
+    for (const TOptionMark& m : marks) {
       if (m.cell != cell) continue;
       for (int d = 1; d <= 5; ++d) {
         if (m.reasonMask & digitBit(std::uint8_t(d))) outline(d, hintGreen);

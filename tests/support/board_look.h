@@ -40,8 +40,8 @@ struct TBoardLook {
   std::vector<std::uint8_t> options;
   std::vector<std::uint8_t> circled;
   bool optionsShown = false;
-  int cursor = 0;          // the cell with the cursor frame, 0 for none
-  THintMarks frames = {};  // green and red frames around option digits
+  int cursor = 0;                  // the cell with the cursor frame, 0 for none
+  std::vector<TOptionMark> frames;  // green and red frames around option digits
 };
 
 // The look of the model's board, with the options display, the cursor and

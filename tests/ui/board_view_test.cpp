@@ -262,6 +262,29 @@ TEST_F(BoardViewTest, MarkGroupCirclesItsCellsAndAnUnknownGroupNothing) {
   EXPECT_EQ(countNonWhite(interior(5)), 0);
 }
 
+// A hint list of any length gets, entry by entry, the very pixels that a
+// list of six gets: here eight entries, against the same entries drawn as a
+// list of six and a list of two. The last board cell is among them.
+TEST_F(BoardViewTest, HintListsOfAnyLengthAreFramedAsListsOfSix) {
+  const TOptionMark entries[8] = {{3, 0x06, 0},    {4, 0, 0x30},  {18, 0x0C, 0x0C}, {0, 0x3E, 0x3E},
+                                  {40, 0x3E, 0},   {41, 0, 0x3E}, {77, 0x22, 0x14}, {150, 0x08, 0x02}};
+  paper();
+  THintMarks first = {}, rest = {};
+  for (int k = 0; k < 6; ++k) first.entry[k + 1] = entries[k];
+  for (int k = 6; k < 8; ++k) rest.entry[k - 5] = entries[k];
+  drawHintMarks(first);
+  drawHintMarks(rest);
+  const QImage asSix = boardImage().copy();
+  EXPECT_GT(countColour(interior(150), clRed), 0);
+  EXPECT_GT(countColour(interior(77), clHintGreen), 0);
+
+  paper();
+  TMarkList list = {};
+  for (const TOptionMark& e : entries) list.entry[++list.count] = e;
+  drawHintMarks(list);
+  EXPECT_EQ(boardImage(), asSix);
+}
+
 TEST_F(BoardViewTest, CursorCellRedrawKeepsItsFrameAroundTheDigit) {
   paper();
   cells[12] = TCell{dkPlayed, 5, 1 << 5, 0, 0, 0};

@@ -56,6 +56,58 @@ constexpr TMadePuzzle noSolution = {5, 5, fiveByFive.layout,
                                     "00003",
                                     ""};
 
+// Thirty vertical strips of five cells (the layout of stripLayout) with 19
+// givens and a unique solution, made by the benchmarks' puzzle maker (seed
+// 4). The basic kinds stall on it many times; the deeper steps finish it
+// with bound subsets of three to seven cells, what-ifs and solution digits.
+constexpr TMadePuzzle stripPuzzle = {15, 10,
+                                     "ABCDEFGHIJKLMNO"
+                                     "ABCDEFGHIJKLMNO"
+                                     "ABCDEFGHIJKLMNO"
+                                     "ABCDEFGHIJKLMNO"
+                                     "ABCDEFGHIJKLMNO"
+                                     "PQRSTUVWXYZabcd"
+                                     "PQRSTUVWXYZabcd"
+                                     "PQRSTUVWXYZabcd"
+                                     "PQRSTUVWXYZabcd"
+                                     "PQRSTUVWXYZabcd",
+                                     "000000000000004"
+                                     "200400000500000"
+                                     "040000000200000"
+                                     "020000000030001"
+                                     "400000000000000"
+                                     "010000000000000"
+                                     "000000000000000"
+                                     "000000000000412"
+                                     "100003030000200"
+                                     "000000000400000",
+                                     "313514512321534"
+                                     "252423234543212"
+                                     "141351451215453"
+                                     "525242323432121"
+                                     "434135145154345"
+                                     "212542323232123"
+                                     "343135454545354"
+                                     "525421212121412"
+                                     "131353535353235"
+                                     "454214141414541"};
+
+// The same strips with six digits scattered at random: the solver gives up
+// before it knows whether they have a solution. The basic kinds stall after
+// 14 hints, and neither a bound subset nor a what-if is found then.
+constexpr TMadePuzzle undecidedStrips = {15, 10, stripPuzzle.layout,
+                                         "000000000020000"
+                                         "000000000000000"
+                                         "030000000000000"
+                                         "000000000000000"
+                                         "000000000000000"
+                                         "000000000000000"
+                                         "000000000000000"
+                                         "005000000300000"
+                                         "000000000100000"
+                                         "000000000400000",
+                                         ""};
+
 // Traces the layout, gives every cell its group's options and places the
 // givens as given digits, in play mode.
 inline void loadMade(const TMadePuzzle& p) {
@@ -67,6 +119,19 @@ inline void loadMade(const TMadePuzzle& p) {
     }
   }
   gameMode = gmPlay;
+}
+
+// The puzzle as the window tests enter it.
+inline TestPuzzle asTestPuzzle(const TMadePuzzle& p, const std::string& id) {
+  TestPuzzle t;
+  t.id = id;
+  t.width = p.width;
+  t.height = p.height;
+  t.layout = p.layout;
+  const int n = p.width * p.height;
+  for (int i = 0; i < n; ++i) t.givens.push_back(std::uint8_t(p.givens[i] - '0'));
+  for (const char* s = p.solution; *s != 0; ++s) t.solution.push_back(std::uint8_t(*s - '0'));
+  return t;
 }
 
 // The digit of cell i in a solution string.

@@ -1,0 +1,610 @@
+// Deeper help through the window: switched on by the hint click that follows
+// one without a hint, switched off by every other change of the board; the
+// solution check, bound subset, what-if and solution digit as the user meets
+// them, each shown by one click and carried out by the next; and puzzles
+// finished by hint clicks alone.
+#include <QHash>
+#include <QImage>
+#include <QTemporaryDir>
+#include <iostream>
+#include <set>
+#include <vector>
+
+#include "hint_board.h"
+#include "made_puzzles.h"
+#include "model_snapshot.h"
+#include "window_fixture.h"
+
+void PrintTo(const TOptionMark& e, std::ostream* os) {
+  *os << "[" << int(e.cell) << " green " << int(e.reasonMask) << " red " << int(e.removeMask) << "]";
+}
+
+namespace {
+
+const QString noHints = QStringLiteral("geen hints gevonden");
+
+bool contradictionShown() {
+  const QString m = WindowTest::message();
+  return m == "geen opties in veld " || (m.startsWith("optie ") && m.endsWith(" mist in groep "));
+}
+
+bool deeperKind(THintKind k) { return k == hkBoundSubset || k == hkWhatIf || k == hkSolutionDigit; }
+
+// The cells with a red circle, in increasing number.
+std::vector<int> circled() {
+  std::vector<int> out;
+  for (int i = 1; i <= boardCells(); ++i)
+    if (cells[i].mark != 0) out.push_back(i);
+  return out;
+}
+
+TOptionMark frame(int cell, const char* green, const char* red) {
+  return TOptionMark{std::uint8_t(cell), digits(green), digits(red)};
+}
+
+std::vector<TOptionMark> entries(const TMarkList& list) {
+  return std::vector<TOptionMark>(list.entry + 1, list.entry + 1 + list.count);
+}
+
+int firstEmptyCell() {
+  for (int i = 1; i <= boardCells(); ++i)
+    if (cells[i].digit == 0) return i;
+  return 0;
+}
+
+class DeeperHintTest : public WindowTest {
+ protected:
+  void TearDown() override {
+    TFileDialog::setChooser(nullptr);
+    WindowTest::TearDown();
+  }
+
+  // A new window, for the next case of a table.
+  void restart() {
+    WindowTest::TearDown();
+    WindowTest::SetUp();
+  }
+
+ public:
+  // The puzzle entered through the window, then play mode with "opties" ticked.
+  static void startPlay(const TestPuzzle& p) {
+    ASSERT_NO_FATAL_FAILURE(enterPuzzle(p));
+    click(Form1->playBtn);
+    ASSERT_EQ(gameMode, gmPlay) << message().toStdString();
+    tick(Form1->CheckBox1);
+    ASSERT_TRUE(Form1->CheckBox1->isChecked());
+  }
+
+  static void hint() { click(static_cast<QWidget*>(Form1->hintBtn)); }
+
+  // Hint clicks until one ends without a hint: "geen hints gevonden" or a
+  // contradiction. False when none does.
+  static bool hintUntilStalled() {
+    for (int i = 0; i < 400 && gameMode == gmPlay; ++i) {
+      hint();
+      if (message() == noHints || contradictionShown()) return true;
+    }
+    return false;
+  }
+
+  // Hint clicks until a hint of the kind is pending. False when none comes.
+  static bool hintUntilPending(THintKind kind) {
+    for (int i = 0; i < 400 && gameMode == gmPlay; ++i) {
+      hint();
+      if (pendingHint == kind) return true;
+    }
+    return false;
+  }
+
+  // Strikes every option of the first empty cell: a contradiction.
+  static int emptyAnOptionList() {
+    const int target = firstEmptyCell();
+    while (target != 0 && cells[target].options != 0)
+      clickOption(target, lowestDigit(cells[target].options), Qt::RightButton);
+    return target;
+  }
+};
+
+const TestPuzzle fiveByFivePuzzle = asTestPuzzle(fiveByFive, "five by five");
+const TestPuzzle stripTestPuzzle = asTestPuzzle(stripPuzzle, "strips");
+
+// ---------------------------------------------------------------------------
+// Switching on and off
+
+// The first "geen hints gevonden" comes as before; the next click goes on
+// with a bound subset, and the click after it carries that out and shows a
+// what-if.
+TEST_F(DeeperHintTest, SecondClickAfterNoHintsGoesDeeper) {
+  ASSERT_NO_FATAL_FAILURE(startPlay(fiveByFivePuzzle));
+  ASSERT_TRUE(hintUntilStalled());
+  ASSERT_EQ(message(), noHints);
+  EXPECT_FALSE(deeperHelp);
+  EXPECT_EQ(pendingHint, hkNone);
+  const std::uint8_t count = hintCount;
+  const std::uint8_t cursor = cursorCell;
+
+  // Cells 14, 15 and 20 touch each other and hold 2, 4 and 5 together; cell
+  // 10 touches 14 and 15, the two that have 5.
+  hint();
+  EXPECT_TRUE(deeperHelp);
+  ASSERT_EQ(pendingHint, hkBoundSubset);
+  EXPECT_EQ(message(), "klik HINT om rode optie(s) te verwijderen");
+  const std::vector<TOptionMark> subset = {frame(14, "245", ""), frame(15, "245", ""), frame(20, "24", ""),
+                                           frame(10, "", "5")};
+  EXPECT_EQ(entries(boundSubsetHint), subset);
+  EXPECT_EQ(boardPictureFault(subset), "");
+  EXPECT_EQ(hintCount, count + 1);
+  EXPECT_EQ(cursorCell, cursor);
+
+  // Carried out: 10 loses 5 and the frames go. Then 4 in cell 7 leaves cell
+  // 14 without options after six hints on a copy of the board.
+  const std::uint8_t options10 = cells[10].options;
+  hint();
+  EXPECT_EQ(cells[10].options, options10 & ~digits("5"));
+  ASSERT_EQ(pendingHint, hkWhatIf);
+  EXPECT_EQ(message(), "met 4 hier loopt het vast na 6 stap(pen)");
+  EXPECT_EQ(circled(), std::vector<int>{14});
+  EXPECT_EQ(boardPictureFault({frame(7, "", "4")}), "");
+  EXPECT_EQ(hintCount, count + 2);
+  EXPECT_EQ(cursorCell, cursor);
+
+  // Carried out: 7 loses 4; the circle stays, as a contradiction's does.
+  const std::uint8_t options7 = cells[7].options;
+  hint();
+  EXPECT_EQ(cells[7].options, options7 & ~digits("4"));
+  EXPECT_EQ(cells[14].mark, 1);
+  EXPECT_TRUE(deeperHelp);
+  ASSERT_EQ(pendingHint, hkBoundSubset);
+  EXPECT_EQ(boardPictureFault(entries(boundSubsetHint)), "");
+}
+
+// Moving the cursor, dropping a pending hint or ticking "opties" changes no
+// digit or option: the stall is kept, and so is deeper help.
+TEST_F(DeeperHintTest, LookingAroundKeepsIt) {
+  ASSERT_NO_FATAL_FAILURE(startPlay(fiveByFivePuzzle));
+  ASSERT_TRUE(hintUntilStalled());
+  key(Qt::Key_Right);
+  click(at(2, 24, 24));  // the given 3 of cell 2: the cursor moves there
+  ASSERT_EQ(cursorCell, 2);
+  tick(Form1->CheckBox1);
+  tick(Form1->CheckBox1);
+  hint();
+  EXPECT_TRUE(deeperHelp);
+  ASSERT_EQ(pendingHint, hkBoundSubset);
+
+  // A pending deeper hint is dropped by a click on the board like the others,
+  // shown again by the next click and counted again.
+  const std::vector<TOptionMark> shown = entries(boundSubsetHint);
+  const std::uint8_t count = hintCount;
+  const std::uint8_t options10 = cells[10].options;
+  click(at(5, 24, 24));
+  EXPECT_EQ(pendingHint, hkNone);
+  hint();
+  EXPECT_EQ(pendingHint, hkBoundSubset);
+  EXPECT_EQ(entries(boundSubsetHint), shown);
+  EXPECT_EQ(cells[10].options, options10);
+  EXPECT_EQ(hintCount, count + 1);
+  EXPECT_TRUE(deeperHelp);
+}
+
+// Every change of the board that is not a hint carried out by the hint
+// button, every change of mode and an open: deeper help goes off, and a
+// click that follows one without a hint does not switch it on when such a
+// change came between them.
+TEST_F(DeeperHintTest, EveryOtherChangeSwitchesItOff) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString file = folder.filePath("quor_deeper");
+  TFileDialog::setChooser([&file](TFileDialog::Kind, QString& name) {
+    name = file;
+    return true;
+  });
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+  };
+  const auto solutionDigit = [](int cell) { return fiveByFivePuzzle.solution[std::size_t(cell - 1)]; };
+  const Case cases[] = {
+      {"a digit typed",
+       [&] {
+         const int c = firstEmptyCell();
+         cursorTo(c);
+         type(char('0' + solutionDigit(c)));
+         ASSERT_EQ(cells[c].digit, solutionDigit(c));
+       }},
+      {"a digit clicked",
+       [&] {
+         const int c = firstEmptyCell();
+         clickOption(c, solutionDigit(c));
+         ASSERT_EQ(cells[c].digit, solutionDigit(c));
+       }},
+      {"a digit deleted",
+       [] {
+         int c = 1;
+         while (c <= boardCells() && cells[c].kind != dkPlayed) ++c;
+         ASSERT_LE(c, boardCells());
+         cursorTo(c);
+         key(Qt::Key_Delete);
+         ASSERT_EQ(cells[c].digit, 0);
+       }},
+      {"an option struck",
+       [&] {
+         int c = 1;
+         while (cells[c].digit != 0 || countDigits(cells[c].options) < 2) ++c;
+         const auto others = std::uint8_t(cells[c].options & ~digitBit(solutionDigit(c)));
+         clickOption(c, lowestDigit(others), Qt::RightButton);
+         ASSERT_EQ(cells[c].options & others, others & ~digitBit(lowestDigit(others)));
+       }},
+      {"reset opts.", [] { click(Form1->optresetBtn); }},
+      {"clear", [] { click(Form1->clearBtn); }},
+      {"cijfers, then zoek..",
+       [] {
+         click(Form1->digitBtn);
+         EXPECT_FALSE(deeperHelp);
+         click(Form1->playBtn);
+         ASSERT_EQ(gameMode, gmPlay);
+       }},
+      {"an undo",
+       [] {
+         const ModelSnapshot before = takeSnapshot();
+         QTest::keyClick(Form1, Qt::Key_Z, Qt::ControlModifier);
+         ASSERT_FALSE(takeSnapshot() == before);
+       }},
+      {"an undo and its redo, which leave the board as it was",
+       [] {
+         const ModelSnapshot before = takeSnapshot();
+         QTest::keyClick(Form1, Qt::Key_Z, Qt::ControlModifier);
+         ASSERT_FALSE(takeSnapshot() == before);
+         QTest::keyClick(Form1, Qt::Key_Y, Qt::ControlModifier);
+         ASSERT_TRUE(takeSnapshot() == before);
+       }},
+      {"open",
+       [] {
+         // Saving changes nothing on the board, and leaves deeper help alone.
+         const bool before = deeperHelp;
+         click(Form1->storeBtn);
+         ASSERT_EQ(message(), "puzzle opgeslagen");
+         EXPECT_EQ(deeperHelp, before);
+         click(Form1->loadBtn);
+         ASSERT_EQ(gameMode, gmPlay);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    ASSERT_NO_FATAL_FAILURE(startPlay(fiveByFivePuzzle));
+
+    // Between the click without a hint and the next one.
+    ASSERT_TRUE(hintUntilStalled());
+    ASSERT_EQ(message(), noHints);
+    ASSERT_NO_FATAL_FAILURE(c.act());
+    EXPECT_FALSE(hintStalled);
+    hint();
+    EXPECT_FALSE(deeperHelp);
+    EXPECT_FALSE(deeperKind(pendingHint));
+
+    // With deeper help on.
+    restart();
+    ASSERT_NO_FATAL_FAILURE(startPlay(fiveByFivePuzzle));
+    ASSERT_TRUE(hintUntilStalled());
+    ASSERT_EQ(message(), noHints);
+    hint();
+    ASSERT_TRUE(deeperHelp);
+    ASSERT_NO_FATAL_FAILURE(c.act());
+    EXPECT_FALSE(deeperHelp);
+    hint();
+    EXPECT_FALSE(deeperHelp);
+    EXPECT_FALSE(deeperKind(pendingHint));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The solution check
+
+// A wrong digit placed on purpose, or a solution digit struck out, is named
+// by the click after the contradiction or after "geen hints gevonden" that it
+// leads to; the cells named replace a contradiction's circles.
+TEST_F(DeeperHintTest, SolutionCheckNamesTheCellsAtFault) {
+  struct Case {
+    const char* name;
+    int cell, digit;
+    bool strike;         // strike the digit out instead of typing it
+    bool contradiction;  // the basic hints end with a contradiction
+    std::vector<int> named;
+  };
+  const Case cases[] = {
+      {"a wrong digit, then a contradiction", 3, 2, false, true, {3, 8}},
+      // The wrong 5 took cell 14's solution digit 5 from its options.
+      {"a wrong digit, then no hints", 15, 5, false, false, {14, 15}},
+      {"a struck solution digit, then a contradiction", 3, 1, true, true, {3}},
+      {"a struck solution digit, then no hints", 7, 5, true, false, {7}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    ASSERT_NO_FATAL_FAILURE(startPlay(fiveByFivePuzzle));
+    if (c.strike) {
+      ASSERT_NO_FATAL_FAILURE(clickOption(c.cell, c.digit, Qt::RightButton));
+    } else {
+      cursorTo(c.cell);
+      type(char('0' + c.digit));
+      ASSERT_EQ(cells[c.cell].digit, c.digit);
+    }
+    ASSERT_TRUE(hintUntilStalled());
+    ASSERT_EQ(contradictionShown(), c.contradiction) << message().toStdString();
+    if (c.contradiction) {
+      EXPECT_NE(circled(), c.named);
+    }
+    const std::uint8_t count = hintCount;
+    for (int round = 0; round < 2; ++round) {  // the same while the board stays
+      hint();
+      EXPECT_TRUE(deeperHelp);
+      EXPECT_EQ(message(), QString("fout: %1 veld(en) klopt niet met de oplossing").arg(int(c.named.size())));
+      EXPECT_EQ(circled(), c.named);
+      EXPECT_EQ(pendingHint, hkNone);
+      EXPECT_EQ(hintCount, count);
+      EXPECT_EQ(boardPictureFault(), "");
+    }
+  }
+}
+
+// Givens without a solution are reported as such.
+TEST_F(DeeperHintTest, GivensWithoutSolution) {
+  const TestPuzzle p = asTestPuzzle(noSolution, "no solution");
+  ASSERT_NO_FATAL_FAILURE(startPlay(p));
+  ASSERT_TRUE(hintUntilStalled());
+  ASSERT_EQ(message(), noHints);
+  const std::uint8_t count = hintCount;
+  hint();
+  EXPECT_TRUE(deeperHelp);
+  EXPECT_EQ(message(), "fout: puzzel heeft geen oplossing");
+  EXPECT_EQ(pendingHint, hkNone);
+  EXPECT_EQ(hintCount, count);
+  EXPECT_EQ(circled(), std::vector<int>{});
+}
+
+// With two solutions no cell can be named: the deeper steps go on as far as
+// they can, then say why they stop.
+TEST_F(DeeperHintTest, GivensWithTwoSolutions) {
+  const TestPuzzle p = asTestPuzzle(twoSolutions, "two solutions");
+  ASSERT_NO_FATAL_FAILURE(startPlay(p));
+  ASSERT_TRUE(hintUntilStalled());
+  ASSERT_EQ(message(), noHints);
+  std::set<THintKind> shown;
+  for (int i = 0; i < 40 && message() != "puzzel heeft meer dan één oplossing"; ++i) {
+    hint();
+    ASSERT_TRUE(deeperHelp);
+    shown.insert(pendingHint);
+  }
+  ASSERT_EQ(message(), "puzzel heeft meer dan één oplossing");
+  EXPECT_EQ(pendingHint, hkNone);
+  EXPECT_TRUE(shown.count(hkWhatIf));
+  EXPECT_FALSE(shown.count(hkSolutionDigit));
+  const std::uint8_t count = hintCount;
+  hint();
+  EXPECT_EQ(message(), "puzzel heeft meer dan één oplossing");
+  EXPECT_EQ(hintCount, count);
+}
+
+// Six digits scattered over the strips: the solver gives up, so no step that
+// needs the solution applies, and the click says so.
+TEST_F(DeeperHintTest, SolverGivesUp) {
+  ASSERT_NO_FATAL_FAILURE(startPlay(asTestPuzzle(undecidedStrips, "six digits")));
+  ASSERT_TRUE(hintUntilStalled());
+  ASSERT_EQ(message(), noHints);
+  const std::uint8_t count = hintCount;
+  for (int round = 0; round < 2; ++round) {  // the second with the outcome kept
+    hint();
+    EXPECT_TRUE(deeperHelp);
+    EXPECT_EQ(message(), "oplossing niet te bepalen");
+    EXPECT_EQ(pendingHint, hkNone);
+    EXPECT_EQ(hintCount, count);
+  }
+}
+
+// After a contradiction only the solution check runs. Without a unique
+// solution it names no cell: givens without any say so, and otherwise the
+// contradiction stays what the click shows. Its circle stays in both.
+TEST_F(DeeperHintTest, ContradictionWithoutAUniqueSolution) {
+  struct Case {
+    TMadePuzzle puzzle;
+    const char* name;
+    const char* shown;  // the message of the second click
+  };
+  const Case cases[] = {
+      {noSolution, "no solution", "fout: puzzel heeft geen oplossing"},
+      {twoSolutions, "two solutions", "geen opties in veld "},
+      {undecidedStrips, "the solver gives up", "geen opties in veld "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    ASSERT_NO_FATAL_FAILURE(startPlay(asTestPuzzle(c.puzzle, c.name)));
+    const int target = emptyAnOptionList();
+    hint();
+    ASSERT_EQ(message(), "geen opties in veld ");
+    hint();
+    EXPECT_TRUE(deeperHelp);
+    EXPECT_EQ(message(), c.shown);
+    EXPECT_EQ(circled(), std::vector<int>{target});
+    EXPECT_EQ(pendingHint, hkNone);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// What if, on a contradiction of a group
+
+TEST_F(DeeperHintTest, WhatIfCirclesTheGroupThatRunsOutOfADigit) {
+  ASSERT_NO_FATAL_FAILURE(startPlay(fiveByFivePuzzle));
+  ASSERT_TRUE(hintUntilStalled());
+  // Cell 8 never holds 5; striking it gives a board on which 5 in cell 6
+  // leaves the group of cells 1, 6, 11, 16 and 21 without a place for 2.
+  ASSERT_NO_FATAL_FAILURE(clickOption(8, 5, Qt::RightButton));
+  ASSERT_TRUE(hintUntilStalled());
+  ASSERT_EQ(message(), noHints);
+  ASSERT_TRUE(hintUntilPending(hkWhatIf));
+  EXPECT_EQ(whatIfHint.cell, 6);
+  EXPECT_EQ(whatIfHint.digit, 5);
+  EXPECT_EQ(message(), "met 5 hier loopt het vast na 4 stap(pen)");
+  EXPECT_EQ(circled(), (std::vector<int>{1, 6, 11, 16, 21}));
+  EXPECT_EQ(boardPictureFault({frame(6, "", "5")}), "");
+  const std::uint8_t options6 = cells[6].options;
+  hint();
+  EXPECT_EQ(cells[6].options, options6 & ~digits("5"));
+}
+
+// The message of a what-if names the steps on the copy when there were any.
+// (After the basic kinds found nothing, a digit never runs aground at once:
+// they would have found that.)
+TEST(WhatIfMessageTest, StepsNamedWhenThereWereAny) {
+  EXPECT_EQ(whatIfMessage(TWhatIfHint{7, 2, 0, 0}), "met 2 hier loopt het vast");
+  EXPECT_EQ(whatIfMessage(TWhatIfHint{7, 4, 1, 0}), "met 4 hier loopt het vast na 1 stap(pen)");
+  EXPECT_EQ(whatIfMessage(TWhatIfHint{7, 5, 6, 0}), "met 5 hier loopt het vast na 6 stap(pen)");
+}
+
+TEST_F(DeeperHintTest, DeeperHintsCountedUpTo250) {
+  ASSERT_NO_FATAL_FAILURE(startPlay(fiveByFivePuzzle));
+  ASSERT_TRUE(hintUntilStalled());
+  hintCount = 249;
+  hint();
+  ASSERT_EQ(pendingHint, hkBoundSubset);
+  EXPECT_EQ(hintCount, 250);
+  hint();
+  ASSERT_EQ(pendingHint, hkWhatIf);
+  EXPECT_EQ(hintCount, 250);
+}
+
+// ---------------------------------------------------------------------------
+// Whole puzzles
+
+struct TRunReport {
+  std::set<THintKind> kinds;  // the kinds shown
+  int stalls = 0;             // clicks that ended with "geen hints gevonden"
+  bool longListSeen = false;  // a bound subset of more than six entries, its frames checked
+};
+
+// Hint clicks alone from the start of play to the solved board, the click
+// after each "geen hints gevonden" switching deeper help on. Every hint shown
+// is counted; a solution digit is the puzzle's, where the cursor is, and is
+// played by the next click.
+void finishByHints(const TestPuzzle& p, TRunReport& report) {
+  for (int i = 0; i < 3000 && gameMode == gmPlay; ++i) {
+    const bool stalled = WindowTest::message() == noHints;
+    const THintKind before = pendingHint;
+    const TDigitHint digit = solutionDigitHint;
+    const std::uint8_t count = hintCount;
+    DeeperHintTest::hint();
+    if (stalled) {
+      ++report.stalls;
+      ASSERT_TRUE(deeperHelp) << p.id << " click " << i;
+    }
+    if (before == hkSolutionDigit) {
+      ASSERT_EQ(cells[digit.cell].digit, digit.digit) << p.id;
+      ASSERT_EQ(cells[digit.cell].kind, dkPlayed) << p.id;
+    }
+    if (gameMode != gmPlay) break;
+    ASSERT_FALSE(contradictionShown()) << p.id << " click " << i;
+    ASSERT_FALSE(WindowTest::message().startsWith("fout")) << p.id << " click " << i;
+    ASSERT_EQ(hintCount, pendingHint == hkNone ? count : std::min(count + 1, 250)) << p.id;
+    report.kinds.insert(pendingHint);
+    if (pendingHint == hkSolutionDigit) {
+      const TDigitHint& h = solutionDigitHint;
+      EXPECT_EQ(WindowTest::message(), "oplossing: " + QString::number(h.digit)) << p.id;
+      EXPECT_EQ(h.digit, p.solution[std::size_t(h.cell - 1)]) << p.id;
+      EXPECT_EQ(cursorCell, h.cell) << p.id;
+      EXPECT_EQ(cells[h.cell].digit, 0) << p.id;
+      EXPECT_EQ(WindowTest::boardPictureFault(), "") << p.id;
+    }
+    if (pendingHint == hkBoundSubset && boundSubsetHint.count > 6 && !report.longListSeen) {
+      EXPECT_EQ(WindowTest::boardPictureFault(entries(boundSubsetHint)), "") << p.id;
+      report.longListSeen = true;
+    }
+  }
+  ASSERT_EQ(gameMode, gmSolved) << p.id << ": " << WindowTest::message().toStdString();
+  for (int i = 1; i <= boardCells(); ++i) ASSERT_EQ(cells[i].digit, p.solution[std::size_t(i - 1)]) << p.id << " cell " << i;
+}
+
+TEST_F(DeeperHintTest, MadePuzzleFinishedByHintClicksAlone) {
+  ASSERT_NO_FATAL_FAILURE(startPlay(stripTestPuzzle));
+  TRunReport report;
+  ASSERT_NO_FATAL_FAILURE(finishByHints(stripTestPuzzle, report));
+  EXPECT_GT(report.stalls, 0);
+  EXPECT_TRUE(report.kinds.count(hkBoundSubset));
+  EXPECT_TRUE(report.kinds.count(hkWhatIf));
+  EXPECT_TRUE(report.kinds.count(hkSolutionDigit));
+  EXPECT_TRUE(report.longListSeen);
+}
+
+TEST_F(DeeperHintTest, SamplePuzzlesFinishedByHintClicksAlone) {
+  if (samplePuzzles().empty()) GTEST_SKIP() << "no sample puzzles at " << samplePuzzlePath();
+  for (const TestPuzzle& p : samplePuzzles()) {
+    restart();
+    ASSERT_NO_FATAL_FAILURE(startPlay(p));
+    TRunReport report;
+    ASSERT_NO_FATAL_FAILURE(finishByHints(p, report));
+  }
+}
+
+// What a click leaves: the message, the pending kind, the cursor, the count,
+// every cell's digit, options and circle, and the board's picture.
+struct TClickTrace {
+  QString message;
+  THintKind pending;
+  std::uint8_t cursor, count;
+  std::vector<std::uint8_t> board;
+  std::size_t picture;
+  bool operator==(const TClickTrace&) const = default;
+};
+
+TClickTrace traceClick() {
+  TClickTrace t{WindowTest::message(), pendingHint, cursorCell, hintCount, {}, 0};
+  for (int i = 1; i <= boardCells(); ++i) t.board.insert(t.board.end(), {cells[i].digit, cells[i].options, cells[i].mark});
+  const QImage& image = Form1->PaintBox1->image();
+  t.picture = qHashBits(image.constBits(), std::size_t(image.sizeInBytes()));
+  return t;
+}
+
+// The clicks from the start of play up to the first "geen hints gevonden"
+// and one more; neverDeeper switches deeper help off before every click.
+std::vector<TClickTrace> clicksToFirstStall(bool neverDeeper) {
+  std::vector<TClickTrace> trace;
+  for (int i = 0; i < 3000 && gameMode == gmPlay; ++i) {
+    if (neverDeeper) stopDeeperHelp();
+    DeeperHintTest::hint();
+    trace.push_back(traceClick());
+    if (trace.size() >= 2 && trace[trace.size() - 2].message == noHints) break;
+  }
+  return trace;
+}
+
+// The four old kinds up to the first "geen hints gevonden", against a run
+// that never switches deeper help on: the same clicks, the same picture.
+// After it the one run goes deeper and the other says the same again.
+TEST_F(DeeperHintTest, OldKindsUnchangedUpToTheFirstStall) {
+  std::vector<TestPuzzle> puzzles = {fiveByFivePuzzle, stripTestPuzzle};
+  if (samplePuzzles().empty())
+    std::cout << "no sample puzzles at " << samplePuzzlePath() << ": the made puzzles only\n";
+  for (const TestPuzzle& p : samplePuzzles()) puzzles.push_back(p);
+  for (const TestPuzzle& p : puzzles) {
+    SCOPED_TRACE(p.id);
+    std::vector<TClickTrace> runs[2];
+    for (bool neverDeeper : {false, true}) {
+      restart();
+      ASSERT_NO_FATAL_FAILURE(startPlay(p));
+      runs[neverDeeper] = clicksToFirstStall(neverDeeper);
+    }
+    const std::vector<TClickTrace>& deeper = runs[0];
+    const std::vector<TClickTrace>& old = runs[1];
+    ASSERT_EQ(deeper.size(), old.size());
+    const bool stalls = old.back().message == noHints;
+    for (std::size_t i = 0; i + (stalls ? 1 : 0) < old.size(); ++i)
+      ASSERT_TRUE(deeper[i] == old[i]) << "click " << i + 1 << ": " << deeper[i].message.toStdString() << " / "
+                                       << old[i].message.toStdString();
+    if (!stalls) continue;
+    EXPECT_TRUE(old.back() == old[old.size() - 2]);
+    EXPECT_FALSE(deeper.back() == old.back());
+    EXPECT_TRUE(deeperKind(deeper.back().pending)) << deeper.back().message.toStdString();
+  }
+}
+
+}  // namespace
