@@ -1,6 +1,7 @@
 // The deeper hints that follow the four basic kinds: the bound subset, which
 // reads the board only, and the what-if, which tries digits on a copy of the
-// board and leaves the board as it found it.
+// board and leaves the board as it found it; and the hint button's order of
+// all the kinds, carried out on the board.
 #include <bit>
 #include <cstring>
 
@@ -130,26 +131,38 @@ void removeRed(const TEntries& entries, int first, int last) {
       cells[entries[k].cell].options &= std::uint8_t(~entries[k].removeMask);
 }
 
-// Finds the next hint of a what-if and carries it out on the board; false
-// when none of the kinds finds anything.
-bool carryOutNextHint(const TBoundCells& bound) {
+// Finds the first hint of the kinds that depth allows and carries it out on
+// the board; bound is the board's table of bound cells.
+THintStep carryOutNextHint(const TBoundCells& bound, const THintDepth& depth) {
   TDigitHint digitHint = {};
-  if (findSingleOption(digitHint) || findOnlyCell(digitHint)) {
-    placeDigit(digitHint.cell, digitHint.digit, dkPlayed);
-    return true;
-  }
+  if (findSingleOption(digitHint))
+    return placeDigit(digitHint.cell, digitHint.digit, dkPlayed) ? hsSingleOption : hsNone;
+  if (findOnlyCell(digitHint))
+    return placeDigit(digitHint.cell, digitHint.digit, dkPlayed) ? hsOnlyCell : hsNone;
   THintMarks marks = {};
-  if (findExclusion(marks) || findSubset(marks)) {
+  if (findExclusion(marks)) {
     removeRed(marks.entry, 1, hintMarkCount);
-    return true;
+    return hsExclusion;
+  }
+  if (findSubset(marks)) {
+    removeRed(marks.entry, 1, hintMarkCount);
+    return hsSubset;
   }
   TMarkList list;
-  if (boundSubset(bound, list, boundSubsetWhatIfSize)) {
+  if (depth.boundSubsetSize > 0 && boundSubset(bound, list, depth.boundSubsetSize)) {
     removeRed(list.entry, 1, list.count);
-    return true;
+    return hsBoundSubset;
   }
-  return false;
+  TWhatIfHint whatIf = {};
+  if (depth.whatIf && findWhatIf(whatIf)) {
+    cells[whatIf.cell].options &= std::uint8_t(~digitBit(whatIf.digit));
+    return hsWhatIf;
+  }
+  return hsNone;
 }
+
+// The kinds that a what-if tries on its copy of the board.
+constexpr THintDepth whatIfDepth = {boundSubsetWhatIfSize, false};
 
 }  // namespace
 
@@ -180,10 +193,26 @@ bool findWhatIf(TWhatIfHint& hint) {
           found = true;
           break;
         }
-        if (steps == whatIfSteps || !carryOutNextHint(bound)) break;
+        if (steps == whatIfSteps || carryOutNextHint(bound, whatIfDepth) == hsNone) break;
       }
     }
   }
   std::memcpy(cells, board, sizeof cells);
   return found;
+}
+
+THintStep carryOutHint(const THintDepth& depth) {
+  TBoundCells bound;
+  buildBoundCells(bound);
+  return carryOutNextHint(bound, depth);
+}
+
+bool runHints(const THintDepth& depth) {
+  // Digits and options change, the groups do not: one table of bound cells
+  // serves the whole run.
+  TBoundCells bound;
+  buildBoundCells(bound);
+  while (checkConsistency() == 0)
+    if (carryOutNextHint(bound, depth) == hsNone) break;
+  return isSolved();
 }

@@ -236,3 +236,42 @@ struct TWhatIfHint {
 // leads to a contradiction before or after any of those steps is the find.
 // The board is left exactly as it was; the hint is untouched without a find.
 bool findWhatIf(TWhatIfHint& hint);
+
+// ---------------------------------------------------------------------------
+// Runs of hints
+//
+// The hint button's order on the model alone: single option, only cell,
+// exclusion and subset (the four basic kinds, as with the options shown),
+// then the bound subset and the what-if. Each find is carried out as a click
+// carries it out: a digit is placed as a played digit, red options leave their
+// cells, and a what-if's digit leaves the options of its cell. The solution
+// digit is no part of it: it tells the answer instead of a reason.
+
+using THintStep = std::uint8_t;
+constexpr THintStep hsNone = 0;
+constexpr THintStep hsSingleOption = 1;
+constexpr THintStep hsOnlyCell = 2;
+constexpr THintStep hsExclusion = 3;
+constexpr THintStep hsSubset = 4;
+constexpr THintStep hsBoundSubset = 5;
+constexpr THintStep hsWhatIf = 6;
+
+// Which kinds beyond the basic four a run may use: bound subsets of up to
+// boundSubsetSize cells (0: none), and the what-if.
+struct THintDepth {
+  std::uint8_t boundSubsetSize;
+  bool whatIf;
+};
+constexpr THintDepth basicHints = {0, false};
+constexpr THintDepth deeperHints = {boundSubsetHintSize, true};
+
+// Finds the first hint of the kinds that depth allows and carries it out.
+// Returns its kind; hsNone when nothing is found, or when a digit cannot be
+// placed (only on a board with a contradiction).
+THintStep carryOutHint(const THintDepth& depth);
+
+// From the board as it stands, as clicks on the hint button go: the
+// consistency check, then carryOutHint, until the check finds a contradiction
+// or no hint is found. Returns whether every cell then holds a digit.
+bool runHints(const THintDepth& depth);
+

@@ -66,7 +66,7 @@ bool deeperStep(const TSolution& solution, TDeeperRun& run, const std::string& i
     if (step > 2000) return ::testing::AssertionFailure() << id << " does not end";
     if (checkConsistency() != 0)
       return ::testing::AssertionFailure() << id << " contradiction at step " << step;
-    if (carryOutHint(0) != TStepKind::none)
+    if (carryOutHint(basicHints) != hsNone)
       ++run.basic;
     else if (!deeperStep(solution, run, id))
       return ::testing::AssertionFailure() << id << " stalls at step " << step;

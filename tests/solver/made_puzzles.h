@@ -113,39 +113,3 @@ int removeRedOptions(const TEntries& entries, int first, int last) {
   }
   return removed;
 }
-
-// The kinds of hint, in the order in which a click looks for them.
-enum class TStepKind { single, onlyCell, exclusion, subset, boundSubset, none };
-
-// Finds the first hint among the four basic kinds and, with boundSubsetSize
-// above 0, the bound subset, and carries it out as the hint command does.
-// A digit that cannot be placed (only on a board with a contradiction) ends
-// the hints: none.
-inline TStepKind carryOutHint(std::uint8_t boundSubsetSize) {
-  TDigitHint hint = {};
-  if (findSingleOption(hint))
-    return placeDigit(hint.cell, hint.digit, dkPlayed) ? TStepKind::single : TStepKind::none;
-  if (findOnlyCell(hint))
-    return placeDigit(hint.cell, hint.digit, dkPlayed) ? TStepKind::onlyCell : TStepKind::none;
-  THintMarks marks = {};
-  if (findExclusion(marks)) {
-    removeRedOptions(marks.entry, 1, hintMarkCount);
-    return TStepKind::exclusion;
-  }
-  if (findSubset(marks)) {
-    removeRedOptions(marks.entry, 1, hintMarkCount);
-    return TStepKind::subset;
-  }
-  TMarkList list;
-  if (boundSubsetSize > 0 && findBoundSubset(list, boundSubsetSize)) {
-    removeRedOptions(list.entry, 1, list.count);
-    return TStepKind::boundSubset;
-  }
-  return TStepKind::none;
-}
-
-// The four basic kinds until they find nothing more.
-inline void carryOutBasicHints() {
-  while (carryOutHint(0) != TStepKind::none) {
-  }
-}
