@@ -275,3 +275,62 @@ THintStep carryOutHint(const THintDepth& depth);
 // or no hint is found. Returns whether every cell then holds a digit.
 bool runHints(const THintDepth& depth);
 
+// ---------------------------------------------------------------------------
+// Puzzle generator
+//
+// Makes a puzzle of a board size and a level from a 64-bit seed: a layout of
+// groups, a solution, and the fewest givens that keep that solution the only
+// one. The same input gives the same puzzle on every machine: the random
+// numbers are the generator's own and all of its arithmetic is on integers.
+
+// Random numbers: xoshiro256** (Blackman and Vigna, 2018), its four words of
+// state seeded from one 64-bit number through splitmix64.
+struct TRandom {
+  std::uint64_t state[4];
+};
+
+TRandom seedRandom(std::uint64_t seed);
+std::uint64_t nextRandom(TRandom& random);
+// A number from 0 to n - 1, for n of 1 or more: the upper 32 bits of the
+// next number, scaled by n.
+std::uint32_t randomBelow(TRandom& random, std::uint32_t n);
+
+// A solution of the board's groups alone, as solveGivens works one out on a
+// board without givens, with the options of each branch cell tried in random
+// order. Returns 1 with the solution in solution; 0 when there is none or
+// the search gave up after tryLimit tries.
+std::uint8_t solveAtRandom(TSolution& solution, TRandom& random, std::uint32_t tryLimit);
+
+using TPuzzleLevel = std::uint8_t;
+constexpr TPuzzleLevel plBasic = 0;  // the four basic hint kinds solve it from the givens
+constexpr TPuzzleLevel plDeep = 1;   // they do not; with bound subsets and what-ifs they do
+
+struct TPuzzle {
+  std::uint8_t width;
+  std::uint8_t height;
+  TPuzzleLevel level;
+  std::uint8_t groupCount;
+  std::uint8_t group[maxCells + 1];     // by cell: numbered as group tracing numbers them
+  std::uint8_t solution[maxCells + 1];  // by cell
+  std::uint8_t given[maxCells + 1];     // by cell: 0 or the given digit
+};
+
+// Groups of one to five cells, at most 75 of them; at least 80 % of them of
+// four or five cells, at most 7 % of one cell.
+bool groupSizesFit(const std::uint8_t* group, std::uint8_t cellCount);
+
+// Makes a puzzle of width 5 to 15 and height 5 to 10: its solution is the
+// only one, no given can be left out without losing that, and it meets its
+// level. Works on the board and puts it back as it was. False, with the
+// board and the puzzle untouched, for a size outside the limits.
+bool makePuzzle(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::uint64_t seed,
+                TPuzzle& puzzle);
+
+// The walls of cell a of a puzzle: the border, and every side between cells
+// of different groups.
+std::uint8_t puzzleWalls(const TPuzzle& puzzle, std::uint8_t a);
+
+// Puts a puzzle on the board as the program plays it: the size, the walls,
+// the groups traced, every cell with the options of its group, and the
+// givens placed as given digits. The mode is left to the caller.
+void placePuzzle(const TPuzzle& puzzle);

@@ -8,7 +8,8 @@
 // cell bound to all of them (the exclusion hint's rule, which keeps the search
 // small on boards with few digits). When the rules stall, it tries each
 // option of the empty cell with the fewest options (the lowest-numbered on a
-// tie) in increasing order, on an explicit stack of board states: one level
+// tie) in increasing order (in random order when it fills an empty layout
+// for the puzzle generator), on an explicit stack of board states: one level
 // per placed cell at most, and nothing allocated while it runs. A count gives
 // up after solverTryLimit tries, which no real puzzle comes near.
 #include <bit>
@@ -334,4 +335,19 @@ bool findSolutionDigit(const TSolution& solution, TDigitHint& hint) {
   hint.cell = best;
   hint.digit = solution.digit[best];
   return true;
+}
+
+std::uint8_t solveAtRandom(TSolution& solution, TRandom& random, std::uint32_t tryLimit) {
+  TSearch work;
+  const bool alive = startSearch(
+      work, [](std::uint8_t) { return std::uint8_t(0xFF); }, [](std::uint8_t) { return std::uint8_t(0); });
+  if (!alive) return solveFrom(work, false, 1, solution);
+  // Any one of the untried options, each as likely as the others.
+  const auto pick = [&random](std::uint8_t untried) {
+    std::uint8_t d = lowestDigit(untried);
+    for (std::uint32_t skip = randomBelow(random, countDigits(untried)); skip > 0; --skip)
+      d = lowestDigit(std::uint8_t(untried & ~((2u << d) - 1)));
+    return d;
+  };
+  return search(work, 1, solution, tryLimit, pick);
 }
