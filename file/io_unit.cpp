@@ -1,10 +1,16 @@
 // The puzzle file.
 #include "io_unit.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
+#include <vector>
 
 TFileImage fileImage = {};
 
@@ -31,7 +37,37 @@ std::uint8_t imageCells(const TFileImage& image) {
   return std::uint8_t(std::min<unsigned>(n, maxCells));
 }
 
-std::uint8_t digitBit(std::uint8_t d) { return std::uint8_t(1u << d); }
+// Reads the first 608 bytes of a regular file, or fewer if it is shorter.
+// Anything else that can stand under a name (a FIFO, a device, a folder, a
+// socket) is refused with nothing read: a FIFO without a writer, or a
+// terminal, would otherwise keep the window waiting for good. The open itself
+// cannot block either (O_NONBLOCK), and the kind is taken from the open file,
+// so a file swapped for a FIFO after any earlier look is refused all the same.
+std::optional<std::vector<std::uint8_t>> readRegularFile(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::vector<std::uint8_t> bytes(fileImageSize);
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
+    }
+    got += std::size_t(n);
+  }
+  ::close(fd);
+  bytes.resize(got);
+  return bytes;
+}
 
 // The checks of one cell that need nothing but the cell and the mode.
 TFileFault checkCell(const TCellWord& w, TGameMode mode) {
@@ -206,13 +242,10 @@ std::optional<TLoadResult> loadPuzzle(TFileChooser& dialog,
   const QString name = fileNamePart(path);
   if (!hasFilePrefix(name)) return lrBadName;
 
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return lrReadError;
-  const QByteArray bytes = file.read(qint64(fileImageSize));
-  file.close();
+  const std::optional<std::vector<std::uint8_t>> bytes = readRegularFile(path);
+  if (!bytes) return lrReadError;
 
-  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-  const TLoadResult result = openImage({data, std::size_t(bytes.size())}, enterMode);
+  const TLoadResult result = openImage(*bytes, enterMode);
   if (result == lrLoaded) setCaption(loadedCaption + name);
   return result;
 }

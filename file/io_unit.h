@@ -127,7 +127,7 @@ using TLoadResult = std::uint8_t;
 constexpr TLoadResult lrLoaded = 0;     // the puzzle was loaded
 constexpr TLoadResult lrNotFound = 1;   // no file of the chosen name exists
 constexpr TLoadResult lrBadName = 2;    // the name does not begin with "quor_"
-constexpr TLoadResult lrReadError = 3;  // cannot be opened, or fewer than 608 bytes
+constexpr TLoadResult lrReadError = 3;  // not a regular file, cannot be read, or fewer than 608 bytes
 constexpr TLoadResult lrBadId = 4;      // the first four bytes are not "quor"
 constexpr TLoadResult lrDamaged = 5;    // a file this program could not have written
 
@@ -154,7 +154,8 @@ TLoadResult openImage(std::span<const std::uint8_t> bytes,
 // Shows the dialog and loads the chosen file: no result when the dialog is
 // cancelled; lrNotFound, lrBadName, lrReadError, lrBadId and lrDamaged in
 // this order of checks, each leaving the model, the mode and the caption
-// alone. On lrLoaded the puzzle is on the board (openImage) and setCaption
+// alone. Only a regular file is read: a FIFO, a device or a folder gives
+// lrReadError at once, without waiting for anything. On lrLoaded the puzzle is on the board (openImage) and setCaption
 // was given "quorvane-helper:" and the file name part. The caller runs
 // indexLoadedGroups afterwards.
 std::optional<TLoadResult> loadPuzzle(TFileChooser& dialog,

@@ -17,6 +17,8 @@ std::uint8_t boardCells() {
   return n > maxCells ? maxCells : std::uint8_t(n);
 }
 
+bool isBoardCell(std::uint8_t a) { return a != 0 && a <= boardCells(); }
+
 std::uint8_t groupFullMask(std::uint8_t g) {
   if (g > maxGroups) return 0;
   const std::uint8_t size = groupSize[g];
@@ -35,14 +37,14 @@ void resetModel() {
 
 std::uint8_t lowestDigit(std::uint8_t mask) {
   for (std::uint8_t bit = 1; bit <= 7; ++bit)
-    if (mask & (1u << bit)) return bit;
+    if (mask & digitBit(bit)) return bit;
   return 0;
 }
 
 std::uint8_t countDigits(std::uint8_t mask) {
   std::uint8_t count = 0;
   for (std::uint8_t d = 1; d <= 5; ++d)
-    if (mask & (1u << d)) ++count;
+    if (mask & digitBit(d)) ++count;
   return count;
 }
 
@@ -92,4 +94,62 @@ void clearAll() {
     cell.mark = 0;
     cell.options = 0;
   }
+}
+
+namespace {
+
+// The cell across one side of cell a, 0 on the board's edge.
+std::uint8_t across(std::uint8_t a, std::uint8_t side) {
+  const int c = (a - 1) % gridWidth, r = (a - 1) / gridWidth;
+  switch (side) {
+    case wallLeft: return c > 0 ? std::uint8_t(a - 1) : 0;
+    case wallRight: return c + 1 < gridWidth ? std::uint8_t(a + 1) : 0;
+    case wallTop: return r > 0 ? std::uint8_t(a - gridWidth) : 0;
+    case wallBottom: return r + 1 < gridHeight ? std::uint8_t(a + gridWidth) : 0;
+    default: return 0;
+  }
+}
+
+// The side of the neighbour that faces the given side.
+std::uint8_t facing(std::uint8_t side) {
+  return side == wallLeft ? wallRight : side == wallRight ? wallLeft : side == wallTop ? wallBottom : wallTop;
+}
+
+void setWallBits(std::uint8_t a, std::uint8_t bits, bool on) {
+  const std::uint8_t walls = on ? std::uint8_t(cells[a].walls | bits) : std::uint8_t(cells[a].walls & ~bits);
+  cells[a].walls = walls & 0x0F;
+}
+
+}  // namespace
+
+void setSideWall(std::uint8_t a, std::uint8_t sides, bool on) {
+  if (!isBoardCell(a)) return;
+  setWallBits(a, sides, on);
+  for (const std::uint8_t side : {wallLeft, wallTop, wallRight, wallBottom}) {
+    if ((sides & side) == 0) continue;
+    if (const std::uint8_t b = across(a, side); b != 0) setWallBits(b, facing(side), on);
+  }
+}
+
+bool setBoardSize(std::uint8_t width, std::uint8_t height) {
+  if (width < minWidth || width > maxWidth || height < minHeight || height > maxHeight) return false;
+  const std::uint8_t before = boardCells();
+  gridWidth = width;
+  gridHeight = height;
+  // Cells that come onto a growing board start empty: whatever they held from
+  // a larger board loaded earlier would otherwise show up.
+  for (std::uint8_t i = std::uint8_t(before + 1); i <= boardCells(); ++i) {
+    TCell& cell = cells[i];
+    cell.kind = dkNone;
+    cell.digit = 0;
+    cell.options = 0;
+    cell.group = 0;
+    cell.mark = 0;
+  }
+  setBorderWalls();
+  return true;
+}
+
+void setCellMark(std::uint8_t a, bool on) {
+  if (isBoardCell(a)) cells[a].mark = on ? 1 : 0;
 }

@@ -1,7 +1,7 @@
 // The deeper hints that follow the four basic kinds: the bound subset, which
 // reads the board only, and the what-if, which tries digits on a copy of the
-// board and leaves the board as it found it; and the hint button's order of
-// all the kinds, carried out on the board.
+// board and leaves the board as it found it; and the hint order of all the
+// kinds, carried out on the board.
 #include <bit>
 #include <cstring>
 
@@ -10,10 +10,8 @@
 
 namespace {
 
-std::uint8_t digitBit(std::uint8_t d) { return std::uint8_t(1u << d); }
-
 // The number of digits 1 to 5 in a mask, as countDigits counts them.
-inline int digitsIn(std::uint8_t mask) { return std::popcount(unsigned(mask & 62u)); }
+inline int digitsIn(std::uint8_t mask) { return std::popcount(unsigned(mask & allDigits)); }
 
 // Cliques are never larger than this.
 constexpr std::uint8_t largestClique = 4;
@@ -32,7 +30,7 @@ struct TCliqueSearch {
 TCliqueSearch startCliqueSearch(const TBoundCells& bound, std::uint8_t size) {
   TCliqueSearch search = {&bound, size, {}, {}, 0};
   for (std::uint8_t i = 1; i <= bound.n; ++i)
-    if (cells[i].digit == 0 && (cells[i].options & 62) != 0) addCell(search.open, i);
+    if (cells[i].digit == 0 && (cells[i].options & allDigits) != 0) addCell(search.open, i);
   return search;
 }
 
@@ -123,17 +121,10 @@ bool boundSubset(const TBoundCells& bound, TMarkList& marks, std::uint8_t maxSiz
   return false;
 }
 
-// Takes the red options of a list's entries from their cells.
-template <typename TEntries>
-void removeRed(const TEntries& entries, int first, int last) {
-  for (int k = first; k <= last; ++k)
-    if (entries[k].cell != 0)
-      cells[entries[k].cell].options &= std::uint8_t(~entries[k].removeMask);
-}
-
-// Finds the first hint of the kinds that depth allows and carries it out on
-// the board; bound is the board's table of bound cells.
-THintStep carryOutNextHint(const TBoundCells& bound, const THintDepth& depth) {
+// The first hint of the hint order, carried out on the board: single option,
+// only cell, exclusion, subset, then bound subset of up to boundSize cells
+// (none with a size below 2), then, with whatIf set, the what-if.
+THintStep carryOutNextHint(const TBoundCells& bound, std::uint8_t boundSize, bool whatIf) {
   TDigitHint digitHint = {};
   if (findSingleOption(digitHint))
     return placeDigit(digitHint.cell, digitHint.digit, dkPlayed) ? hsSingleOption : hsNone;
@@ -141,28 +132,25 @@ THintStep carryOutNextHint(const TBoundCells& bound, const THintDepth& depth) {
     return placeDigit(digitHint.cell, digitHint.digit, dkPlayed) ? hsOnlyCell : hsNone;
   THintMarks marks = {};
   if (findExclusion(marks)) {
-    removeRed(marks.entry, 1, hintMarkCount);
+    removeHintOptions(marks);
     return hsExclusion;
   }
   if (findSubset(marks)) {
-    removeRed(marks.entry, 1, hintMarkCount);
+    removeHintOptions(marks);
     return hsSubset;
   }
   TMarkList list;
-  if (depth.boundSubsetSize > 0 && boundSubset(bound, list, depth.boundSubsetSize)) {
-    removeRed(list.entry, 1, list.count);
+  if (boundSize >= 2 && boundSubset(bound, list, boundSize)) {
+    removeHintOptions(list);
     return hsBoundSubset;
   }
-  TWhatIfHint whatIf = {};
-  if (depth.whatIf && findWhatIf(whatIf)) {
-    cells[whatIf.cell].options &= std::uint8_t(~digitBit(whatIf.digit));
+  TWhatIfHint find = {};
+  if (whatIf && findWhatIf(find)) {
+    strikeOption(find.cell, find.digit);
     return hsWhatIf;
   }
   return hsNone;
 }
-
-// The kinds that a what-if tries on its copy of the board.
-constexpr THintDepth whatIfDepth = {boundSubsetWhatIfSize, false};
 
 }  // namespace
 
@@ -170,6 +158,12 @@ bool findBoundSubset(TMarkList& marks, std::uint8_t maxSize) {
   TBoundCells bound;
   buildBoundCells(bound);
   return boundSubset(bound, marks, maxSize);
+}
+
+THintStep carryOutNextHint(std::uint8_t boundSize, bool whatIf) {
+  TBoundCells bound;
+  buildBoundCells(bound);
+  return carryOutNextHint(bound, boundSize, whatIf);
 }
 
 bool findWhatIf(TWhatIfHint& hint) {
@@ -193,7 +187,7 @@ bool findWhatIf(TWhatIfHint& hint) {
           found = true;
           break;
         }
-        if (steps == whatIfSteps || carryOutNextHint(bound, whatIfDepth) == hsNone) break;
+        if (steps == whatIfSteps || carryOutNextHint(bound, boundSubsetWhatIfSize, false) == hsNone) break;
       }
     }
   }
@@ -201,18 +195,12 @@ bool findWhatIf(TWhatIfHint& hint) {
   return found;
 }
 
-THintStep carryOutHint(const THintDepth& depth) {
-  TBoundCells bound;
-  buildBoundCells(bound);
-  return carryOutNextHint(bound, depth);
-}
-
-bool runHints(const THintDepth& depth) {
+bool runHints(std::uint8_t boundSize, bool whatIf) {
   // Digits and options change, the groups do not: one table of bound cells
   // serves the whole run.
   TBoundCells bound;
   buildBoundCells(bound);
   while (checkConsistency() == 0)
-    if (carryOutNextHint(bound, depth) == hsNone) break;
+    if (carryOutNextHint(bound, boundSize, whatIf) == hsNone) break;
   return isSolved();
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 // ---------------------------------------------------------------------------
 // The board
@@ -58,11 +59,18 @@ extern std::uint8_t groupCount;
 extern std::uint8_t groupSize[maxGroups + 1];                      // by group number
 extern std::uint8_t groupMembers[maxGroupSize + 1][maxGroups + 1];  // [position][group]
 
+// The option bit of digit d, and the mask of all five digits.
+constexpr std::uint8_t digitBit(std::uint8_t d) { return std::uint8_t(1u << d); }
+constexpr std::uint8_t allDigits = 62;
+
 // The mask of the digits 1 to s for a group of s cells (index 0 unused).
-constexpr std::uint8_t fullMask[maxGroupSize + 1] = {0, 2, 6, 14, 30, 62};
+constexpr std::uint8_t fullMask[maxGroupSize + 1] = {0, 2, 6, 14, 30, allDigits};
 
 // The number of board cells, gridWidth * gridHeight, never above 150.
 std::uint8_t boardCells();
+
+// Whether a is the number of a board cell, 1 to boardCells().
+bool isBoardCell(std::uint8_t a);
 
 // The full option mask of group g's size; 0 for a group number or size
 // outside the tables, so a damaged board never reads past them.
@@ -81,6 +89,24 @@ bool isNeighbour(std::uint8_t a, std::uint8_t b);  // touching, also diagonally,
 void setBorderWalls();
 void clearDigits(std::uint8_t kind);
 void clearAll();
+
+// The window changes the board only through model operations: these, each
+// one change the user asks for, and the clearing, group tracing and
+// placement operations around them.
+
+// Sets (on) or clears the walls of the given sides of cell a, each one in the
+// neighbour across that side as well, so a wall is always stored in both
+// cells; a side on the board's edge has no neighbour. The upper four bits of
+// both cells' walls become 0. Cells off the board are left alone.
+void setSideWall(std::uint8_t a, std::uint8_t sides, bool on);
+
+// Gives the board a new size within the limits (refused otherwise, changing
+// nothing): cells that come onto a growing board are emptied, all but their
+// walls, and every cell gets only the border walls of the new size.
+bool setBoardSize(std::uint8_t width, std::uint8_t height);
+
+// Sets (on) or clears the red-circle mark of board cell a.
+void setCellMark(std::uint8_t a, bool on);
 
 // ---------------------------------------------------------------------------
 // Group tracing
@@ -106,6 +132,14 @@ void clearCell(std::uint8_t a);
 // option; any other placement, a cell that already holds a digit included,
 // is refused and changes nothing. Returns whether the digit was placed.
 bool placeDigit(std::uint8_t a, std::uint8_t d, std::uint8_t k);
+
+// Strikes digit d (1 to 5) out of the options of board cell a; whatever the
+// options held besides the five digits goes with it.
+void strikeOption(std::uint8_t a, std::uint8_t d);
+
+// Clears the digits of each kind given, in that order, and then rebuilds
+// every option from the digits that remain.
+void removeDigits(std::initializer_list<std::uint8_t> kinds);
 
 // ---------------------------------------------------------------------------
 // Consistency check
@@ -133,6 +167,11 @@ constexpr int hintMarkCount = 6;
 struct THintMarks {
   TOptionMark entry[hintMarkCount + 1];  // entries 1 to 6
 };
+
+// Carries out an option hint: every entry's red options leave its cell
+// (entries whose cell is not on the board are passed over). Returns how many
+// options went.
+int removeHintOptions(const THintMarks& marks);
 
 // Member patterns of two members of a four- or five-cell group: bit k stands
 // for member position k (index 0 unused).
@@ -202,6 +241,9 @@ struct TMarkList {
   TOptionMark entry[maxCells + 1];
 };
 
+// Carries out a hint of any length as removeHintOptions does one of six entries.
+int removeHintOptions(const TMarkList& marks);
+
 // The largest cliques that the bound-subset finder tries: for the hint
 // button, and inside the what-if finder.
 constexpr std::uint8_t boundSubsetHintSize = 4;
@@ -217,6 +259,26 @@ constexpr std::uint8_t boundSubsetWhatIfSize = 2;
 // the losing cells in increasing order with the lost digits red. Only reads
 // the board; the list is emptied at the start of every call.
 bool findBoundSubset(TMarkList& marks, std::uint8_t maxSize);
+
+// The kinds of hint that carryOutNextHint carries out.
+using THintStep = std::uint8_t;
+constexpr THintStep hsNone = 0;
+constexpr THintStep hsSingleOption = 1;
+constexpr THintStep hsOnlyCell = 2;
+constexpr THintStep hsExclusion = 3;
+constexpr THintStep hsSubset = 4;
+constexpr THintStep hsBoundSubset = 5;
+constexpr THintStep hsWhatIf = 6;
+
+// Finds the first hint in the order of the hint button with the options shown
+// (single option, only cell, exclusion, subset), then, with boundSize 2 or
+// more, a bound subset of up to boundSize cells, then, with whatIf set, a
+// what-if (below), and carries it out on the board: a digit is placed as a
+// played digit, red options are removed, a what-if's digit is struck out of
+// its cell. Returns its kind; hsNone when nothing is found (or a found digit
+// could not be placed, which happens only on a board with a contradiction).
+// The solution digit is never part of it: it tells the answer, not a reason.
+THintStep carryOutNextHint(std::uint8_t boundSize, bool whatIf = false);
 
 // The longest run of hints tried on the copy of a what-if.
 constexpr std::uint8_t whatIfSteps = 6;
@@ -237,43 +299,11 @@ struct TWhatIfHint {
 // The board is left exactly as it was; the hint is untouched without a find.
 bool findWhatIf(TWhatIfHint& hint);
 
-// ---------------------------------------------------------------------------
-// Runs of hints
-//
-// The hint button's order on the model alone: single option, only cell,
-// exclusion and subset (the four basic kinds, as with the options shown),
-// then the bound subset and the what-if. Each find is carried out as a click
-// carries it out: a digit is placed as a played digit, red options leave their
-// cells, and a what-if's digit leaves the options of its cell. The solution
-// digit is no part of it: it tells the answer instead of a reason.
-
-using THintStep = std::uint8_t;
-constexpr THintStep hsNone = 0;
-constexpr THintStep hsSingleOption = 1;
-constexpr THintStep hsOnlyCell = 2;
-constexpr THintStep hsExclusion = 3;
-constexpr THintStep hsSubset = 4;
-constexpr THintStep hsBoundSubset = 5;
-constexpr THintStep hsWhatIf = 6;
-
-// Which kinds beyond the basic four a run may use: bound subsets of up to
-// boundSubsetSize cells (0: none), and the what-if.
-struct THintDepth {
-  std::uint8_t boundSubsetSize;
-  bool whatIf;
-};
-constexpr THintDepth basicHints = {0, false};
-constexpr THintDepth deeperHints = {boundSubsetHintSize, true};
-
-// Finds the first hint of the kinds that depth allows and carries it out.
-// Returns its kind; hsNone when nothing is found, or when a digit cannot be
-// placed (only on a board with a contradiction).
-THintStep carryOutHint(const THintDepth& depth);
-
 // From the board as it stands, as clicks on the hint button go: the
-// consistency check, then carryOutHint, until the check finds a contradiction
-// or no hint is found. Returns whether every cell then holds a digit.
-bool runHints(const THintDepth& depth);
+// consistency check, then carryOutNextHint, until the check finds a
+// contradiction or no hint is found. Returns whether every cell then holds a
+// digit.
+bool runHints(std::uint8_t boundSize, bool whatIf);
 
 // ---------------------------------------------------------------------------
 // Puzzle generator

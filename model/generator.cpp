@@ -238,9 +238,9 @@ bool uniqueWithout(TPuzzle& puzzle, std::uint8_t a) {
     const std::uint8_t d = i == a ? 0 : puzzle.given[i];
     cells[i].digit = d;
     cells[i].kind = d != 0 ? dkGiven : dkNone;
-    cells[i].options = d != 0 ? std::uint8_t(1u << d) : groupFullMask(cells[i].group);
+    cells[i].options = d != 0 ? digitBit(d) : groupFullMask(cells[i].group);
   }
-  cells[a].options &= std::uint8_t(~(1u << puzzle.solution[a]));
+  cells[a].options &= std::uint8_t(~digitBit(puzzle.solution[a]));
   TSolution other;
   return solveBoard(other, 1) == 0 && other.decided != 0;
 }
@@ -279,10 +279,10 @@ bool tryPuzzle(TPuzzle& puzzle, TRandom& random) {
   fillLayout(puzzle, random);
   takeGivensAway(puzzle, random);
   putGivens(puzzle);
-  if (runHints(basicHints)) return puzzle.level == plBasic;
+  if (runHints(0, false)) return puzzle.level == plBasic;
   if (puzzle.level == plBasic) return false;
   putGivens(puzzle);
-  return runHints(deeperHints);
+  return runHints(boundSubsetHintSize, true);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // 1 to 75 are skipped, at most five member positions of a group are read, and
 // a member entry that is not a board cell counts as a member without options
 // and is never reported.
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -18,7 +19,7 @@ namespace {
 constexpr std::array<std::uint8_t, 256> digitCounts = [] {
   std::array<std::uint8_t, 256> counts = {};
   for (unsigned mask = 0; mask < 256; ++mask)
-    counts[mask] = std::uint8_t(std::popcount(mask & 62u));
+    counts[mask] = std::uint8_t(std::popcount(mask & unsigned(allDigits)));
   return counts;
 }();
 
@@ -113,162 +114,213 @@ bool findOnlyCell(TDigitHint& hint) {
   return false;
 }
 
-bool findExclusion(THintMarks& marks) {
-  emptyMarks(marks);
-  const std::uint8_t n = boardCells();
-  if (n == 0) return false;
-  const int width = gridWidth;
-  const std::uint8_t last = lastGroup();
+namespace {
 
-  // Row and column of every board cell, counted from 0.
-  std::uint8_t row[maxCells + 1] = {}, col[maxCells + 1] = {};
+// Row and column of every board cell, counted from 0.
+struct TPlaces {
+  std::uint8_t row[maxCells + 1];
+  std::uint8_t col[maxCells + 1];
+};
+
+TPlaces boardPlaces(std::uint8_t n) {
+  TPlaces places = {};
+  const int width = gridWidth;
   for (std::uint8_t i = 1, r = 0, c = 0; i <= n; ++i) {
-    row[i] = r;
-    col[i] = c;
+    places.row[i] = r;
+    places.col[i] = c;
     if (++c == width) {
       c = 0;
       ++r;
     }
   }
+  return places;
+}
 
-  // Group g takes digit d from cell c exactly when c, outside g, has d among
-  // two or more options, and c touches every member of g with two or more
-  // options that has d (there being at least one). The cells that touch
-  // every one of those members make up the rows and columns within one of
-  // all of them. So rather than trying every group for every cell, each
-  // group marks, digit by digit, the few cells it can take the digit from;
-  // the find is the lowest such cell, with the lowest group for it.
-  std::uint8_t bestCell = 0, bestGroup = 0;
-  for (std::uint8_t g = 1; g <= last; ++g) {
-    const std::uint8_t count = memberCount(g);
-    std::uint8_t undecided = 0;
-    std::uint8_t memberOptions[maxGroupSize], memberRow[maxGroupSize], memberCol[maxGroupSize];
-    for (std::uint8_t k = 1; k <= count; ++k) {
-      const std::uint8_t m = memberCell(k, g, n);
-      if (m == 0 || digitsIn(cells[m].options) < 2) continue;
-      memberOptions[undecided] = cells[m].options;
-      memberRow[undecided] = row[m];
-      memberCol[undecided] = col[m];
-      ++undecided;
-    }
-    if (undecided == 0) continue;
+// The members of a group with two or more options, in member order: their
+// options and places.
+struct TUndecided {
+  std::uint8_t count;
+  std::uint8_t options[maxGroupSize], row[maxGroupSize], col[maxGroupSize];
+};
 
-    for (std::uint8_t d = 1; d <= 5; ++d) {
-      const std::uint8_t bit = std::uint8_t(1u << d);
-      int top = 255, bottom = -1, left = 255, right = -1;
-      for (std::uint8_t k = 0; k < undecided; ++k) {
-        if ((memberOptions[k] & bit) == 0) continue;
-        if (memberRow[k] < top) top = memberRow[k];
-        if (memberRow[k] > bottom) bottom = memberRow[k];
-        if (memberCol[k] < left) left = memberCol[k];
-        if (memberCol[k] > right) right = memberCol[k];
-      }
-      if (bottom < 0 || bottom - top > 2 || right - left > 2) continue;
-      const int firstCol = right > 0 ? right - 1 : 0;
-      const int lastCol = left + 1 < width ? left + 1 : width - 1;
-      for (int r = bottom > 0 ? bottom - 1 : 0; r <= top + 1; ++r) {
-        for (int c = firstCol; c <= lastCol; ++c) {
-          const int cell = r * width + c + 1;
-          if (cell > n || (bestCell != 0 && cell >= bestCell)) continue;
-          const TCell& candidate = cells[cell];
-          if (candidate.group == g || (candidate.options & bit) == 0 ||
-              digitsIn(candidate.options) < 2)
-            continue;
-          bestCell = std::uint8_t(cell);
-          bestGroup = g;
-        }
-      }
+TUndecided undecidedMembers(std::uint8_t g, std::uint8_t n, const TPlaces& places) {
+  TUndecided members = {};
+  const std::uint8_t count = memberCount(g);
+  for (std::uint8_t k = 1; k <= count; ++k) {
+    const std::uint8_t m = memberCell(k, g, n);
+    if (m == 0 || digitsIn(cells[m].options) < 2) continue;
+    members.options[members.count] = cells[m].options;
+    members.row[members.count] = places.row[m];
+    members.col[members.count] = places.col[m];
+    ++members.count;
+  }
+  return members;
+}
+
+// The lowest cell found so far from which a group takes a digit, and that group.
+struct TExclusionFind {
+  std::uint8_t cell = 0;
+  std::uint8_t group = 0;
+};
+
+// Group g takes digit d from cell c exactly when c, outside g, has d among
+// two or more options, and c touches every member of g with two or more
+// options that has d (there being at least one). The cells that touch every
+// one of those members make up the rows and columns within one of all of
+// them; the lowest of them below the find so far becomes the find.
+void scanDigit(const TUndecided& members, std::uint8_t g, std::uint8_t d, std::uint8_t n, TExclusionFind& find) {
+  const int width = gridWidth;
+  const std::uint8_t bit = digitBit(d);
+  int top = 255, bottom = -1, left = 255, right = -1;
+  for (std::uint8_t k = 0; k < members.count; ++k) {
+    if ((members.options[k] & bit) == 0) continue;
+    top = std::min<int>(top, members.row[k]);
+    bottom = std::max<int>(bottom, members.row[k]);
+    left = std::min<int>(left, members.col[k]);
+    right = std::max<int>(right, members.col[k]);
+  }
+  if (bottom < 0 || bottom - top > 2 || right - left > 2) return;
+  const int firstCol = right > 0 ? right - 1 : 0;
+  const int lastCol = left + 1 < width ? left + 1 : width - 1;
+  for (int r = bottom > 0 ? bottom - 1 : 0; r <= top + 1; ++r) {
+    for (int c = firstCol; c <= lastCol; ++c) {
+      const int cell = r * width + c + 1;
+      if (cell > n || (find.cell != 0 && cell >= find.cell)) continue;
+      const TCell& candidate = cells[cell];
+      if (candidate.group == g || (candidate.options & bit) == 0 || digitsIn(candidate.options) < 2) continue;
+      find = TExclusionFind{std::uint8_t(cell), g};
     }
   }
-  if (bestCell == 0) return false;
+}
 
-  // The find: every digit that this group takes from this cell.
-  const std::uint8_t g = bestGroup, count = memberCount(g);
+// Rather than trying every group for every cell, each group marks, digit by
+// digit, the few cells it can take the digit from; the find is the lowest
+// such cell, with the lowest group for it.
+TExclusionFind scanExclusion(std::uint8_t n, const TPlaces& places) {
+  TExclusionFind find = {};
+  const std::uint8_t last = lastGroup();
+  for (std::uint8_t g = 1; g <= last; ++g) {
+    const TUndecided members = undecidedMembers(g, n, places);
+    if (members.count == 0) continue;
+    for (std::uint8_t d = 1; d <= 5; ++d) scanDigit(members, g, d, n, find);
+  }
+  return find;
+}
+
+// The marks of a find: every digit that the group takes from the cell.
+// Entry 1: the cell that loses options; entries 2 on: the members of the
+// group that excludes them, with the options that cause it.
+void exclusionMarks(const TExclusionFind& find, std::uint8_t n, const TPlaces& places, THintMarks& marks) {
+  const std::uint8_t g = find.group, count = memberCount(g);
   std::uint8_t near = 0, far = 0;
   for (std::uint8_t k = 1; k <= count; ++k) {
     const std::uint8_t m = memberCell(k, g, n);
     if (m == 0) continue;
     const std::uint8_t options = cells[m].options;
     if (digitsIn(options) < 2) continue;
-    const int dr = int(row[m]) - int(row[bestCell]), dc = int(col[m]) - int(col[bestCell]);
+    const int dr = int(places.row[m]) - int(places.row[find.cell]);
+    const int dc = int(places.col[m]) - int(places.col[find.cell]);
     if (dr >= -1 && dr <= 1 && dc >= -1 && dc <= 1)
       near |= options;
     else
       far |= options;
   }
-  const std::uint8_t remove = cells[bestCell].options & near & std::uint8_t(~far);
-
-  // Entry 1: the cell that loses options; entries 2 on: the members of the
-  // group that excludes them, with the options that cause it.
-  marks.entry[1] = TOptionMark{bestCell, 0, remove};
+  const std::uint8_t remove = cells[find.cell].options & near & std::uint8_t(~far);
+  marks.entry[1] = TOptionMark{find.cell, 0, remove};
   for (std::uint8_t k = 1; k <= count; ++k) {
     const std::uint8_t m = memberCell(k, g, n);
     if (m != 0) marks.entry[k + 1] = TOptionMark{m, std::uint8_t(cells[m].options & remove), 0};
   }
+}
+
+// The member patterns of three members of a five-cell group: each one all
+// members but a pair (index 0 unused).
+constexpr std::array<std::uint8_t, 11> tripleMask5 = [] {
+  std::array<std::uint8_t, 11> masks = {};
+  for (std::size_t p = 1; p < masks.size(); ++p) masks[p] = std::uint8_t(fullMask[5] & ~unsigned(pairMask5[p]));
+  return masks;
+}();
+
+// The two searches of the subset finder, in this order; the second runs only
+// when the first finds nothing. First: two members of a four- or five-cell
+// group whose options hold two digits together. Second: three members of a
+// five-cell group whose options hold three digits together. Each names its
+// member patterns by group size (none: that size is not searched).
+struct TSubsetPass {
+  std::uint8_t members;  // 2: a pair, 3: a triple
+  const std::uint8_t* patterns4;
+  std::uint8_t count4;
+  const std::uint8_t* patterns5;
+  std::uint8_t count5;
+};
+constexpr TSubsetPass subsetPasses[] = {{2, pairMask4, 6, pairMask5, 10}, {3, nullptr, 0, tripleMask5.data(), 10}};
+
+struct TSubsetFind {
+  TGroupCopy group;
+  std::uint8_t size;     // of the group
+  std::uint8_t members;  // the subset's member positions as a pattern
+  std::uint8_t digits;   // the union of the subset's options
+};
+
+// The first subset of the pass in a group of s cells whose digits some member
+// outside it also has. The member positions 1 to s of a group of s cells, as
+// a pattern, are fullMask[s].
+bool subsetInGroup(const TSubsetPass& pass, const TGroupCopy& group, std::uint8_t s, TSubsetFind& find) {
+  const std::uint8_t* patterns = s == 4 ? pass.patterns4 : pass.patterns5;
+  const std::uint8_t count = s == 4 ? pass.count4 : pass.count5;
+  for (std::uint8_t p = 1; p <= count; ++p) {
+    const std::uint8_t subset = patterns[p];
+    const std::uint8_t inside = optionsOf(group, subset);
+    if (digitsIn(inside) != pass.members) continue;
+    if ((inside & optionsOf(group, fullMask[s] & ~unsigned(subset))) == 0) continue;
+    find = TSubsetFind{group, s, subset, inside};
+    return true;
+  }
+  return false;
+}
+
+bool scanSubset(std::uint8_t n, TSubsetFind& find) {
+  const std::uint8_t last = lastGroup();
+  for (const TSubsetPass& pass : subsetPasses) {
+    for (std::uint8_t g = 1; g <= last; ++g) {
+      const std::uint8_t s = groupSize[g];
+      if ((s != 4 || pass.count4 == 0) && (s != 5 || pass.count5 == 0)) continue;
+      if (subsetInGroup(pass, copyGroup(g, n), s, find)) return true;
+    }
+  }
+  return false;
+}
+
+// The subset's members framed green with its digits; the group's other
+// members with those digits framed red.
+void subsetMarks(const TSubsetFind& find, THintMarks& marks) {
+  for (std::uint8_t k = 1; k <= find.size; ++k) {
+    const std::uint8_t m = find.group.cell[k];
+    if (m == 0) continue;
+    if (find.members & (1u << k))
+      marks.entry[k] = TOptionMark{m, find.digits, 0};
+    else
+      marks.entry[k] = TOptionMark{m, 0, std::uint8_t(find.group.options[k] & find.digits)};
+  }
+}
+
+}  // namespace
+
+bool findExclusion(THintMarks& marks) {
+  emptyMarks(marks);
+  const std::uint8_t n = boardCells();
+  if (n == 0) return false;
+  const TPlaces places = boardPlaces(n);
+  const TExclusionFind find = scanExclusion(n, places);
+  if (find.cell == 0) return false;
+  exclusionMarks(find, n, places, marks);
   return true;
 }
 
 bool findSubset(THintMarks& marks) {
   emptyMarks(marks);
-  const std::uint8_t n = boardCells();
-  const std::uint8_t last = lastGroup();
-
-  std::uint8_t foundGroup = 0, foundSize = 0, subsetMembers = 0, subsetUnion = 0;
-  TGroupCopy group = {};
-
-  // First pass: a pair of members of a four- or five-cell group whose options
-  // hold two digits together, which some other member also has. The member
-  // positions 1 to s of a group of s cells, as a pattern, are fullMask[s].
-  for (std::uint8_t g = 1; g <= last && foundGroup == 0; ++g) {
-    const std::uint8_t s = groupSize[g];
-    if (s != 4 && s != 5) continue;
-    group = copyGroup(g, n);
-    const std::uint8_t* patterns = s == 4 ? pairMask4 : pairMask5;
-    const std::uint8_t patternCount = s == 4 ? 6 : 10;
-    for (std::uint8_t p = 1; p <= patternCount; ++p) {
-      const std::uint8_t pattern = patterns[p];
-      const std::uint8_t inside = optionsOf(group, pattern);
-      if (digitsIn(inside) != 2) continue;
-      const std::uint8_t rest = optionsOf(group, fullMask[s] & ~unsigned(pattern));
-      if ((inside & rest) != 0) {
-        foundGroup = g;
-        foundSize = s;
-        subsetMembers = pattern;
-        subsetUnion = inside;
-        break;
-      }
-    }
-  }
-
-  // Second pass, only without any pair: three members of a five-cell group
-  // whose options hold three digits together. Each pattern names the two
-  // members outside the triple.
-  for (std::uint8_t g = 1; g <= last && foundGroup == 0; ++g) {
-    if (groupSize[g] != 5) continue;
-    group = copyGroup(g, n);
-    for (std::uint8_t p = 1; p <= 10; ++p) {
-      const std::uint8_t triple = std::uint8_t(fullMask[5] & ~unsigned(pairMask5[p]));
-      const std::uint8_t inside = optionsOf(group, triple);
-      if (digitsIn(inside) != 3) continue;
-      const std::uint8_t rest = optionsOf(group, pairMask5[p]);
-      if ((inside & rest) != 0) {
-        foundGroup = g;
-        foundSize = 5;
-        subsetMembers = triple;
-        subsetUnion = inside;
-        break;
-      }
-    }
-  }
-
-  if (foundGroup == 0) return false;
-  for (std::uint8_t k = 1; k <= foundSize; ++k) {
-    const std::uint8_t m = group.cell[k];
-    if (m == 0) continue;
-    if (subsetMembers & (1u << k))
-      marks.entry[k] = TOptionMark{m, subsetUnion, 0};
-    else
-      marks.entry[k] = TOptionMark{m, 0, std::uint8_t(group.options[k] & subsetUnion)};
-  }
+  TSubsetFind find = {};
+  if (!scanSubset(boardCells(), find)) return false;
+  subsetMarks(find, marks);
   return true;
 }

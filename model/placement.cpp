@@ -4,10 +4,8 @@
 
 namespace {
 
-std::uint8_t digitBit(std::uint8_t d) { return std::uint8_t(1u << d); }
-
 // All five digits but d.
-std::uint8_t eliminationMask(std::uint8_t d) { return std::uint8_t(62u & ~(1u << d)); }
+std::uint8_t eliminationMask(std::uint8_t d) { return std::uint8_t(allDigits & ~digitBit(d)); }
 
 }  // namespace
 
@@ -19,8 +17,8 @@ bool isSolved() {
 }
 
 void eliminate(std::uint8_t a) {
+  if (!isBoardCell(a)) return;
   const std::uint8_t n = boardCells();
-  if (a == 0 || a > n) return;
   const std::uint8_t d = cells[a].digit;
   const std::uint8_t g = cells[a].group;
   if (d == 0 || d > 5) return;
@@ -42,14 +40,14 @@ void recomputeOptions() {
 }
 
 void clearCell(std::uint8_t a) {
-  if (a == 0 || a > boardCells()) return;
+  if (!isBoardCell(a)) return;
   cells[a].digit = 0;
   cells[a].kind = dkNone;
   recomputeOptions();
 }
 
 bool placeDigit(std::uint8_t a, std::uint8_t d, std::uint8_t k) {
-  if (a == 0 || a > boardCells() || d < 1 || d > 5) return false;
+  if (!isBoardCell(a) || d < 1 || d > 5) return false;
   TCell& cell = cells[a];
   // A cell that holds a digit keeps it: to change a digit the cell is cleared
   // first, and typing the same digit again does not turn a given one into a
@@ -63,3 +61,34 @@ bool placeDigit(std::uint8_t a, std::uint8_t d, std::uint8_t k) {
   eliminate(a);
   return true;
 }
+
+void strikeOption(std::uint8_t a, std::uint8_t d) {
+  if (!isBoardCell(a) || d < 1 || d > 5) return;
+  cells[a].options &= std::uint8_t(digitBit(d) ^ allDigits);
+}
+
+void removeDigits(std::initializer_list<std::uint8_t> kinds) {
+  for (const std::uint8_t kind : kinds) clearDigits(kind);
+  recomputeOptions();
+}
+
+namespace {
+
+// Takes the red options of entries 1 to count from their cells; entries whose
+// cell is not on the board are passed over. Returns how many options went.
+int removeRedOptions(const TOptionMark* entry, int count) {
+  int removed = 0;
+  for (int k = 1; k <= count; ++k) {
+    const TOptionMark& e = entry[k];
+    if (!isBoardCell(e.cell)) continue;
+    removed += countDigits(cells[e.cell].options & e.removeMask);
+    cells[e.cell].options &= std::uint8_t(~e.removeMask);
+  }
+  return removed;
+}
+
+}  // namespace
+
+int removeHintOptions(const THintMarks& marks) { return removeRedOptions(marks.entry, hintMarkCount); }
+
+int removeHintOptions(const TMarkList& marks) { return removeRedOptions(marks.entry, marks.count); }

@@ -20,8 +20,6 @@
 
 namespace {
 
-std::uint8_t digitBit(std::uint8_t d) { return std::uint8_t(1u << d); }
-
 // A cell is bound to at most 8 touching cells and 4 more members of its group.
 constexpr int maxPeers = 12;
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package with scripts/package.sh into a scratch folder and checks it with
-# dpkg-deb: its control fields, its dependencies, and the installed layout of its files.
+# dpkg-deb and lintian: its control fields, its dependencies, Debian's rules for packages, and the
+# installed layout of its files.
 # Usage: check_deb.sh BUILD_DIR VERSION HELP_SOURCE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -31,6 +32,18 @@ for package in libqt6widgets6 fonts-liberation2; do
     fail "Depends does not name $package"
   fi
 done
+
+# lintian: no errors and no warnings. Its notes (I:) stay: the binary keeps a .comment section
+# and is built without Debian's hardening flags, and the help page lives beside the program's data
+# in share/quorvane-helper/, where the program looks for it, rather than in share/doc/.
+if ! report=$(lintian --no-tag-display-limit "$deb" 2>&1); then
+  fail "lintian failed: $report"
+fi
+echo "lintian:"
+grep -v '^running with root privileges' <<<"$report" || true
+if grep -qE '^[EW]: ' <<<"$report"; then
+  fail "lintian reports errors or warnings"
+fi
 
 # The files, unpacked as dpkg would lay them out under /.
 dpkg-deb -x "$deb" "$scratch/root"

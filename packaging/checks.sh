@@ -24,20 +24,29 @@ desktop_value() {
   ' "$1"
 }
 
+# The files of the desktop integration, under an install prefix.
+quor_page=share/quorvane-helper/quor-ned.html
+quor_entry=share/applications/quorvane-helper.desktop
+quor_icon=share/icons/hicolor/scalable/apps/quorvane-helper.svg
+quor_mime=share/mime/packages/quorvane-helper.xml
+quor_metainfo=share/metainfo/invalid.quorvane_helper.quorvane_helper.metainfo.xml
+quor_manual=share/man/man6/quorvane-helper.6.gz
+quor_copyright=share/doc/quorvane-helper/copyright
+quor_changelog=share/doc/quorvane-helper/changelog.gz
+quor_program=games/quorvane-helper
+
 # check_layout ROOT HELP_SOURCE HAS_PROGRAM
 # ROOT is an installed prefix (the scratch prefix of `cmake --install`, or usr/ of the package).
 # Checks that exactly the program's files are there, that the help page sits where the program
 # looks for it (<folder of the binary>/../share/quorvane-helper/quor-ned.html), and that the desktop
-# entry is valid and starts the installed binary with the installed icon.
+# entry is valid and starts the installed binary with the installed icon on a puzzle file.
 check_layout() {
   local root=$1 help_source=$2 has_program=$3
-  local page=share/quorvane-helper/quor-ned.html
-  local entry=share/applications/quorvane-helper.desktop
-  local icon=share/icons/hicolor/scalable/apps/quorvane-helper.svg
 
-  local expected=("$page" "$entry" "$icon")
+  local expected=("$quor_page" "$quor_entry" "$quor_icon" "$quor_mime" "$quor_metainfo" "$quor_manual"
+    "$quor_copyright" "$quor_changelog")
   if [ "$has_program" = 1 ]; then
-    expected+=(bin/quorvane-helper)
+    expected+=("$quor_program")
   fi
   local want got
   want=$(printf '%s\n' "${expected[@]}" | sort)
@@ -47,36 +56,50 @@ check_layout() {
     diff <(echo "$want") <(echo "$got") >&2 || true
   fi
 
-  if ! cmp -s "$help_source" "$root/$page"; then
-    fail "installed help page $page differs from its source"
+  if ! cmp -s "$help_source" "$root/$quor_page"; then
+    fail "installed help page $quor_page differs from its source"
   fi
   if [ "$has_program" = 1 ]; then
-    if [ ! -x "$root/bin/quorvane-helper" ]; then
-      fail "bin/quorvane-helper is not executable"
-    elif [ ! -f "$root/bin/../$page" ]; then
-      fail "the program would not find its help page at bin/../$page"
+    if [ ! -x "$root/$quor_program" ]; then
+      fail "$quor_program is not executable"
+    elif [ ! -f "$(dirname "$root/$quor_program")/../$quor_page" ]; then
+      fail "the program would not find its help page beside its folder"
     fi
   fi
-
-  [ -f "$root/$entry" ] || return 0
-  local out
-  if ! out=$(desktop-file-validate "$root/$entry" 2>&1); then
-    fail "desktop-file-validate rejects $entry: $out"
-  elif [ -n "$out" ]; then
-    fail "desktop-file-validate warns about $entry: $out"
+  if [ -f "$root/$quor_manual" ] && ! gzip -t "$root/$quor_manual"; then
+    fail "$quor_manual is not a gzip file"
   fi
-  # Exec names the program by its bare name, found through PATH in bin/.
+
+  [ -f "$root/$quor_entry" ] || return 0
+  local out
+  if ! out=$(desktop-file-validate "$root/$quor_entry" 2>&1); then
+    fail "desktop-file-validate rejects $quor_entry: $out"
+  elif [ -n "$out" ]; then
+    fail "desktop-file-validate warns about $quor_entry: $out"
+  fi
+  # Exec names the program by its bare name, found through PATH, and hands it one file.
   local exec_cmd program
-  exec_cmd=$(desktop_value "$root/$entry" Exec)
+  exec_cmd=$(desktop_value "$root/$quor_entry" Exec)
   program=${exec_cmd%% *}
   if [ "$program" != quorvane-helper ]; then
     fail "desktop entry Exec runs '$program', not quorvane-helper"
-  elif [ "$has_program" = 1 ] && [ ! -x "$root/bin/$program" ]; then
-    fail "desktop entry Exec runs '$program', which is not installed in bin/"
+  elif [ "$has_program" = 1 ] && [ ! -x "$(dirname "$root/$quor_program")/$program" ]; then
+    fail "desktop entry Exec runs '$program', which is not installed in $(dirname "$quor_program")/"
+  fi
+  if [ "$exec_cmd" != "quorvane-helper %f" ]; then
+    fail "desktop entry Exec is '$exec_cmd', not 'quorvane-helper %f'"
   fi
   local icon_name
-  icon_name=$(desktop_value "$root/$entry" Icon)
-  if [ "share/icons/hicolor/scalable/apps/$icon_name.svg" != "$icon" ]; then
+  icon_name=$(desktop_value "$root/$quor_entry" Icon)
+  if [ "share/icons/hicolor/scalable/apps/$icon_name.svg" != "$quor_icon" ]; then
     fail "desktop entry Icon '$icon_name' does not name the installed icon"
+  fi
+  # The entry opens the MIME type that the installed definition gives puzzle files.
+  if [ -f "$root/$quor_mime" ]; then
+    local mime_type
+    mime_type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$root/$quor_mime")
+    if [ "$(desktop_value "$root/$quor_entry" MimeType)" != "$mime_type;" ]; then
+      fail "desktop entry MimeType is not '$mime_type;'"
+    fi
   fi
 }

@@ -1,6 +1,19 @@
 #!/usr/bin/env bash
-# Configures and builds the project in build/ (Release with debug information).
+# Configures and builds everything in build/ as the test command does: the program, the tests, the
+# benchmarks, with compiler warnings as errors, in Release with debug information. Prints one line;
+# the output of CMake and Ninja goes to build/build.log, shown only when the build fails.
+# Usage: scripts/build.sh [TARGET...]   (everything by default)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$top/build" --parallel
+name=${QUOR_SAY_AS:-build}
+. "$top/scripts/lib.sh"
+
+build="$top/build"
+mkdir -p "$build"
+log="$build/build.log"
+: >"$log"
+say "building ${*:-everything} in build/ (log: $log)"
+logged "$log" "configuring" cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOR_WERROR=ON
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+logged "$log" "building" cmake --build "$build" --parallel "${targets[@]}"

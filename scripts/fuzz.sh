@@ -6,17 +6,26 @@
 # the input that caused it is kept in build-fuzz/fuzz-artifacts/. The target
 # opens the files through the main window on Qt's offscreen platform, so no
 # display is needed.
+#
+# Prints one line when it is done; the build's output goes to build-fuzz/build.log and the
+# fuzzer's to build-fuzz/fuzz.log, shown when something fails.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+name=${QUOR_SAY_AS:-fuzz}
+. "$top/scripts/lib.sh"
 seconds=${1:-60}
 case "$seconds" in
   ''|*[!0-9]*) echo "usage: $0 [seconds]" >&2; exit 2 ;;
 esac
 build="$top/build-fuzz"
+mkdir -p "$build"
+build_log="$build/build.log"
+: >"$build_log"
 
-CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUOR_FUZZ=ON -DQUOR_BUILD_UI=ON -DQUOR_BUILD_TESTS=OFF -DQUOR_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --target quor_file_fuzz
+CC=clang CXX=clang++ logged "$build_log" "configuring the fuzz build" \
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUOR_FUZZ=ON -DQUOR_BUILD_UI=ON -DQUOR_BUILD_TESTS=OFF -DQUOR_BUILD_BENCH=OFF
+logged "$build_log" "building the fuzz target" cmake --build "$build" --target quor_file_fuzz
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -31,10 +40,10 @@ UBSAN_OPTIONS=print_stacktrace=1 "$build/tests/fuzz/quor_file_fuzz" \
 status=$?
 set -e
 
-grep -E '^Done |^puzzle file fuzz: [0-9]+ inputs|stat::number_of_executed_units|stat::average_exec_per_sec' "$build/fuzz.log" || true
 if [ "$status" -ne 0 ] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|SUMMARY: [A-Za-z]+Sanitizer|runtime error:|broken property' "$build/fuzz.log"; then
-  echo "fuzz: FAILED (exit $status); see $build/fuzz.log" >&2
   tail -40 "$build/fuzz.log" >&2
+  say "FAILED (exit $status); the input is kept in $build/fuzz-artifacts/, the whole log is $build/fuzz.log" >&2
   exit 1
 fi
-echo "fuzz: no crash in ${seconds}s; log in $build/fuzz.log"
+runs=$(sed -n 's/^stat::number_of_executed_units: *\([0-9]*\).*/\1/p' "$build/fuzz.log" | tail -n 1)
+say "no crash in ${seconds} s, ${runs:-?} inputs tried (log: $build/fuzz.log)"

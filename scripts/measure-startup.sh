@@ -40,7 +40,7 @@ compare=${QUOR_COMPARE:-/usr/games/sgt-keen}
 
 if [ -z "${QUOR_MEASURE_INSIDE:-}" ]; then
   "$top/scripts/setup.sh"
-  "$top/scripts/build.sh" >/dev/null
+  "$top/scripts/build.sh" quorvane-helper >/dev/null
   if [ ! -x "$compare" ]; then
     # Only for this comparison; see the top of this file.
     if [ "$(id -u)" -eq 0 ]; then as_root=(); else as_root=(sudo); fi

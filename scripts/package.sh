@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured and built tree and prints the package's path.
 # Usage: scripts/package.sh [BUILD_DIR [OUTPUT_DIR]]   (defaults: build/ and BUILD_DIR)
-# Run scripts/build.sh first; install the result with: apt-get install ./build/<package>.deb
+# The test command runs it on build/ after the tests have passed (scripts/build.sh alone builds
+# build/ too). Install the result with: sudo apt install ./build/<package>.deb
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)

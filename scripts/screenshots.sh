@@ -15,7 +15,7 @@ puzzle=${1:-w15h10-771}
 
 if [ -z "${QUOR_SHOTS_INSIDE:-}" ]; then
   "$top/scripts/setup.sh"
-  "$top/scripts/build.sh" >/dev/null
+  "$top/scripts/build.sh" quorvane-helper >/dev/null
   export QUOR_SHOTS_INSIDE=1
   exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$puzzle"
 fi

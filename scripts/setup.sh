@@ -1,19 +1,47 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
-# Packages that are already present are skipped; runs apt-get as root or through sudo.
-# libclang-rt-14-dev holds libFuzzer and the sanitizer runtimes of clang 14, which
-# clang only recommends: it is named here so that the fuzz build links everywhere.
+# Installs the Debian packages that the project needs, for one of two uses:
+#   scripts/setup.sh app    building and running the program (the run command)
+#   scripts/setup.sh test   everything: also the tests, benchmarks, fuzzing, packaging and
+#                           its checks (the test command; the default)
+# Packages that are already present are skipped; apt-get runs as root or through sudo. Prints one
+# line on what it does; apt-get's own output goes to the log file named by QUOR_SETUP_LOG (default:
+# a temporary file), which is shown when the install fails.
 set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+name=${QUOR_SAY_AS:-setup}
+. "$top/scripts/lib.sh"
 
-packages=(
-  cmake ninja-build g++ clang pkg-config
-  libclang-rt-14-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+profile=${1:-test}
+
+# Building and running the program. qt6-base-dev brings moc and the Qt 6 Widgets headers; Qt's
+# CMake files ask for OpenGL's (libgl-dev). The window draws with "Arial", which fontconfig
+# finds in Liberation Sans.
+app_packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev libgl-dev
+  fonts-liberation2 fontconfig
+)
+# Everything else:
+# - clang and libclang-rt-14-dev (libFuzzer and the sanitizer runtimes of clang 14, which clang
+#   only recommends) for the fuzz build;
+# - GoogleTest and Google Benchmark;
+# - Xvfb, xauth, xdotool, x11-utils and ImageMagick for the tests on a real X server;
+# - dpkg-dev and file for building the package, lintian for checking it, and the tools that
+#   validate the desktop files: desktop-file-utils, appstream, shared-mime-info, and man-db
+#   for the manual page.
+test_packages=(
+  "${app_packages[@]}"
+  clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
-  fonts-liberation2 fontconfig
-  dpkg-dev file desktop-file-utils
+  dpkg-dev file lintian desktop-file-utils appstream shared-mime-info man-db
 )
+
+case "$profile" in
+  app) packages=("${app_packages[@]}") ;;
+  test) packages=("${test_packages[@]}") ;;
+  *) echo "usage: $0 [app|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -23,6 +51,7 @@ for p in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
+  say "the ${#packages[@]} packages needed are installed"
   exit 0
 fi
 
@@ -31,11 +60,23 @@ if [ "$(id -u)" -eq 0 ]; then
 elif command -v sudo >/dev/null 2>&1; then
   as_root=(sudo)
 else
-  echo "setup: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+  say "these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
   exit 1
 fi
 
-echo "setup: installing ${missing[*]}"
+log=${QUOR_SETUP_LOG:-$(mktemp -t quorvane-setup.XXXXXX.log)}
+mkdir -p "$(dirname "$log")"
+# Shows the end of the log and stops.
+failed() {
+  tail -n 40 "$log" >&2
+  say "$1; the whole log is $log" >&2
+  exit 1
+}
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get update >"$log" 2>&1 || failed "apt-get update failed"
+# Every package that the install brings, dependencies included.
+count=$(apt-get install -s --no-install-recommends "${missing[@]}" 2>>"$log" | grep -c '^Inst ') ||
+  failed "apt-get cannot install ${missing[*]}"
+say "installing $count packages (log: $log)"
+"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}" >>"$log" 2>&1 ||
+  failed "the install failed"

@@ -202,8 +202,10 @@ void giveDigit(std::uint8_t cell, std::uint8_t d);
 // The address the help button hands to the desktop: the build setting
 // QUOR_HELP_PAGE_ADDRESS, or else the help page installed with the program.
 QString helpPageAddress();
-// How the help button hands the address over (the desktop by default).
-void setUrlOpener(std::function<void(const QUrl&)> opener);
+// How the help button hands the address over (openWithDesktop by default);
+// when the opener answers that the desktop did not open it, the button shows
+// the installed page in the program's own help window (help_window.h).
+void setUrlOpener(std::function<void(const QUrl&, std::function<void(bool)>)> opener);
 
 // ---------------------------------------------------------------------------
 // Board input

@@ -29,7 +29,7 @@ TOptionHit optionAt(std::int16_t x, std::int16_t y) {
   if (c.digit != 0) return {0, 0};  // a cell with a digit shows no options
   const TBoardPoint origin = cellOrigin(cell);
   for (std::uint8_t d = 1; d <= 5; ++d) {
-    if ((c.options & (1u << d)) == 0) continue;
+    if ((c.options & digitBit(d)) == 0) continue;
     const TRect32& r = optionRect[d];
     if (origin.x + r.left < x && x < origin.x + r.right && origin.y + r.top < y && y < origin.y + r.bottom)
       return {cell, d};

@@ -17,7 +17,7 @@ bool inCellCentre(int x, int y) {
 
 // Strikes the option under the mouse out of its cell.
 void strikeOutHoverOption() {
-  cells[hoverCell].options &= std::uint8_t((1u << hoverOption) ^ 62u);
+  strikeOption(hoverCell, hoverOption);
   drawCell(hoverCell);
   if (Form1->warningbox->isChecked()) showWarnings();
 }

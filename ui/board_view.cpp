@@ -139,8 +139,8 @@ void drawOptions(std::uint8_t cell) {
     c->brushStyle = bsClear;
     const TBoardPoint o = cellOrigin(cell);
     const std::uint8_t options = cells[cell].options;
-    for (int d = 1; d <= 5; ++d)
-      if (options & (1u << d)) c->textOut(o.x + optionDx[d], o.y + optionDy[d], QString::number(d));
+    for (std::uint8_t d = 1; d <= 5; ++d)
+      if (options & digitBit(d)) c->textOut(o.x + optionDx[d], o.y + optionDy[d], QString::number(d));
   }
   if (cell == cursorCell) drawCursor(cell, true);
 }
@@ -153,7 +153,7 @@ void markCell(std::uint8_t cell) {
     c->brushStyle = bsClear;  // the digit or options inside stay visible
     c->ellipse(o.x + 5, o.y + 5, o.x + 43, o.y + 43);
   }
-  cells[cell].mark = 1;
+  setCellMark(cell, true);
   marksShown = 1;
 }
 
@@ -183,7 +183,7 @@ void clearMarks() {
   const std::uint8_t n = boardCells();
   for (int cell = 1; cell <= n; ++cell) {
     if (cells[cell].mark != 0) {
-      cells[cell].mark = 0;
+      setCellMark(static_cast<std::uint8_t>(cell), false);
       drawCell(static_cast<std::uint8_t>(cell));
     }
   }

@@ -8,6 +8,10 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "Unit1.h"
 #include "keys.h"
@@ -43,6 +47,93 @@ class TKeyPreview : public QObject {
   TForm1* form_;
   std::function<void(QKeyEvent*)> dispatch_;
 };
+
+// Which field of the window a control goes to; the field's type is the
+// control's kind.
+using TControlField = std::variant<TButton* TForm1::*, TSpeedButton* TForm1::*, TCheckBox* TForm1::*,
+                                   TLabel* TForm1::*, TStaticText* TForm1::*>;
+
+// One control as laid out: place and size in the client area, caption, font
+// (character height in pixels, bold; Arial throughout), caption colour and
+// pop-up hint.
+struct TControlRow {
+  TControlField field;
+  int left, top, width, height;
+  const char* caption;
+  int fontHeight;
+  bool bold;
+  std::optional<TColor> colour;  // none: the window-text colour
+  const char* hint;              // "": none
+};
+
+// The controls but the board, in their order of declaration (later ones lie
+// over earlier ones where they touch).
+const std::vector<TControlRow>& controlRows() {
+  static const std::vector<TControlRow> rows = {
+      {&TForm1::loadBtn, 8, 8, 57, 28, "open", 19, false, clBlue, "open new game from disc"},
+      {&TForm1::storeBtn, 72, 8, 57, 28, "save", 19, false, clBlue, "save game on disc"},
+      {&TForm1::gridBtn, 160, 8, 73, 28, "rooster", 19, false, clMaroon, "draw new grid"},
+      {&TForm1::playBtn, 320, 8, 73, 28, "zoek..", 19, false, clBlack, "play game"},
+      {&TForm1::StaticText1, 8, 72, 73, 25, "15", 19, true, std::nullopt, ""},
+      {&TForm1::Label1, 8, 56, 60, 15, "horizontaal", 12, false, std::nullopt, ""},
+      {&TForm1::StaticText2, 160, 72, 73, 25, "10", 19, true, clBlack, ""},
+      {&TForm1::Label2, 160, 56, 45, 15, "vertikaal", 12, false, std::nullopt, ""},
+      {&TForm1::hplusBtn, 80, 64, 23, 22, "+", 27, true, std::nullopt, ""},
+      {&TForm1::hminBtn, 80, 88, 23, 22, "-", 27, true, std::nullopt, ""},
+      {&TForm1::vplusBtn, 232, 64, 23, 22, "+", 27, true, std::nullopt, ""},
+      {&TForm1::vminBtn, 232, 88, 23, 22, "-", 27, true, std::nullopt, ""},
+      {&TForm1::msglabel, 8, 624, 721, 25, "", 16, false, std::nullopt, ""},
+      {&TForm1::CheckBox1, 320, 64, 81, 17, "opties", 16, false, std::nullopt, "show field options"},
+      {&TForm1::clearBtn, 656, 64, 65, 28, "clear", 19, false, clRed, ""},
+      {&TForm1::hintBtn, 480, 64, 73, 28, "hint", 19, false, clFuchsia, "process/find hint"},
+      {&TForm1::helpBtn, 480, 8, 73, 28, "help", 19, false, clFuchsia, "open help file"},
+      {&TForm1::warningbox, 320, 88, 145, 17, "waarschuwingen", 16, false, clBlack, "show warnings"},
+      {&TForm1::digitBtn, 240, 8, 73, 28, "cijfers", 19, false, clMaroon, "add new digits"},
+      {&TForm1::optresetBtn, 568, 64, 75, 28, "reset opts.", 13, false, clTeal, "reset options in fields"},
+  };
+  return rows;
+}
+
+template <class T>
+void createControl(TForm1* form, T* TForm1::*field, const TControlRow& row) {
+  T* control = new T(QString::fromLatin1(row.caption), form);
+  control->setGeometry(row.left, row.top, row.width, row.height);
+  setControlFont(control, arial, row.fontHeight, row.bold, row.colour.value_or(clWindowText()));
+  if (*row.hint != 0) control->setToolTip(QString::fromLatin1(row.hint));
+  form->*field = control;
+}
+
+// The controls' events to the window's handlers.
+void wireEvents(TForm1* f) {
+  TPaintBox* box = f->PaintBox1;
+  box->onPaint = [f] { f->PaintBox1Paint(f->PaintBox1); };
+  box->onMouseDown = [f](TMouseButton b, int x, int y) { f->PaintBox1MouseDown(f->PaintBox1, b, x, y); };
+  box->onMouseMove = [f](int x, int y) { f->PaintBox1MouseMove(f->PaintBox1, x, y); };
+  box->onMouseUp = [f](TMouseButton b, int x, int y) { f->PaintBox1MouseUp(f->PaintBox1, b, x, y); };
+  box->onMouseLeave = [f] { f->PaintBox1MouseLeave(f->PaintBox1); };
+
+  const std::pair<TButton*, void (TForm1::*)(QObject*)> buttons[] = {
+      {f->loadBtn, &TForm1::loadBtnClick},   {f->storeBtn, &TForm1::storeBtnClick},
+      {f->helpBtn, &TForm1::helpBtnClick},   {f->clearBtn, &TForm1::clearBtnClick},
+      {f->hintBtn, &TForm1::hintBtnClick},   {f->optresetBtn, &TForm1::optresetBtnClick},
+  };
+  for (const auto& entry : buttons) {
+    TButton* button = entry.first;
+    const auto handler = entry.second;
+    QObject::connect(button, &QPushButton::clicked, f, [f, button, handler] { (f->*handler)(button); });
+  }
+  QObject::connect(f->CheckBox1, &QCheckBox::clicked, f, [f] { f->CheckBox1Click(f->CheckBox1); });
+  QObject::connect(f->warningbox, &QCheckBox::clicked, f, [f] { f->warningboxClick(f->warningbox); });
+
+  f->gridBtn->onClick = [f](TSpeedButton* b) { f->gridBtnClick(b); };
+  f->digitBtn->onClick = [f](TSpeedButton* b) { f->digitBtnClick(b); };
+  f->playBtn->onClick = [f](TSpeedButton* b) { f->playBtnClick(b); };
+  for (TSpeedButton* button : {f->hplusBtn, f->hminBtn, f->vplusBtn, f->vminBtn}) {
+    button->onMouseDown = [f](TSpeedButton* b, TMouseButton m, int x, int y) { f->hplusBtnMouseDown(b, m, x, y); };
+    button->onMouseUp = [f](TSpeedButton* b, TMouseButton m, int x, int y) { f->hplusBtnMouseUp(b, m, x, y); };
+  }
+  QObject::connect(f->Timer1, &QTimer::timeout, f, [f] { f->Timer1Timer(f->Timer1); });
+}
 
 }  // namespace
 
@@ -82,145 +173,27 @@ TForm1::TForm1(QWidget* parent)
   setPalette(palette);
   setAttribute(Qt::WA_OpaquePaintEvent);
   // The window's default font; controls without a font of their own use it.
-  {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(pixelSizeForCellHeight(font.family(), 11));
-    setFont(font);
-  }
-
-  auto place = [](QWidget* control, int left, int top, int width, int height) {
-    control->setGeometry(left, top, width, height);
-  };
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(pixelSizeForCellHeight(font.family(), 11));
+  setFont(font);
 
   // The controls, created in their order of declaration.
   PaintBox1 = new TPaintBox(this);
   PaintBox1->setBounds(8, 128, 721, 481);
-
-  loadBtn = new TButton(QStringLiteral("open"), this);
-  place(loadBtn, 8, 8, 57, 28);
-  setControlFont(loadBtn, arial, 19, false, clBlue);
-  loadBtn->setToolTip(QStringLiteral("open new game from disc"));
-
-  storeBtn = new TButton(QStringLiteral("save"), this);
-  place(storeBtn, 72, 8, 57, 28);
-  setControlFont(storeBtn, arial, 19, false, clBlue);
-  storeBtn->setToolTip(QStringLiteral("save game on disc"));
-
-  gridBtn = new TSpeedButton(QStringLiteral("rooster"), this);
-  place(gridBtn, 160, 8, 73, 28);
-  setControlFont(gridBtn, arial, 19, false, clMaroon);
-  gridBtn->setToolTip(QStringLiteral("draw new grid"));
-  gridBtn->setGroupIndex(1);
-
-  playBtn = new TSpeedButton(QStringLiteral("zoek.."), this);
-  place(playBtn, 320, 8, 73, 28);
-  setControlFont(playBtn, arial, 19, false, clBlack);
-  playBtn->setToolTip(QStringLiteral("play game"));
-  playBtn->setGroupIndex(1);
-
-  StaticText1 = new TStaticText(QStringLiteral("15"), this);
-  place(StaticText1, 8, 72, 73, 25);
-  setControlFont(StaticText1, arial, 19, true, clWindowText());
-
-  Label1 = new TLabel(QStringLiteral("horizontaal"), this);
-  place(Label1, 8, 56, 60, 15);
-  setControlFont(Label1, arial, 12, false, clWindowText());
-
-  StaticText2 = new TStaticText(QStringLiteral("10"), this);
-  place(StaticText2, 160, 72, 73, 25);
-  setControlFont(StaticText2, arial, 19, true, clBlack);
-
-  Label2 = new TLabel(QStringLiteral("vertikaal"), this);
-  place(Label2, 160, 56, 45, 15);
-  setControlFont(Label2, arial, 12, false, clWindowText());
-
-  auto sizeButton = [&](const QString& caption, int left, int top, int tag) {
-    auto* button = new TSpeedButton(caption, this);
-    place(button, left, top, 23, 22);
-    setControlFont(button, arial, 27, true, clWindowText());
-    button->Tag = tag;
-    return button;
-  };
-  hplusBtn = sizeButton(QStringLiteral("+"), 80, 64, 1);
-  hminBtn = sizeButton(QStringLiteral("-"), 80, 88, 2);
-  vplusBtn = sizeButton(QStringLiteral("+"), 232, 64, 3);
-  vminBtn = sizeButton(QStringLiteral("-"), 232, 88, 4);
-
-  msglabel = new TLabel(QString(), this);
-  place(msglabel, 8, 624, 721, 25);
-  setControlFont(msglabel, arial, 16, false, clWindowText());
-
-  CheckBox1 = new TCheckBox(QStringLiteral("opties"), this);
-  place(CheckBox1, 320, 64, 81, 17);
-  setControlFont(CheckBox1, arial, 16, false, clWindowText());
-  CheckBox1->setToolTip(QStringLiteral("show field options"));
-
-  clearBtn = new TButton(QStringLiteral("clear"), this);
-  place(clearBtn, 656, 64, 65, 28);
-  setControlFont(clearBtn, arial, 19, false, clRed);
-
-  hintBtn = new TButton(QStringLiteral("hint"), this);
-  place(hintBtn, 480, 64, 73, 28);
-  setControlFont(hintBtn, arial, 19, false, clFuchsia);
-  hintBtn->setToolTip(QStringLiteral("process/find hint"));
-
-  helpBtn = new TButton(QStringLiteral("help"), this);
-  place(helpBtn, 480, 8, 73, 28);
-  setControlFont(helpBtn, arial, 19, false, clFuchsia);
-  helpBtn->setToolTip(QStringLiteral("open help file"));
-
+  for (const TControlRow& row : controlRows())
+    std::visit([this, &row](auto field) { createControl(this, field, row); }, row.field);
+  for (TSpeedButton* button : {gridBtn, playBtn, digitBtn}) button->setGroupIndex(1);
+  int tag = 0;
+  for (TSpeedButton* button : {hplusBtn, hminBtn, vplusBtn, vminBtn}) button->Tag = ++tag;
   OpenDialog1 = new TFileDialog(TFileDialog::Open, this);
   SaveDialog1 = new TFileDialog(TFileDialog::Save, this);
-
-  warningbox = new TCheckBox(QStringLiteral("waarschuwingen"), this);
-  place(warningbox, 320, 88, 145, 17);
-  setControlFont(warningbox, arial, 16, false, clBlack);
-  warningbox->setToolTip(QStringLiteral("show warnings"));
-
-  digitBtn = new TSpeedButton(QStringLiteral("cijfers"), this);
-  place(digitBtn, 240, 8, 73, 28);
-  setControlFont(digitBtn, arial, 19, false, clMaroon);
-  digitBtn->setToolTip(QStringLiteral("add new digits"));
-  digitBtn->setGroupIndex(1);
-
   Timer1 = new QTimer(this);
   Timer1->setInterval(333);
   Timer1->setSingleShot(false);
-
-  optresetBtn = new TButton(QStringLiteral("reset opts."), this);
-  place(optresetBtn, 568, 64, 75, 28);
-  setControlFont(optresetBtn, arial, 13, false, clTeal);
-  optresetBtn->setToolTip(QStringLiteral("reset options in fields"));
-
   gridBtn->setPressed(true);
 
-  // Events to handlers.
-  PaintBox1->onPaint = [this] { PaintBox1Paint(PaintBox1); };
-  PaintBox1->onMouseDown = [this](TMouseButton b, int x, int y) { PaintBox1MouseDown(PaintBox1, b, x, y); };
-  PaintBox1->onMouseMove = [this](int x, int y) { PaintBox1MouseMove(PaintBox1, x, y); };
-  PaintBox1->onMouseUp = [this](TMouseButton b, int x, int y) { PaintBox1MouseUp(PaintBox1, b, x, y); };
-  PaintBox1->onMouseLeave = [this] { PaintBox1MouseLeave(PaintBox1); };
-
-  connect(loadBtn, &QPushButton::clicked, this, [this] { loadBtnClick(loadBtn); });
-  connect(storeBtn, &QPushButton::clicked, this, [this] { storeBtnClick(storeBtn); });
-  connect(helpBtn, &QPushButton::clicked, this, [this] { helpBtnClick(helpBtn); });
-  connect(clearBtn, &QPushButton::clicked, this, [this] { clearBtnClick(clearBtn); });
-  connect(hintBtn, &QPushButton::clicked, this, [this] { hintBtnClick(hintBtn); });
-  connect(optresetBtn, &QPushButton::clicked, this, [this] { optresetBtnClick(optresetBtn); });
-  connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(CheckBox1); });
-  connect(warningbox, &QCheckBox::clicked, this, [this] { warningboxClick(warningbox); });
-
-  gridBtn->onClick = [this](TSpeedButton* b) { gridBtnClick(b); };
-  digitBtn->onClick = [this](TSpeedButton* b) { digitBtnClick(b); };
-  playBtn->onClick = [this](TSpeedButton* b) { playBtnClick(b); };
-  for (TSpeedButton* button : {hplusBtn, hminBtn, vplusBtn, vminBtn}) {
-    button->onMouseDown = [this](TSpeedButton* b, TMouseButton m, int x, int y) { hplusBtnMouseDown(b, m, x, y); };
-    button->onMouseUp = [this](TSpeedButton* b, TMouseButton m, int x, int y) { hplusBtnMouseUp(b, m, x, y); };
-  }
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
-
+  wireEvents(this);
   installEventFilter(new TKeyPreview(this, [this](QKeyEvent* e) { Impl::dispatchKey(this, e); }));
-
   FormCreate(this);
 }
 
@@ -286,62 +259,18 @@ void showSize() {
 
 TKeyStroke translateKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text) {
   TKeyStroke stroke;
-  const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
-
-  if (keypad && qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
-    stroke.key = static_cast<std::uint16_t>(96 + (qtKey - Qt::Key_0));
-  } else if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) {
-    stroke.key = static_cast<std::uint16_t>(qtKey);  // Qt's codes are the ASCII ones here
-  } else if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) {
-    stroke.key = static_cast<std::uint16_t>(112 + (qtKey - Qt::Key_F1));
-  } else {
-    switch (qtKey) {
-      case Qt::Key_Backspace: stroke.key = vkBack; break;
-      case Qt::Key_Tab:
-      case Qt::Key_Backtab: stroke.key = 9; break;
-      case Qt::Key_Clear: stroke.key = 12; break;
-      case Qt::Key_Return:
-      case Qt::Key_Enter: stroke.key = 13; break;
-      case Qt::Key_Shift: stroke.key = 16; break;
-      case Qt::Key_Control: stroke.key = 17; break;
-      case Qt::Key_Alt:
-      case Qt::Key_AltGr: stroke.key = 18; break;
-      case Qt::Key_Pause: stroke.key = 19; break;
-      case Qt::Key_CapsLock: stroke.key = 20; break;
-      case Qt::Key_Escape: stroke.key = 27; break;
-      case Qt::Key_Space: stroke.key = vkSpace; break;
-      case Qt::Key_PageUp: stroke.key = 33; break;
-      case Qt::Key_PageDown: stroke.key = 34; break;
-      case Qt::Key_End: stroke.key = 35; break;
-      case Qt::Key_Home: stroke.key = 36; break;
-      case Qt::Key_Left: stroke.key = vkLeft; break;
-      case Qt::Key_Up: stroke.key = vkUp; break;
-      case Qt::Key_Right: stroke.key = vkRight; break;
-      case Qt::Key_Down: stroke.key = vkDown; break;
-      case Qt::Key_Print: stroke.key = 44; break;
-      case Qt::Key_Insert: stroke.key = 45; break;
-      case Qt::Key_Delete: stroke.key = vkDelete; break;
-      case Qt::Key_Meta: stroke.key = 91; break;
-      case Qt::Key_Menu: stroke.key = 93; break;
-      case Qt::Key_NumLock: stroke.key = 144; break;
-      case Qt::Key_ScrollLock: stroke.key = 145; break;
-      case Qt::Key_Asterisk: stroke.key = keypad ? 106 : 0; break;
-      case Qt::Key_Plus: stroke.key = keypad ? 107 : 0; break;
-      case Qt::Key_Minus: stroke.key = keypad ? 109 : 189; break;
-      case Qt::Key_Period: stroke.key = keypad ? 110 : 190; break;
-      case Qt::Key_Slash: stroke.key = keypad ? 111 : 191; break;
-      case Qt::Key_Semicolon: stroke.key = 186; break;
-      case Qt::Key_Equal: stroke.key = 187; break;
-      case Qt::Key_Comma: stroke.key = keypad ? 110 : 188; break;
-      case Qt::Key_QuoteLeft: stroke.key = 192; break;
-      case Qt::Key_BracketLeft: stroke.key = 219; break;
-      case Qt::Key_Backslash: stroke.key = 220; break;
-      case Qt::Key_BracketRight: stroke.key = 221; break;
-      case Qt::Key_Apostrophe: stroke.key = 222; break;
-      default: stroke.key = 0; break;
-    }
+  stroke.qtKey = qtKey;
+  stroke.modifiers = modifiers;
+  switch (qtKey) {
+    case Qt::Key_Backspace: stroke.key = vkBack; break;
+    case Qt::Key_Space: stroke.key = vkSpace; break;
+    case Qt::Key_Left: stroke.key = vkLeft; break;
+    case Qt::Key_Up: stroke.key = vkUp; break;
+    case Qt::Key_Right: stroke.key = vkRight; break;
+    case Qt::Key_Down: stroke.key = vkDown; break;
+    case Qt::Key_Delete: stroke.key = vkDelete; break;
+    default: stroke.key = 0; break;
   }
-
   if (text.size() == 1) {
     const char16_t c = text.at(0).unicode();
     if (c < 256 && c != 127) {

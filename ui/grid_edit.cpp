@@ -32,10 +32,10 @@ constexpr int strokeBandHigh = 12;
 }  // namespace
 
 void setWall(std::uint8_t cell, std::uint8_t bits) {
-  if (cell == 0 || cell > boardCells()) return;
-  std::uint8_t walls = cells[cell].walls;
-  walls = wallStroke == 2 ? std::uint8_t(walls & ~bits) : std::uint8_t(walls | bits);
-  cells[cell].walls = walls & 0x0F;
+  if (!isBoardCell(cell)) return;
+  // The wall goes into the neighbour across the side as well; strokeWall's
+  // second call for the neighbour then only redraws it.
+  setSideWall(cell, bits, wallStroke != 2);
   drawWalls(cell);
 }
 
@@ -60,35 +60,26 @@ void strokeWall(std::int16_t x, std::int16_t y) {
 
 void TForm1::Timer1Timer(QObject*) {
   drawFrame(clBtnFace());
-  const std::uint8_t before = boardCells();
+  std::uint8_t width = gridWidth, height = gridHeight;
   switch (sizeStep) {
     case 1:
-      if (gridWidth < maxWidth) ++gridWidth;
+      if (width < maxWidth) ++width;
       break;
     case 2:
-      if (gridWidth > minWidth) --gridWidth;
+      if (width > minWidth) --width;
       break;
     case 3:
-      if (gridHeight < maxHeight) ++gridHeight;
+      if (height < maxHeight) ++height;
       break;
     case 4:
-      if (gridHeight > minHeight) --gridHeight;
+      if (height > minHeight) --height;
       break;
     default:
       break;
   }
-  // Cells that come onto a growing board start empty: whatever they held from
-  // a larger board loaded earlier would otherwise show up.
-  for (int i = before + 1; i <= boardCells(); ++i) {
-    TCell& cell = cells[i];
-    cell.kind = dkNone;
-    cell.digit = 0;
-    cell.options = 0;
-    cell.group = 0;
-    cell.mark = 0;
-  }
+  // A step at a limit keeps the size but still clears the inner walls.
+  setBoardSize(width, height);
   showSize();
-  setBorderWalls();
   fitBoard();
 }
 

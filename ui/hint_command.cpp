@@ -15,14 +15,6 @@ void countHint() {
   if (hintCount < maxHintCount) ++hintCount;
 }
 
-// Takes the red options of one entry out of its cell and redraws the cell.
-void removeMarkedOptions(const TOptionMark& mark) {
-  cells[mark.cell].options &= std::uint8_t(~mark.removeMask);
-  drawCell(mark.cell);
-}
-
-bool onBoard(std::uint8_t cell) { return cell != 0 && cell <= boardCells(); }
-
 }  // namespace
 
 void applyHint() {
@@ -34,15 +26,19 @@ void applyHint() {
       playDigit(onlyCellHint.cell, onlyCellHint.digit);
       break;
     case hkExclusion:
-      if (onBoard(exclusionHint.entry[1].cell)) removeMarkedOptions(exclusionHint.entry[1]);
+      // The cell that loses options, then the members of the group that
+      // takes them, redrawn without their frames.
+      removeHintOptions(exclusionHint);
+      if (isBoardCell(exclusionHint.entry[1].cell)) drawCell(exclusionHint.entry[1].cell);
       for (int k = 2; k <= hintMarkCount; ++k) {
         const TOptionMark& mark = exclusionHint.entry[k];
-        if (mark.reasonMask != 0 && onBoard(mark.cell)) drawCell(mark.cell);
+        if (mark.reasonMask != 0 && isBoardCell(mark.cell)) drawCell(mark.cell);
       }
       break;
     case hkSubset:
+      removeHintOptions(subsetHint);
       for (int k = 1; k <= 5; ++k)
-        if (onBoard(subsetHint.entry[k].cell)) removeMarkedOptions(subsetHint.entry[k]);
+        if (isBoardCell(subsetHint.entry[k].cell)) drawCell(subsetHint.entry[k].cell);
       break;
     default:
       break;
@@ -56,15 +52,15 @@ void drawHintMarks(THintMarks marks) {
   canvas->brushStyle = bsClear;
   for (int k = 1; k <= hintMarkCount; ++k) {
     const TOptionMark& mark = marks.entry[k];
-    if (!onBoard(mark.cell)) continue;
+    if (!isBoardCell(mark.cell)) continue;
     const TBoardPoint origin = cellOrigin(mark.cell);
-    for (int d = 1; d <= 5; ++d) {
+    for (std::uint8_t d = 1; d <= 5; ++d) {
       const int left = origin.x + optionDx[d] - 1, top = origin.y + optionDy[d];
-      if (mark.reasonMask & (1u << d)) {
+      if (mark.reasonMask & digitBit(d)) {
         canvas->penColor = clHintGreen;
         canvas->frameRect(left, top, left + 10, top + 16);
       }
-      if (mark.removeMask & (1u << d)) {
+      if (mark.removeMask & digitBit(d)) {
         canvas->penColor = clRed;
         canvas->frameRect(left, top, left + 10, top + 16);
       }

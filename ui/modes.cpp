@@ -2,12 +2,13 @@
 // clear and option-reset buttons, the check boxes and the help button, and the
 // digit operations that the board input uses.
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
+#include <QPointer>
 #include <QUrl>
 #include <functional>
 
 #include "Unit1.h"
+#include "help_window.h"
 
 THintKind pendingHint = hkNone;
 std::uint8_t hintCount = 0;
@@ -17,7 +18,7 @@ namespace {
 const QString appCaption = QStringLiteral("quorvane-helper");
 
 // How the help button hands an address to the desktop; tests replace it.
-std::function<void(const QUrl&)> urlOpener = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+TUrlOpener urlOpener = openWithDesktop;
 
 QString solvedMessage() {
   QString text = QStringLiteral("Puzzel is opgelost. Gefeliciteerd !");
@@ -27,16 +28,18 @@ QString solvedMessage() {
 
 }  // namespace
 
-void setUrlOpener(std::function<void(const QUrl&)> opener) { urlOpener = std::move(opener); }
+void setUrlOpener(TUrlOpener opener) { urlOpener = std::move(opener); }
+
+QString localHelpPage() {
+  // In the data folder beside the program's binary folder.
+  const QDir binDir(QCoreApplication::applicationDirPath());
+  return QDir::cleanPath(binDir.absoluteFilePath(QStringLiteral("../share/quorvane-helper/quor-ned.html")));
+}
 
 QString helpPageAddress() {
   const QString configured = QStringLiteral(QUOR_HELP_PAGE_ADDRESS);
   if (!configured.isEmpty()) return configured;
-  // The page installed with the program, in the data folder beside its binary folder.
-  const QDir binDir(QCoreApplication::applicationDirPath());
-  return QUrl::fromLocalFile(
-             QDir::cleanPath(binDir.absoluteFilePath(QStringLiteral("../share/quorvane-helper/quor-ned.html"))))
-      .toString();
+  return QUrl::fromLocalFile(localHelpPage()).toString();
 }
 
 void TForm1::FormCreate(QObject*) {
@@ -116,7 +119,6 @@ void commandGrid() {
 void commandDigits() {
   switch (gameMode) {
     case gmGrid:
-      if (marksShown) clearMarks();
       if (checkGrid()) {
         setMode(gmDigits);
         if (Form1->CheckBox1->isChecked()) drawAllCells();
@@ -126,8 +128,7 @@ void commandDigits() {
       break;
     case gmPlay:
     case gmSolved:
-      clearDigits(dkPlayed);
-      recomputeOptions();
+      removeDigits({dkPlayed});
       setMode(gmDigits);
       drawAllCells();
       break;
@@ -172,15 +173,12 @@ void commandClear() {
       setMessage(QString());
       break;
     case gmDigits:
-      clearDigits(dkGiven);
-      clearDigits(dkPlayed);
-      recomputeOptions();
+      removeDigits({dkGiven, dkPlayed});
       drawAllCells();
       break;
     case gmPlay:
     case gmSolved:
-      clearDigits(dkPlayed);
-      recomputeOptions();
+      removeDigits({dkPlayed});
       drawAllCells();
       setMode(gmPlay);
       break;
@@ -266,7 +264,10 @@ void TForm1::warningboxClick(QObject*) { clearActiveControl(); }
 
 void TForm1::helpBtnClick(QObject*) {
   clearActiveControl();
-  urlOpener(QUrl(helpPageAddress()));
+  // Where the desktop cannot open the page, the program shows it itself.
+  urlOpener(QUrl(helpPageAddress()), [form = QPointer<TForm1>(this)](bool opened) {
+    if (!opened && form) showHelpWindow(form, localHelpPage());
+  });
 }
 
 void resetWindowState() {

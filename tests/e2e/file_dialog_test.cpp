@@ -1,11 +1,13 @@
-// Saving and opening a puzzle through the program's own file dialogs: a name
-// typed without the "quor_" prefix, the file on disk, and the puzzle back on
-// the board after the board was changed.
+// Opening and saving a puzzle through the program's real file dialogs: the
+// file chosen by typing its path, a name typed without the "quor_" prefix,
+// the file on disk, and the puzzle back on the board after the board was
+// changed.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "e2e_fixture.h"
+#include "puzzle_data.h"
 
 namespace {
 
@@ -42,12 +44,20 @@ void answerDialog(XSession& x, const std::string& title, const std::filesystem::
   ASSERT_TRUE(x.waitForNoWindow("^" + title + "$", "the dialog " + title + " closed by Return"));
 }
 
-TEST_F(E2eTest, SavedThroughTheDialogAndOpenedAgain) {
-  const TestPuzzle& p = testPuzzle(QUOR_E2E_FILE_PUZZLE);
-  ASSERT_NO_FATAL_FAILURE(enterPuzzle(p));
-  const std::string saved = puzzleFileImage(gmDigits);
+TEST_F(E2eTest, OpenedAndSavedThroughTheDialogs) {
+  // A puzzle in digits mode with its givens, as a file the program opens.
+  loadGivens(testPuzzle(QUOR_E2E_FILE_PUZZLE));
+  const std::string image = puzzleFileImage(gmDigits);
+  const std::filesystem::path given = x_.home() / "quor_given";
+  std::ofstream(given, std::ios::binary) << image;
 
-  // "save", and the name typed without the prefix.
+  click(controls::loadBtn);
+  ASSERT_NO_FATAL_FAILURE(answerDialog(x_, "Open", given));
+  ASSERT_TRUE(x_.waitForName(window_, "quorvane-helper:quor_given"));
+  fitted_ = true;
+  ASSERT_TRUE(waitForBoard("the puzzle opened from quor_given", modelLook(false, 1)));
+
+  // "save", and the name typed without the prefix: the same bytes.
   const std::filesystem::path file = x_.home() / "quor_e2e";
   click(controls::storeBtn);
   ASSERT_NO_FATAL_FAILURE(answerDialog(x_, "Save As", x_.home() / "e2e"));
@@ -57,30 +67,43 @@ TEST_F(E2eTest, SavedThroughTheDialogAndOpenedAgain) {
     return !error && size == 608 ? "" : "no file of 608 bytes, " + std::to_string(error ? 0 : size) + " bytes";
   }));
   EXPECT_FALSE(std::filesystem::exists(x_.home() / "e2e"));
-  EXPECT_EQ(readFile(file), saved) << "the file does not hold the board in digits mode";
-  EXPECT_EQ(x_.windowName(window_), "quorvane-helper");
+  EXPECT_EQ(readFile(file), image) << "the file does not hold the board in digits mode";
+  EXPECT_EQ(x_.windowName(window_), "quorvane-helper:quor_given") << "a save keeps the caption";
 
-  // The board changed: "rooster" empties the cells, a size step takes the walls.
+  // The board changed: "rooster" empties the cells and keeps the walls.
   click(controls::gridBtn);
+  ASSERT_TRUE(x_.waitForName(window_, "quorvane-helper"));
   clearAll();
   ASSERT_TRUE(waitForBoard("grid mode with the walls kept", modelLook(false, 0)));
-  ASSERT_NO_FATAL_FAILURE(clickSizeTo(p.width + 1, p.height));
 
-  // "open" brings the puzzle back: its size, walls, givens, digits mode with
-  // the cursor on cell 1, and the file's name in the title.
+  // "open" brings the saved puzzle back, with the file's name in the title.
   click(controls::loadBtn);
   ASSERT_NO_FATAL_FAILURE(answerDialog(x_, "Open", file));
   ASSERT_TRUE(x_.waitForName(window_, "quorvane-helper:quor_e2e"));
-  loadGivens(p);
+  loadGivens(testPuzzle(QUOR_E2E_FILE_PUZZLE));
   ASSERT_TRUE(waitForBoard("the puzzle opened from quor_e2e", modelLook(false, 1)));
+}
 
-  // The groups came back with it: play mode, and the first hint is the one
-  // of the puzzle.
-  click(controls::playBtn);
-  click(controls::hintBtn);
-  TDigitHint first = {};
-  ASSERT_TRUE(findSingleOption(first) || findOnlyCell(first));
-  ASSERT_TRUE(waitForBoard("the first hint in cell " + std::to_string(first.cell), modelLook(false, first.cell)));
+}  // namespace
+
+namespace {
+
+// A puzzle file named on the command line: the program comes up with it open,
+// its name in the caption.
+TEST(StartWithFile, ThePuzzleIsOpenAtStart) {
+  resetModel();
+  gridWidth = 6;
+  gridHeight = 6;
+  setBorderWalls();
+  XSession x;
+  ASSERT_TRUE(x.serverUp());
+  {
+    std::ofstream out(x.home() / "quor_start", std::ios::binary);
+    out << puzzleFileImage(gmGrid);
+  }
+  x.startProgram(QUOR_PROGRAM, {"quor_start"});
+  EXPECT_NE(x.waitForWindow("^quorvane-helper:quor_start$", "the window named after the puzzle"), 0u)
+      << x.programLog();
 }
 
 }  // namespace

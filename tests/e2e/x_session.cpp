@@ -147,11 +147,15 @@ XSession::XSession() {
       return;
     }
   }
+  if (makeFolder()) startServer();
+}
+
+bool XSession::makeFolder() {
   const char* tmp = std::getenv("TMPDIR");
   std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/quor-e2e-XXXXXX";
   if (::mkdtemp(pattern.data()) == nullptr) {
     ADD_FAILURE() << "cannot make a private folder: " << std::strerror(errno);
-    return;
+    return false;
   }
   folder_ = pattern;
   home_ = folder_ / "home";
@@ -165,7 +169,10 @@ XSession::XSession() {
   environment_.push_back("HOME=" + home_.string());
   environment_.push_back("XDG_RUNTIME_DIR=" + runtime_.string());
   environment_.push_back("LANG=C.UTF-8");
+  return true;
+}
 
+void XSession::startServer() {
   // The server tells its display number through the descriptor of
   // -displayfd once it takes connections.
   int ready[2];
@@ -193,7 +200,10 @@ XSession::XSession() {
     ADD_FAILURE() << "the X server did not start; its log:\n" << readFile(folder_ / "xvfb.log");
     return;
   }
-  display_ = ":" + number.substr(0, number.find('\n'));
+  // Built by appending: g++ 12 warns falsely (-Wrestrict) about ":" + a
+  // temporary string.
+  display_.assign(1, ':');
+  display_.append(number, 0, number.find('\n'));
   environment_.push_back("DISPLAY=" + display_);
 }
 
@@ -226,9 +236,11 @@ void XSession::stop(pid_t& pid, const char* name) {
   pid = -1;
 }
 
-void XSession::startProgram(const std::string& program) {
+void XSession::startProgram(const std::string& program, const std::vector<std::string>& arguments) {
   const int log = ::open((folder_ / "program.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  programPid_ = spawn({program}, environment_, log, log, home_.string());
+  std::vector<std::string> argv{program};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  programPid_ = spawn(argv, environment_, log, log, home_.string());
   ::close(log);
 }
 
@@ -380,6 +392,14 @@ void XSession::drag(int x0, int y0, int x1, int y1, int button) {
   xdotool({"mousemove", std::to_string(x0), std::to_string(y0), "mousedown", b, "mousemove", std::to_string(x1),
            std::to_string(y1), "mouseup", b});
 }
+
+void XSession::press(int x, int y, int button) {
+  xdotool({"mousemove", std::to_string(x), std::to_string(y), "mousedown", std::to_string(button)});
+}
+
+void XSession::move(int x, int y) { xdotool({"mousemove", std::to_string(x), std::to_string(y)}); }
+
+void XSession::release(int button) { xdotool({"mouseup", std::to_string(button)}); }
 
 void XSession::focus(unsigned long window) { xdotool({"windowfocus", "--sync", std::to_string(window)}); }
 

@@ -47,8 +47,9 @@ class XSession {
   const std::filesystem::path& folder() const { return folder_; }
   const std::filesystem::path& home() const { return home_; }
 
-  // Starts the program with the private HOME as its working folder.
-  void startProgram(const std::string& program);
+  // Starts the program with the private HOME as its working folder, and the
+  // arguments on its command line.
+  void startProgram(const std::string& program, const std::vector<std::string>& arguments = {});
   // Whether the program has ended on its own; its exit code in *status.
   bool programEnded(int* status = nullptr);
   std::string programLog() const;
@@ -74,6 +75,11 @@ class XSession {
   // A drag as a person makes it: press at one point, move to the other,
   // release there.
   void drag(int x0, int y0, int x1, int y1, int button = 1);
+  // The parts of a stroke: the pointer moved to a point and a button pressed
+  // there, the pointer moved, the button released where the pointer is.
+  void press(int x, int y, int button = 1);
+  void move(int x, int y);
+  void release(int button = 1);
   void focus(unsigned long window);
   void keys(const std::vector<std::string>& keySyms);
   void type(const std::string& text);
@@ -95,6 +101,8 @@ class XSession {
     int exitCode = -1;
     std::string out, err;
   };
+  bool makeFolder();    // the private folder and the children's environment
+  void startServer();  // the X server, and DISPLAY for the children
   TRun run(const std::vector<std::string>& argv, std::chrono::seconds timeout = std::chrono::seconds(60));
   TRun xdotool(const std::vector<std::string>& args);
   void stop(pid_t& pid, const char* name);

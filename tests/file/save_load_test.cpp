@@ -9,8 +9,10 @@
 #include <cstring>
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "file_test_util.h"
 #include "game_unit.h"
@@ -108,6 +110,10 @@ QByteArray withId(const char* id, qsizetype size) {
   return b.left(size);
 }
 
+void makeFifo(const QString& path) {
+  if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0) throw std::runtime_error("cannot make a FIFO");
+}
+
 QByteArray damagedBytes() {
   QByteArray b = goodBytes();
   b[5] = 16;  // width 16
@@ -138,6 +144,17 @@ const LoadFailCase loadFailCases[] = {
     {"shortWithBadId", [](const QString& f) { put(f, "quor_100", withId("xxxx", 100)); },
      "quor_100", lrReadError},
     {"folderOfThatName", [](const QString& f) { QDir(f).mkdir("quor_dir"); }, "quor_dir",
+     lrReadError},
+    // Not regular files: refused at once, where reading would wait for a
+    // writer (a FIFO) or read what is not a puzzle file (a device).
+    {"fifo", [](const QString& f) { makeFifo(f + "/quor_fifo"); }, "quor_fifo", lrReadError},
+    {"linkToFifo",
+     [](const QString& f) {
+       makeFifo(f + "/fifo");
+       QFile::link(f + "/fifo", f + "/quor_link");
+     },
+     "quor_link", lrReadError},
+    {"linkToDevice", [](const QString& f) { QFile::link("/dev/zero", f + "/quor_zero"); }, "quor_zero",
      lrReadError},
     {"idInOtherCase", [](const QString& f) { put(f, "quor_id", withId("Quor", 608)); }, "quor_id",
      lrBadId},

@@ -171,11 +171,11 @@ TEST(GeneratorTest, PuzzlesKeepEveryPromise) {
         EXPECT_EQ(checkConsistency(), 0) << name;
         EXPECT_TRUE(onlySolutionMinimalGivens(p)) << name;
 
-        const bool basic = runHints(basicHints);
+        const bool basic = runHints(0, false);
         EXPECT_EQ(basic, level == plBasic) << name;
         if (!basic) {
           placePuzzle(p);
-          EXPECT_TRUE(runHints(deeperHints)) << name;
+          EXPECT_TRUE(runHints(boundSubsetHintSize, true)) << name;
         }
         EXPECT_TRUE(boardIsTheSolution(p)) << name;
       }

@@ -42,6 +42,7 @@ TEST(ConsistencyTest, FirstContradictionIsReported) {
         {20, "12"}, {24, "12"}, {25, "12"}},
        {}, missingCode("5", 5)},
       {"one-cell group without option 1", {{6, "2"}}, {}, missingCode("1", 3)},
+      {"only the last group, 8, lacks a digit", {{20, "12"}, {24, "12"}, {25, "12"}}, {}, missingCode("3", 8)},
       {"a placed digit counts for its group", {}, {{11, 3}, {16, 2}}, 0},
   };
   for (const Case& c : cases) {

@@ -3,34 +3,12 @@
 // arrays, change nothing, and name only board cells.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 
 #include "game_unit.h"
+#include "model_snapshot.h"
 
 namespace {
-
-struct TSnapshot {
-  TCell cells[maxCells + 1];
-  std::uint8_t groupCount;
-  std::uint8_t groupSize[maxGroups + 1];
-  std::uint8_t groupMembers[maxGroupSize + 1][maxGroups + 1];
-};
-
-TSnapshot snapshot() {
-  TSnapshot s;
-  std::memcpy(s.cells, cells, sizeof cells);
-  s.groupCount = groupCount;
-  std::memcpy(s.groupSize, groupSize, sizeof groupSize);
-  std::memcpy(s.groupMembers, groupMembers, sizeof groupMembers);
-  return s;
-}
-
-bool sameState(const TSnapshot& s) {
-  return std::memcmp(s.cells, cells, sizeof cells) == 0 && s.groupCount == groupCount &&
-         std::memcmp(s.groupSize, groupSize, sizeof groupSize) == 0 &&
-         std::memcmp(s.groupMembers, groupMembers, sizeof groupMembers) == 0;
-}
 
 // Every cell named in a list is a board cell or 0.
 bool namesBoardCellsOnly(const THintMarks& marks) {
@@ -60,7 +38,7 @@ TEST(DamagedBoardTest, RandomBytesEverywhere) {
     for (auto& row : groupMembers)
       for (std::uint8_t& m : row) m = tame ? std::uint8_t(byte() % 160) : byte();
 
-    const TSnapshot before = snapshot();
+    const ModelSnapshot before = takeSnapshot();
     const std::uint16_t code = checkConsistency();
     if (code & ccNoOptions) {
       EXPECT_GE(code & 0xFF, 1);
@@ -86,7 +64,7 @@ TEST(DamagedBoardTest, RandomBytesEverywhere) {
     EXPECT_TRUE(namesBoardCellsOnly(marks)) << "round " << round;
     findSubset(marks);
     EXPECT_TRUE(namesBoardCellsOnly(marks)) << "round " << round;
-    ASSERT_TRUE(sameState(before)) << "round " << round;
+    ASSERT_TRUE(takeSnapshot() == before) << "round " << round;
   }
 }
 

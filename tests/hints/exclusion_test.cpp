@@ -86,6 +86,39 @@ TEST(ExclusionTest, FindsAndTieBreaks) {
   }
 }
 
+// Carrying out an option hint, whichever finder made the list: every entry's
+// red digits leave its cell, green ones stay, and the count is of the digits
+// that were there to go. Entries that name no board cell are passed over.
+TEST(ExclusionTest, CarryingOutTakesEveryEntrysRedOptions) {
+  background();
+  setOptions({{12, "12"}, {16, "13"}, {17, "135"}, {20, "25"}});
+  cells[26].options = digits("12");
+  cells[0].options = digits("12");
+  const THintMarks marks = marksOf({{12, 0, digits("1")},
+                                    {16, digits("1"), 0},
+                                    {17, digits("1"), digits("345")},
+                                    {26, 0, digits("1")},
+                                    {0, 0, digits("1")},
+                                    {20, 0, digits("4")}});
+  EXPECT_EQ(removeHintOptions(marks), 1 + 2);
+  EXPECT_EQ(cells[12].options, digits("2"));
+  EXPECT_EQ(cells[16].options, digits("13"));
+  EXPECT_EQ(cells[17].options, digits("1"));
+  EXPECT_EQ(cells[20].options, digits("25"));
+  EXPECT_EQ(cells[26].options, digits("12")) << "not a board cell";
+  EXPECT_EQ(cells[0].options, digits("12"));
+  EXPECT_EQ(removeHintOptions(marks), 0) << "a second time finds nothing to take";
+
+  // The exclusion finder's own list, carried out, leaves nothing to find there.
+  background();
+  for (const auto& [cell, list] : fiveCellGroup) cells[cell].options = digits(list);
+  THintMarks found;
+  ASSERT_TRUE(findExclusion(found));
+  EXPECT_EQ(removeHintOptions(found), 1);
+  EXPECT_EQ(cells[12].options, digits("2"));
+  EXPECT_FALSE(findExclusion(found));
+}
+
 // The plain search, every other group for every cell in turn. The finder
 // goes the other way round, from each group to the few cells it can take a
 // digit from, and must come to the same result.

@@ -2,14 +2,17 @@
 // four finders in order; the first find is carried out, until none is found.
 #include <gtest/gtest.h>
 
-#include <iostream>
+#include <sstream>
 
 #include "game_unit.h"
 #include "puzzle_data.h"
 
 namespace {
 
-// How many of the test puzzles the four hints solve on their own.
+// How many of the test puzzles the four hints solve on their own. This is no
+// rule of the program but a figure recorded from the finders as they are: a
+// change of it means a finder now finds more, or less, than before, which
+// must be understood before the figure is updated.
 constexpr int puzzlesSolvedByHints = 13;
 
 struct TRun {
@@ -28,20 +31,9 @@ struct TRun {
   return ::testing::AssertionSuccess();
 }
 
-// Removes the red options of a hint list; returns how many went.
-int removeRedOptions(const THintMarks& marks) {
-  int removed = 0;
-  for (int k = 1; k <= hintMarkCount; ++k) {
-    const TOptionMark& e = marks.entry[k];
-    if (e.cell == 0) continue;
-    removed += countDigits(cells[e.cell].options & e.removeMask);
-    cells[e.cell].options &= std::uint8_t(~e.removeMask);
-  }
-  return removed;
-}
-
 TEST(HintSequenceRealPuzzles, NeverLeavesTheSolution) {
   int solved = 0;
+  std::ostringstream runs;  // shown only when the figure is not the recorded one
   for (const TestPuzzle& p : testPuzzles()) {
     loadGivens(p);
     TRun run;
@@ -63,10 +55,10 @@ TEST(HintSequenceRealPuzzles, NeverLeavesTheSolution) {
         ASSERT_TRUE(placeDigit(hint.cell, hint.digit, dkPlayed)) << p.id;
       } else if (findExclusion(marks)) {
         ++run.exclusions;
-        ASSERT_GT(removeRedOptions(marks), 0) << p.id;
+        ASSERT_GT(removeHintOptions(marks), 0) << p.id;
       } else if (findSubset(marks)) {
         ++run.subsets;
-        ASSERT_GT(removeRedOptions(marks), 0) << p.id;
+        ASSERT_GT(removeHintOptions(marks), 0) << p.id;
       } else {
         break;
       }
@@ -74,12 +66,12 @@ TEST(HintSequenceRealPuzzles, NeverLeavesTheSolution) {
     }
     const bool done = isSolved();
     solved += done;
-    std::cout << p.id << ": " << (done ? "solved" : "stuck") << "; hints: " << run.singles
-              << " single option, " << run.onlyCells << " only cell, " << run.exclusions
-              << " exclusion, " << run.subsets << " subset\n";
+    runs << p.id << ": " << (done ? "solved" : "stuck") << "; hints: " << run.singles << " single option, "
+         << run.onlyCells << " only cell, " << run.exclusions << " exclusion, " << run.subsets << " subset\n";
   }
-  std::cout << "solved by the hints: " << solved << " of " << testPuzzles().size() << "\n";
-  EXPECT_EQ(solved, puzzlesSolvedByHints);
+  EXPECT_EQ(solved, puzzlesSolvedByHints) << "solved by the hints: " << solved << " of "
+                                          << testPuzzles().size() << "\n"
+                                          << runs.str();
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,16 +22,6 @@ namespace {
 const char* const sixBySix = "w6h6-1589";  // a hint is found at every step
 const char* const fifteenByTen = "w15h10-250";
 
-void restoreModel(const ModelSnapshot& s) {
-  gridWidth = s.width;
-  gridHeight = s.height;
-  gameMode = s.mode;
-  std::memcpy(cells, s.cellArray, sizeof cells);
-  groupCount = s.count;
-  std::memcpy(groupSize, s.sizes, sizeof groupSize);
-  std::memcpy(groupMembers, s.members, sizeof groupMembers);
-}
-
 // The bytes of a file of the puzzle id in mode m, the board as it stands at that
 // stage (play mode with some digits played and some options struck out); the
 // model the window shows is left as it was.
@@ -41,7 +30,7 @@ QByteArray puzzleFile(const char* id, TGameMode m) {
   setUpPuzzle(testPuzzle(id), m);
   TFileImage image;
   encodeImage(image);
-  restoreModel(kept);
+  restoreSnapshot(kept);
   return imageBytes(image);
 }
 
@@ -106,50 +95,13 @@ void expectSameWindow(const WindowState& before, const WindowState& after) {
 // ---------------------------------------------------------------------------
 // The picture of the board against the state
 
-QColor boardPixel(int cell, int dx, int dy) { return WindowTest::pixel(WindowTest::at(cell, dx, dy)); }
-
-bool anyPixel(int cell, int left, int top, int right, int bottom, const std::function<bool(QColor)>& is) {
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x)
-      if (is(boardPixel(cell, x, y))) return true;
-  return false;
-}
-
-bool notWhite(QColor c) { return c != clWhite; }
-
 // Every board cell shows what the state holds: its walls, its digit in the
 // colour of its kind or else its options (when "opties" is ticked outside
 // grid mode), the cursor frame on the cursor's cell only, no red circle.
 void expectBoardShowsTheState() {
-  const bool optionsShown = Form1->CheckBox1->isChecked() && gameMode != gmGrid;
   ASSERT_EQ(Form1->PaintBox1->image().size(), Form1->PaintBox1->size());
-  for (int n = 1; n <= boardCells(); ++n) {
-    SCOPED_TRACE("cell " + std::to_string(n));
-    const TCell& c = cells[n];
-    auto wall = [&](std::uint8_t bit) { return (c.walls & bit) ? clBlack : clWhite; };
-    EXPECT_EQ(boardPixel(n, 1, 24), wall(wallLeft));
-    EXPECT_EQ(boardPixel(n, 24, 1), wall(wallTop));
-    EXPECT_EQ(boardPixel(n, 47, 24), wall(wallRight));
-    EXPECT_EQ(boardPixel(n, 24, 47), wall(wallBottom));
-
-    EXPECT_EQ(boardPixel(n, 2, 24) == clFuchsia, n == cursorCell) << "cursor frame";
-    // Inside the cursor frame (offsets 5 to 43).
-    EXPECT_FALSE(anyPixel(n, 5, 5, 44, 44, [](QColor p) { return p == clRed; })) << "red circle";
-    if (c.digit != 0) {
-      const QColor ink = c.kind == dkGiven ? clMaroon : clBlack;
-      EXPECT_TRUE(anyPixel(n, 5, 5, 44, 44, [&](QColor p) { return p == ink; })) << "digit";
-      EXPECT_FALSE(anyPixel(n, 5, 5, 44, 44, [](QColor p) { return p == clGray; })) << "options beside a digit";
-    } else if (optionsShown) {
-      for (int d = 1; d <= 5; ++d) {
-        const TRect32& r = optionRect[d];
-        EXPECT_EQ(anyPixel(n, r.left + 1, r.top, r.right, std::min(r.bottom, 44), notWhite),
-                  (c.options & (1 << d)) != 0)
-            << "option " << d;
-      }
-    } else {
-      EXPECT_FALSE(anyPixel(n, 5, 5, 44, 44, notWhite)) << "an empty cell without options";
-    }
-  }
+  for (int n = 1; n <= boardCells(); ++n) ASSERT_EQ(cells[n].mark, 0) << "cell " << n;
+  EXPECT_EQ(WindowTest::boardPictureFault(), "");
 }
 
 // ---------------------------------------------------------------------------

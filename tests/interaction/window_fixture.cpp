@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "board_look.h"
+
 void WindowTest::SetUp() {
   resetModel();
   resetWindowState();
@@ -9,14 +11,17 @@ void WindowTest::SetUp() {
   Form1->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
   Form1->PaintBox1->repaintNow();
-  setUrlOpener([this](const QUrl& url) { openedUrls.push_back(url); });
+  setUrlOpener([this](const QUrl& url, const std::function<void(bool)>& reply) {
+    openedUrls.push_back(url);
+    reply(true);
+  });
 }
 
 void WindowTest::TearDown() {
   Form1->Timer1->stop();
   delete Form1;
   Form1 = nullptr;
-  setUrlOpener([](const QUrl&) {});
+  setUrlOpener([](const QUrl&, const std::function<void(bool)>&) {});
 }
 
 QPoint WindowTest::at(int cell, int dx, int dy) {
@@ -67,6 +72,17 @@ void WindowTest::type(char ch) { QTest::keyClick(Form1, ch); }
 QString WindowTest::message() { return Form1->msglabel->text(); }
 
 QColor WindowTest::pixel(QPoint p) { return Form1->PaintBox1->image().pixelColor(p); }
+
+std::string WindowTest::boardPictureFault() {
+  const QImage window = Form1->grab().toImage();
+  const TPixelAt picture = [&window](int x, int y) {
+    const QRgb c = window.pixel(x, y);
+    return TRgb{qRed(c), qGreen(c), qBlue(c)};
+  };
+  const QPoint board = Form1->PaintBox1->pos();
+  const bool optionsShown = Form1->CheckBox1->isChecked() && gameMode != gmGrid;
+  return checkBoard(picture, {board.x(), board.y()}, modelLook(optionsShown, cursorCell));
+}
 
 void WindowTest::enterPuzzle(const TestPuzzle& p) {
   for (int w = gridWidth; w > p.width; --w) tapSizeButton(Form1->hminBtn);

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <string>
 #include <vector>
 
 #include "Unit1.h"
@@ -41,6 +42,10 @@ class WindowTest : public ::testing::Test {
 
   static QString message();
   static QColor pixel(QPoint p);
+  // The window's picture against the state (walls, digits, options when
+  // "opties" is ticked outside grid mode, the cursor, the red circles):
+  // empty when the board shows it, else the first thing that is wrong.
+  static std::string boardPictureFault();
 
   // The whole way of a puzzle through the window: the size set with the size
   // buttons, the walls drawn by strokes, "cijfers", the givens typed.

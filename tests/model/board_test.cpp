@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <type_traits>
+#include <utility>
 
 #include "game_unit.h"
 
@@ -129,6 +130,103 @@ TEST_F(BoardTest, GroupFullMaskNeverReadsPastTheTables) {
   EXPECT_EQ(groupFullMask(0), 0);
   EXPECT_EQ(groupFullMask(76), 0);
   EXPECT_EQ(groupFullMask(255), 0);
+}
+
+// Every side of cell 13 in the middle of a 5 x 5 board, and each side of the
+// corner cell 1: the wall lands in both cells that share the side, on the
+// board's edge in the one cell only; clearing takes it out of both.
+TEST_F(BoardTest, SideWallIsStoredInBothCells) {
+  gridWidth = 5;
+  gridHeight = 5;
+  struct Case {
+    std::uint8_t cell, side, other, otherSide;
+  };
+  const Case cases[] = {
+      {13, wallLeft, 12, wallRight}, {13, wallRight, 14, wallLeft}, {13, wallTop, 8, wallBottom},
+      {13, wallBottom, 18, wallTop}, {1, wallLeft, 0, 0},           {1, wallTop, 0, 0},
+      {5, wallRight, 0, 0},          {21, wallBottom, 0, 0},        {6, wallLeft, 0, 0},
+  };
+  for (const Case& c : cases) {
+    for (TCell& cell : cells) cell = {dkGiven, 2, 4, 7, 0, 1};
+    setSideWall(c.cell, c.side, true);
+    for (int i = 0; i <= maxCells; ++i) {
+      const std::uint8_t expected = i == c.cell ? c.side : i == c.other && c.other != 0 ? c.otherSide : 0;
+      EXPECT_EQ(cells[i].walls, expected) << int(c.cell) << " side " << int(c.side) << ": cell " << i;
+      EXPECT_EQ(cells[i].digit + cells[i].options + cells[i].group + cells[i].mark, 2 + 4 + 7 + 1);
+    }
+    for (TCell& cell : cells) cell.walls = 0xFF;
+    setSideWall(c.cell, c.side, false);
+    EXPECT_EQ(cells[c.cell].walls, 0x0F & ~c.side) << "the upper bits go too";
+    if (c.other != 0) {
+      EXPECT_EQ(cells[c.other].walls, 0x0F & ~c.otherSide);
+    }
+    EXPECT_EQ(cells[c.cell == 13 ? 3 : 25].walls, 0xFF) << "no other cell changes";
+  }
+}
+
+TEST_F(BoardTest, SideWallOffTheBoardChangesNothing) {
+  gridWidth = 5;
+  gridHeight = 5;
+  for (std::uint8_t a : {0, 26, 150}) {
+    setSideWall(a, wallLeft | wallTop, true);
+    for (const TCell& cell : cells) EXPECT_EQ(cell.walls, 0) << int(a);
+  }
+}
+
+// Growing from 5 x 5 to 6 x 5 brings cells 26 to 30 onto the board: they come
+// empty but for their walls; the cells that were on the board keep their
+// fields, and every cell of the new board has only its border walls.
+TEST_F(BoardTest, BoardSizeEmptiesTheCellsThatComeOnAndSetsTheBorder) {
+  for (TCell& cell : cells) cell = {dkGiven, 2, 4, 7, 15, 1};
+  gridWidth = 5;
+  gridHeight = 5;
+  ASSERT_TRUE(setBoardSize(6, 5));
+  EXPECT_EQ(gridWidth, 6);
+  EXPECT_EQ(gridHeight, 5);
+  for (int i = 1; i <= 30; ++i) {
+    const TCell& c = cells[i];
+    const int col = (i - 1) % 6, row = (i - 1) / 6;
+    const std::uint8_t border = std::uint8_t((col == 0 ? wallLeft : 0) | (col == 5 ? wallRight : 0) |
+                                             (row == 0 ? wallTop : 0) | (row == 4 ? wallBottom : 0));
+    EXPECT_EQ(c.walls, border) << i;
+    const int fields = i <= 25 ? 1 + 2 + 4 + 7 + 1 : 0;
+    EXPECT_EQ(c.kind + c.digit + c.options + c.group + c.mark, fields) << i;
+  }
+  EXPECT_EQ(cells[31].digit, 2) << "cells past the board are not touched";
+
+  // Shrinking empties nothing; the cells that leave the board keep everything.
+  ASSERT_TRUE(setBoardSize(5, 5));
+  EXPECT_EQ(cells[27].walls, wallBottom) << "as the 6 x 5 board left it";
+  EXPECT_EQ(cells[26].digit, 0);
+  EXPECT_EQ(cells[25].digit, 2);
+}
+
+TEST_F(BoardTest, BoardSizeOutsideTheLimitsIsRefused) {
+  cells[1] = {dkGiven, 2, 4, 7, 15, 1};
+  for (auto [w, h] : {std::pair{4, 10}, {16, 10}, {15, 4}, {15, 11}, {0, 0}}) {
+    EXPECT_FALSE(setBoardSize(std::uint8_t(w), std::uint8_t(h))) << w << " x " << h;
+    EXPECT_EQ(gridWidth, 15);
+    EXPECT_EQ(gridHeight, 10);
+    EXPECT_EQ(cells[1].walls, 15);
+  }
+  EXPECT_TRUE(setBoardSize(15, 10)) << "the same size again only resets the walls";
+  EXPECT_EQ(cells[1].walls, wallLeft | wallTop);
+}
+
+TEST_F(BoardTest, CellMarkSetAndClearedOnBoardCellsOnly) {
+  gridWidth = 5;
+  gridHeight = 5;
+  setCellMark(7, true);
+  EXPECT_EQ(cells[7].mark, 1);
+  setCellMark(26, true);
+  setCellMark(0, true);
+  EXPECT_EQ(cells[26].mark, 0);
+  EXPECT_EQ(cells[0].mark, 0);
+  cells[26].mark = 1;
+  setCellMark(26, false);
+  EXPECT_EQ(cells[26].mark, 1);
+  setCellMark(7, false);
+  EXPECT_EQ(cells[7].mark, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "game_unit.h"
 #include "puzzle_data.h"
@@ -141,6 +142,57 @@ TEST_F(PlacementTest, SolvedOnlyWhenEveryCellHoldsADigit) {
   EXPECT_TRUE(isSolved());
   // Cells past the board do not count.
   EXPECT_EQ(cells[37].digit, 0);
+}
+
+// A right click strikes one digit out of a cell; bits besides the five digits
+// go with it, other cells and fields stay.
+TEST_F(PlacementTest, StrikingOutOneOption) {
+  gridWidth = 5;
+  gridHeight = 5;
+  struct Case {
+    std::uint8_t options, digit, expected;
+  };
+  const Case cases[] = {{62, 1, 60}, {62, 5, 30}, {20, 2, 16}, {16, 2, 16}, {0xFF, 3, 54}, {4, 2, 0}};
+  for (const Case& c : cases) {
+    cells[12] = {dkNone, 0, c.options, 3, 5, 1};
+    cells[13].options = 62;
+    strikeOption(12, c.digit);
+    EXPECT_EQ(cells[12].options, c.expected) << int(c.options) << " less " << int(c.digit);
+    EXPECT_EQ(cells[12].group + cells[12].walls + cells[12].mark, 3 + 5 + 1);
+    EXPECT_EQ(cells[13].options, 62);
+  }
+  for (auto [cell, digit] : {std::pair{0, 1}, {26, 1}, {12, 0}, {12, 6}}) {
+    cells[12].options = 62;
+    cells[26].options = 62;
+    strikeOption(std::uint8_t(cell), std::uint8_t(digit));
+    EXPECT_EQ(cells[12].options, 62) << cell << ", " << digit;
+    EXPECT_EQ(cells[26].options, 62) << cell << ", " << digit;
+  }
+}
+
+// Clear in play mode takes the played digits back and rebuilds the options
+// from the givens; in digits mode the givens go as well.
+TEST_F(PlacementTest, RemovingDigitsOfAKindRebuildsTheOptions) {
+  traceLayout(15, 10, stripLayout());
+  ASSERT_TRUE(placeDigit(17, 3, dkGiven));
+  ASSERT_TRUE(placeDigit(50, 2, dkPlayed));
+  cells[50].mark = 1;
+  cells[100].options &= ~4;  // struck out by hand
+  removeDigits({dkPlayed});
+  EXPECT_EQ(cells[17].digit, 3);
+  EXPECT_EQ(cells[50].digit, 0);
+  EXPECT_EQ(cells[50].kind, dkNone);
+  EXPECT_EQ(cells[50].mark, 0);
+  EXPECT_EQ(cells[100].options, 62) << "options struck out by hand come back";
+  EXPECT_EQ(cells[18].options, 62 & ~8) << "the given 3 still excludes";
+  EXPECT_EQ(cells[49].options, 62);
+
+  ASSERT_TRUE(placeDigit(50, 2, dkPlayed));
+  removeDigits({dkGiven, dkPlayed});
+  for (int i = 1; i <= 150; ++i) {
+    EXPECT_EQ(cells[i].digit, 0) << i;
+    EXPECT_EQ(cells[i].options, 62) << i;
+  }
 }
 
 // After the givens of a real puzzle, every empty cell still has its solution

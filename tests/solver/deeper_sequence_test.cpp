@@ -35,7 +35,7 @@ bool deeperStep(const TSolution& solution, TDeeperRun& run, const std::string& i
   EXPECT_EQ(checkSolution(solution, wrong), 0) << id;
   TMarkList list;
   if (findBoundSubset(list, boundSubsetHintSize)) {
-    EXPECT_GT(removeRedOptions(list.entry, 1, list.count), 0) << id;
+    EXPECT_GT(removeHintOptions(list), 0) << id;
     ++run.boundSubsets;
     return true;
   }
@@ -44,7 +44,7 @@ bool deeperStep(const TSolution& solution, TDeeperRun& run, const std::string& i
     EXPECT_NE(cells[whatIf.cell].options & (1u << whatIf.digit), 0u) << id;
     EXPECT_NE(whatIf.code, 0) << id;
     EXPECT_LE(whatIf.steps, whatIfSteps) << id;
-    cells[whatIf.cell].options &= std::uint8_t(~(1u << whatIf.digit));
+    strikeOption(whatIf.cell, whatIf.digit);
     ++run.whatIfs;
     return true;
   }
@@ -66,7 +66,7 @@ bool deeperStep(const TSolution& solution, TDeeperRun& run, const std::string& i
     if (step > 2000) return ::testing::AssertionFailure() << id << " does not end";
     if (checkConsistency() != 0)
       return ::testing::AssertionFailure() << id << " contradiction at step " << step;
-    if (carryOutHint(basicHints) != hsNone)
+    if (carryOutNextHint(0) != hsNone)
       ++run.basic;
     else if (!deeperStep(solution, run, id))
       return ::testing::AssertionFailure() << id << " stalls at step " << step;

@@ -12,24 +12,24 @@ namespace {
 
 TEST(HintRunTest, TellsWhatItCarriedOut) {
   loadMade(fiveByFive);
-  ASSERT_FALSE(runHints(basicHints));
+  ASSERT_FALSE(runHints(0, false));
   const ModelSnapshot stalled = takeSnapshot();
-  EXPECT_EQ(carryOutHint(basicHints), hsNone);
+  EXPECT_EQ(carryOutNextHint(0), hsNone);
   EXPECT_TRUE(takeSnapshot() == stalled);
 
   // Without bound subsets the what-if comes next; its digit leaves its cell
   // and nothing else changes.
   TWhatIfHint whatIf = {};
   ASSERT_TRUE(findWhatIf(whatIf));
-  EXPECT_EQ(carryOutHint(THintDepth{0, true}), hsWhatIf);
+  EXPECT_EQ(carryOutNextHint(0, true), hsWhatIf);
   ModelSnapshot expected = stalled;
-  expected.cellArray[whatIf.cell].options &= std::uint8_t(~(1u << whatIf.digit));
+  expected.cellArray[whatIf.cell].options &= std::uint8_t(~digitBit(whatIf.digit));
   EXPECT_TRUE(takeSnapshot() == expected);
 }
 
 TEST(HintRunTest, RunsToTheSolution) {
   loadMade(fiveByFive);
-  EXPECT_TRUE(runHints(deeperHints));
+  EXPECT_TRUE(runHints(boundSubsetHintSize, true));
   for (int i = 1; i <= boardCells(); ++i) {
     EXPECT_EQ(cells[i].digit, solutionDigit(fiveByFive, i)) << "cell " << i;
     EXPECT_EQ(cells[i].kind, fiveByFive.givens[i - 1] != '0' ? dkGiven : dkPlayed) << "cell " << i;
@@ -41,10 +41,10 @@ TEST(HintRunTest, RunsToTheSolution) {
 TEST(HintRunTest, StopsAtAContradiction) {
   loadMade(noSolution);
   ASSERT_EQ(checkConsistency(), 0);
-  EXPECT_FALSE(runHints(deeperHints));
+  EXPECT_FALSE(runHints(boundSubsetHintSize, true));
   EXPECT_NE(checkConsistency(), 0);
   const ModelSnapshot stopped = takeSnapshot();
-  EXPECT_FALSE(runHints(deeperHints));
+  EXPECT_FALSE(runHints(boundSubsetHintSize, true));
   EXPECT_TRUE(takeSnapshot() == stopped);
 }
 

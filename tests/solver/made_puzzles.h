@@ -100,16 +100,8 @@ inline std::string digitsOf(const TSolution& s) {
   return out;
 }
 
-// Takes the red options of hint entries first to last from their cells;
-// returns how many options went.
-template <typename TEntries>
-int removeRedOptions(const TEntries& entries, int first, int last) {
-  int removed = 0;
-  for (int k = first; k <= last; ++k) {
-    const TOptionMark& e = entries[k];
-    if (e.cell == 0) continue;
-    removed += countDigits(cells[e.cell].options & e.removeMask);
-    cells[e.cell].options &= std::uint8_t(~e.removeMask);
+// The four basic kinds until they find nothing more.
+inline void carryOutBasicHints() {
+  while (carryOutNextHint(0) != hsNone) {
   }
-  return removed;
 }

@@ -20,9 +20,6 @@ void PrintTo(const TWhatIfHint& h, std::ostream* os) {
 
 namespace {
 
-// The kinds that the what-if carries out on its copy.
-constexpr THintDepth whatIfCopyDepth = {boundSubsetWhatIfSize, false};
-
 // Places d in cell c and carries out hints, as the what-if does on its copy,
 // until a contradiction or until nothing is found or limit hints have been
 // carried out. Returns the hints before the contradiction, or -1 without
@@ -36,7 +33,7 @@ int hintsToContradiction(std::uint8_t c, std::uint8_t d, int limit) {
       result = steps;
       break;
     }
-    if (steps == limit || carryOutHint(whatIfCopyDepth) == hsNone) break;
+    if (steps == limit || carryOutNextHint(boundSubsetWhatIfSize) == hsNone) break;
   }
   std::memcpy(cells, before.cellArray, sizeof cells);
   return result;
@@ -64,7 +61,7 @@ TEST(WhatIfTest, FirstDigitThatRunsAground) {
   };
   for (const Case& c : cases) {
     loadMade(fiveByFive);
-    ASSERT_FALSE(runHints(basicHints)) << c.name;
+    carryOutBasicHints();
     for (const auto& [cell, list] : c.struck) cells[cell].options &= ~digits(list);
     const ModelSnapshot before = takeSnapshot();
     TWhatIfHint hint = {};
@@ -90,7 +87,8 @@ TEST(WhatIfTest, SixHintsAtMost) {
                                   "00003",
                                   ""};
   loadMade(sevenSteps);
-  ASSERT_FALSE(runHints(basicHints));
+  carryOutBasicHints();
+  ASSERT_FALSE(isSolved());
   // 4 in cell 4 runs aground after seven single options.
   EXPECT_EQ(hintsToContradiction(4, 4, 7), 7);
   EXPECT_EQ(hintsToContradiction(4, 4, 6), -1);
@@ -105,14 +103,14 @@ TEST(WhatIfTest, SixHintsAtMost) {
 // The six hints of the first case, one kind each time but single option.
 TEST(WhatIfTest, EveryKindServesOnTheCopy) {
   loadMade(fiveByFive);
-  ASSERT_FALSE(runHints(basicHints));
+  carryOutBasicHints();
   const ModelSnapshot before = takeSnapshot();
   ASSERT_TRUE(placeDigit(7, 4, dkPlayed));
   const THintStep expected[] = {hsExclusion, hsSingleOption, hsSingleOption,
                                 hsOnlyCell,  hsSubset,       hsBoundSubset};
   for (THintStep kind : expected) {
     ASSERT_EQ(checkConsistency(), 0);
-    EXPECT_EQ(carryOutHint(whatIfCopyDepth), kind);
+    EXPECT_EQ(carryOutNextHint(boundSubsetWhatIfSize), kind);
   }
   EXPECT_EQ(checkConsistency(), ccNoOptions + 14);
   std::memcpy(cells, before.cellArray, sizeof cells);

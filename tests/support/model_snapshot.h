@@ -1,4 +1,5 @@
-// A copy of all of the model's state, to tell whether something changed it.
+// A copy of all of the model's state, to tell whether something changed it
+// and to put it back.
 #pragma once
 
 #include <cstdint>
@@ -28,4 +29,14 @@ inline ModelSnapshot takeSnapshot() {
   std::memcpy(s.sizes, groupSize, sizeof groupSize);
   std::memcpy(s.members, groupMembers, sizeof groupMembers);
   return s;
+}
+
+inline void restoreSnapshot(const ModelSnapshot& s) {
+  gridWidth = s.width;
+  gridHeight = s.height;
+  gameMode = s.mode;
+  std::memcpy(cells, s.cellArray, sizeof cells);
+  groupCount = s.count;
+  std::memcpy(groupSize, s.sizes, sizeof groupSize);
+  std::memcpy(groupMembers, s.members, sizeof groupMembers);
 }

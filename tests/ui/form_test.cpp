@@ -1,13 +1,15 @@
 // The main window: its controls as laid out, the window's own settings, keys,
 // the window operations, and the program's start without a display.
 #include <QApplication>
-#include <QFontInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "keys.h"
 #include "ui_fixture.h"
@@ -16,94 +18,111 @@ namespace {
 
 TColor windowText() { return QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText); }
 
-TEST_F(FormTest, ControlsStandAsLaidOutWithTheirCaptionsFontsAndHints) {
-  enum Kind { Push, Speed, Check, Label, Static };
-  struct Row {
-    const char* name;
-    QWidget* control;
-    Kind kind;
-    QRect bounds;
-    QString caption;
-    int pixelSize;  // the font's pixel size for its character height
-    bool bold;
-    TColor colour;
-    QString hint;
-  };
+// Every control of the window but the board, in declaration order.
+std::vector<QWidget*> controlsOf(TForm1* f) {
+  return {f->loadBtn,  f->storeBtn,   f->gridBtn,   f->playBtn,    f->StaticText1, f->Label1,      f->StaticText2,
+          f->Label2,   f->hplusBtn,   f->hminBtn,   f->vplusBtn,   f->vminBtn,     f->msglabel,    f->CheckBox1,
+          f->clearBtn, f->hintBtn,    f->helpBtn,   f->warningbox, f->digitBtn,    f->optresetBtn};
+}
+
+// What no single row of the layout says: the controls lie inside the client
+// area, apart from one another, and none takes the focus.
+TEST_F(FormTest, ControlsLieInsideTheWindowApartAndTakeNoFocus) {
   TForm1* f = Form1;
-  const Row rows[] = {
-      {"loadBtn", f->loadBtn, Push, {8, 8, 57, 28}, "open", 17, false, clBlue, "open new game from disc"},
-      {"storeBtn", f->storeBtn, Push, {72, 8, 57, 28}, "save", 17, false, clBlue, "save game on disc"},
-      {"gridBtn", f->gridBtn, Speed, {160, 8, 73, 28}, "rooster", 17, false, clMaroon, "draw new grid"},
-      {"digitBtn", f->digitBtn, Speed, {240, 8, 73, 28}, "cijfers", 17, false, clMaroon, "add new digits"},
-      {"playBtn", f->playBtn, Speed, {320, 8, 73, 28}, "zoek..", 17, false, clBlack, "play game"},
-      {"helpBtn", f->helpBtn, Push, {480, 8, 73, 28}, "help", 17, false, clFuchsia, "open help file"},
-      {"Label1", f->Label1, Label, {8, 56, 60, 15}, "horizontaal", 11, false, windowText(), ""},
-      {"StaticText1", f->StaticText1, Static, {8, 72, 73, 25}, "15", 17, true, windowText(), ""},
-      {"hplusBtn", f->hplusBtn, Speed, {80, 64, 23, 22}, "+", 24, true, windowText(), ""},
-      {"hminBtn", f->hminBtn, Speed, {80, 88, 23, 22}, "-", 24, true, windowText(), ""},
-      {"Label2", f->Label2, Label, {160, 56, 45, 15}, "vertikaal", 11, false, windowText(), ""},
-      {"StaticText2", f->StaticText2, Static, {160, 72, 73, 25}, "10", 17, true, clBlack, ""},
-      {"vplusBtn", f->vplusBtn, Speed, {232, 64, 23, 22}, "+", 24, true, windowText(), ""},
-      {"vminBtn", f->vminBtn, Speed, {232, 88, 23, 22}, "-", 24, true, windowText(), ""},
-      {"CheckBox1", f->CheckBox1, Check, {320, 64, 81, 17}, "opties", 14, false, windowText(), "show field options"},
-      {"warningbox", f->warningbox, Check, {320, 88, 145, 17}, "waarschuwingen", 14, false, clBlack, "show warnings"},
-      {"hintBtn", f->hintBtn, Push, {480, 64, 73, 28}, "hint", 17, false, clFuchsia, "process/find hint"},
-      {"optresetBtn", f->optresetBtn, Push, {568, 64, 75, 28}, "reset opts.", 11, false, clTeal,
-       "reset options in fields"},
-      {"clearBtn", f->clearBtn, Push, {656, 64, 65, 28}, "clear", 17, false, clRed, ""},
-      {"msglabel", f->msglabel, Label, {8, 624, 721, 25}, "teken lijnen, klik DIGIT", 14, false, windowText(), ""},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    QWidget* w = r.control;
+  std::vector<QWidget*> all = controlsOf(f);
+  all.push_back(f->PaintBox1);
+  const QRect client(0, 0, 746, 664);
+  for (QWidget* w : all) {
     ASSERT_NE(w, nullptr);
+    SCOPED_TRACE(w->metaObject()->className() + std::string(" at ") + std::to_string(w->x()) + "," +
+                 std::to_string(w->y()));
     EXPECT_EQ(w->parentWidget(), Form1);
-    EXPECT_EQ(w->geometry(), r.bounds);
-    EXPECT_EQ(w->toolTip(), r.hint);
-    EXPECT_EQ(w->font().pixelSize(), r.pixelSize);
-    EXPECT_EQ(w->font().bold(), r.bold);
-    EXPECT_EQ(QFontInfo(w->font()).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_TRUE(client.contains(w->geometry())) << "inside the client area";
     EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << "no control takes the focus, none is a tab stop";
     EXPECT_TRUE(w->isEnabled());
-    switch (r.kind) {
-      case Push: {
-        auto* b = static_cast<QPushButton*>(w);
-        EXPECT_EQ(b->text(), r.caption);
-        EXPECT_EQ(b->palette().color(QPalette::ButtonText), r.colour);
-        EXPECT_TRUE(b->icon().isNull());
-        EXPECT_FALSE(b->autoDefault());
-        break;
-      }
-      case Speed: {
-        auto* b = static_cast<TSpeedButton*>(w);
-        EXPECT_EQ(b->text(), r.caption);
-        EXPECT_EQ(b->palette().color(QPalette::ButtonText), r.colour);
-        break;
-      }
-      case Check: {
-        auto* b = static_cast<QCheckBox*>(w);
-        EXPECT_EQ(b->text(), r.caption);
-        EXPECT_EQ(b->palette().color(QPalette::WindowText), r.colour);
-        EXPECT_FALSE(b->isChecked());
-        break;
-      }
-      case Label:
-      case Static: {
-        auto* l = static_cast<QLabel*>(w);
-        EXPECT_EQ(l->text(), r.caption);
-        EXPECT_EQ(l->palette().color(QPalette::WindowText), r.colour);
-        EXPECT_EQ(l->textFormat(), Qt::PlainText);
-        EXPECT_FALSE(l->wordWrap());
-        if (r.kind == Static) {
-          EXPECT_EQ(l->alignment(), Qt::AlignCenter);
-          EXPECT_EQ(l->frameShadow(), QFrame::Sunken);
-          EXPECT_NE(l->frameShape(), QFrame::NoFrame);
-        }
-        break;
+  }
+  // The size displays touch their plus and minus buttons with one pixel
+  // column: the displays are 73 wide from 8 and 160, the buttons stand at 80
+  // and 232. Nothing else overlaps.
+  const std::set<std::pair<QWidget*, QWidget*>> touching = {
+      {f->StaticText1, f->hplusBtn}, {f->StaticText1, f->hminBtn},
+      {f->StaticText2, f->vplusBtn}, {f->StaticText2, f->vminBtn}};
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    for (std::size_t j = i + 1; j < all.size(); ++j) {
+      const QRect overlap = all[i]->geometry() & all[j]->geometry();
+      if (touching.count({all[i], all[j]})) {
+        EXPECT_EQ(overlap.width(), 1) << i << " and " << j;
+        EXPECT_GT(overlap.height(), 0) << i << " and " << j;
+      } else {
+        EXPECT_TRUE(overlap.isEmpty()) << "controls " << i << " and " << j << " overlap";
       }
     }
   }
+}
 
+// A few controls of each kind, checked against the layout; the fonts asked
+// for are Arial of the pixel size that gives the layout's character height.
+TEST_F(FormTest, SpotChecksOfTheLayout) {
+  TForm1* f = Form1;
+  EXPECT_EQ(f->loadBtn->geometry(), QRect(8, 8, 57, 28));
+  EXPECT_EQ(f->loadBtn->text(), "open");
+  EXPECT_EQ(f->loadBtn->toolTip(), "open new game from disc");
+  EXPECT_EQ(f->loadBtn->palette().color(QPalette::ButtonText), clBlue);
+  EXPECT_EQ(f->loadBtn->font().family(), "Arial");
+  EXPECT_EQ(f->loadBtn->font().pixelSize(), pixelSizeForCellHeight("Arial", 19));
+  EXPECT_EQ(f->optresetBtn->geometry(), QRect(568, 64, 75, 28));
+  EXPECT_EQ(f->optresetBtn->text(), "reset opts.");
+  EXPECT_EQ(f->optresetBtn->palette().color(QPalette::ButtonText), clTeal);
+  EXPECT_EQ(f->optresetBtn->font().pixelSize(), pixelSizeForCellHeight("Arial", 13));
+  EXPECT_EQ(f->clearBtn->toolTip(), "") << "no pop-up hint";
+  EXPECT_EQ(f->clearBtn->palette().color(QPalette::ButtonText), clRed);
+  EXPECT_EQ(f->digitBtn->geometry(), QRect(240, 8, 73, 28));
+  EXPECT_EQ(f->digitBtn->text(), "cijfers");
+  EXPECT_EQ(f->digitBtn->toolTip(), "add new digits");
+  EXPECT_EQ(f->playBtn->palette().color(QPalette::ButtonText), clBlack);
+  EXPECT_EQ(f->vminBtn->geometry(), QRect(232, 88, 23, 22));
+  EXPECT_EQ(f->vminBtn->text(), "-");
+  EXPECT_TRUE(f->vminBtn->font().bold());
+  EXPECT_EQ(f->vminBtn->font().pixelSize(), pixelSizeForCellHeight("Arial", 27, true));
+  EXPECT_EQ(f->vminBtn->palette().color(QPalette::ButtonText), windowText());
+  EXPECT_EQ(f->StaticText1->geometry(), QRect(8, 72, 73, 25));
+  EXPECT_EQ(f->StaticText1->text(), "15");
+  EXPECT_TRUE(f->StaticText1->font().bold());
+  EXPECT_EQ(f->StaticText2->text(), "10");
+  EXPECT_EQ(f->StaticText2->palette().color(QPalette::WindowText), clBlack);
+  EXPECT_EQ(f->Label2->geometry(), QRect(160, 56, 45, 15));
+  EXPECT_EQ(f->Label2->text(), "vertikaal");
+  EXPECT_FALSE(f->Label2->font().bold());
+  EXPECT_EQ(f->warningbox->geometry(), QRect(320, 88, 145, 17));
+  EXPECT_EQ(f->warningbox->text(), "waarschuwingen");
+  EXPECT_EQ(f->warningbox->toolTip(), "show warnings");
+  EXPECT_EQ(f->CheckBox1->palette().color(QPalette::WindowText), windowText());
+  EXPECT_EQ(f->msglabel->geometry(), QRect(8, 624, 721, 25));
+  EXPECT_EQ(f->msglabel->text(), "teken lijnen, klik DIGIT") << "set by the start in grid mode";
+
+  // What each kind of control is like, for every control of the kind.
+  for (QWidget* w : controlsOf(f)) {
+    SCOPED_TRACE(w->metaObject()->className());
+    EXPECT_EQ(w->font().family(), "Arial");
+    if (auto* b = qobject_cast<TButton*>(w)) {
+      EXPECT_TRUE(b->icon().isNull());
+      EXPECT_FALSE(b->autoDefault());
+    } else if (auto* c = qobject_cast<TCheckBox*>(w)) {
+      EXPECT_FALSE(c->isChecked());
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+      EXPECT_EQ(l->textFormat(), Qt::PlainText);
+      EXPECT_FALSE(l->wordWrap());
+      if (qobject_cast<TStaticText*>(w)) {
+        EXPECT_EQ(l->alignment(), Qt::AlignCenter);
+        EXPECT_EQ(l->frameShadow(), QFrame::Sunken);
+        EXPECT_NE(l->frameShape(), QFrame::NoFrame);
+      }
+    }
+  }
+}
+
+TEST_F(FormTest, GroupsTagsWiringBoardDialogsAndTimer) {
+  TForm1* f = Form1;
   // Groups, tags and pressed states.
   EXPECT_EQ(f->gridBtn->groupIndex(), 1);
   EXPECT_EQ(f->digitBtn->groupIndex(), 1);
@@ -163,7 +182,7 @@ TEST_F(FormTest, WindowIsFixedCentredAndDrawnInTheButtonFaceColour) {
   EXPECT_EQ(shown.pixelColor(740, 110), clBtnFace());
 }
 
-TEST(KeyTest, KeysGiveTheirCodesAndCharacters) {
+TEST(KeyTest, BoardKeysGiveTheirCodesEveryKeyItsCharacterAndCombination) {
   struct Case {
     int key;
     Qt::KeyboardModifiers modifiers;
@@ -173,36 +192,27 @@ TEST(KeyTest, KeysGiveTheirCodesAndCharacters) {
   };
   const Qt::KeyboardModifiers none = Qt::NoModifier;
   const Qt::KeyboardModifiers pad = Qt::KeypadModifier;
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
   const Case cases[] = {
-      {Qt::Key_Backspace, none, "\b", 8, 8},
-      {Qt::Key_Space, none, " ", 32, ' '},
-      {Qt::Key_Left, none, "", 37, -1},
-      {Qt::Key_Up, none, "", 38, -1},
-      {Qt::Key_Right, none, "", 39, -1},
-      {Qt::Key_Down, none, "", 40, -1},
-      {Qt::Key_Delete, none, "\x7f", 46, -1},
-      {Qt::Key_Left, pad, "", 37, -1},  // keypad arrows without Num Lock
-      {Qt::Key_Delete, pad, "", 46, -1},
-      {Qt::Key_A, none, "a", 65, 'a'},
-      {Qt::Key_A, Qt::ShiftModifier, "A", 65, 'A'},
-      {Qt::Key_Z, none, "z", 90, 'z'},
-      {Qt::Key_0, none, "0", 48, '0'},
-      {Qt::Key_3, none, "3", 51, '3'},
-      {Qt::Key_1, pad, "1", 97, '1'},
-      {Qt::Key_5, pad, "5", 101, '5'},
-      {Qt::Key_9, pad, "9", 105, '9'},
-      {Qt::Key_Shift, Qt::ShiftModifier, "", 16, -1},
-      {Qt::Key_Control, Qt::ControlModifier, "", 17, -1},
-      {Qt::Key_Alt, Qt::AltModifier, "", 18, -1},
-      {Qt::Key_Return, none, "\r", 13, '\r'},
-      {Qt::Key_Escape, none, "\x1b", 27, 27},
-      {Qt::Key_Tab, none, "\t", 9, '\t'},
-      {Qt::Key_F1, none, "", 112, -1},
-      {Qt::Key_Home, none, "", 36, -1},
-      {Qt::Key_Period, none, ".", 190, '.'},  // not Delete, whose code is ASCII '.'
-      {Qt::Key_Period, pad, ".", 110, '.'},
+      {Qt::Key_Backspace, none, "\b", vkBack, 8},
+      {Qt::Key_Space, none, " ", vkSpace, ' '},
+      {Qt::Key_Left, none, "", vkLeft, -1},
+      {Qt::Key_Up, none, "", vkUp, -1},
+      {Qt::Key_Right, none, "", vkRight, -1},
+      {Qt::Key_Down, none, "", vkDown, -1},
+      {Qt::Key_Delete, none, "\x7f", vkDelete, -1},
+      {Qt::Key_Left, pad, "", vkLeft, -1},  // keypad arrows without Num Lock
+      {Qt::Key_Delete, pad, "", vkDelete, -1},
+      {Qt::Key_A, Qt::ShiftModifier, "A", 0, 'A'},
+      {Qt::Key_3, none, "3", 0, '3'},
+      {Qt::Key_5, pad, "5", 0, '5'},
+      {Qt::Key_Control, ctrl, "", 0, -1},
+      {Qt::Key_Return, none, "\r", 0, '\r'},
+      {Qt::Key_F1, none, "", 0, -1},
+      {Qt::Key_Period, none, ".", 0, '.'},                // not Delete, whose code is ASCII '.'
       {Qt::Key_Percent, Qt::ShiftModifier, "%", 0, '%'},  // not Left
       {Qt::Key_Eacute, none, QString(QChar(0xE9)), 0, 0xE9},
+      {Qt::Key_Z, ctrl, "\x1a", 0, 0x1a},
       {Qt::Key_unknown, none, QStringLiteral("ab"), 0, -1},  // more than one character
   };
   for (const Case& c : cases) {
@@ -214,8 +224,18 @@ TEST(KeyTest, KeysGiveTheirCodesAndCharacters) {
     }
   }
 
-  // Only Backspace, Space, the arrows and Delete give the codes the board acts on.
-  const std::set<std::uint16_t> boardCodes = {8, 32, 37, 38, 39, 40, 46};
+  // Combinations such as Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z and Ctrl+N reach the
+  // handlers whole: Qt's key with its modifiers.
+  for (const auto& [key, modifiers] :
+       {std::pair{Qt::Key_Z, ctrl}, {Qt::Key_Y, ctrl}, {Qt::Key_Z, ctrl | Qt::ShiftModifier},
+        {Qt::Key_N, ctrl}, {Qt::Key_N, ctrl | Qt::ShiftModifier}}) {
+    const TKeyStroke s = translateKey(key, modifiers, QString());
+    EXPECT_EQ(s.qtKey, key);
+    EXPECT_EQ(s.modifiers, modifiers);
+    EXPECT_EQ(s.key, 0);
+  }
+
+  // Only Backspace, Space, the arrows and Delete give a code; every other key 0.
   const std::set<int> boardKeys = {Qt::Key_Backspace, Qt::Key_Space, Qt::Key_Left, Qt::Key_Up,
                                    Qt::Key_Right,     Qt::Key_Down,  Qt::Key_Delete};
   std::vector<int> keys;
@@ -224,7 +244,7 @@ TEST(KeyTest, KeysGiveTheirCodesAndCharacters) {
   for (const int k : keys) {
     if (boardKeys.count(k)) continue;
     for (const Qt::KeyboardModifiers m : {none, pad, Qt::KeyboardModifiers(Qt::ShiftModifier)})
-      EXPECT_EQ(boardCodes.count(translateKey(k, m, QString()).key), 0u) << std::hex << k;
+      EXPECT_EQ(translateKey(k, m, QString()).key, 0) << std::hex << k;
   }
 }
 

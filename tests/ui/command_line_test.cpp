@@ -1,0 +1,105 @@
+// The program's command line and its start without a usable display, run as
+// the user runs it: none of these cases needs a display.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
+
+namespace {
+
+const QString usage = QStringLiteral("usage: quorvane-helper [PATH] | --help | --version\n");
+
+struct TRun {
+  int exitCode = -1;
+  QString out, err;
+};
+
+// Runs the program with the arguments; display is its DISPLAY, or empty for none.
+TRun runProgram(const QStringList& arguments, const QString& display = {}) {
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+  if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
+  program.setProcessEnvironment(env);
+  program.start(QStringLiteral(QUOR_PROGRAM), arguments);
+  TRun run;
+  if (!program.waitForFinished(30000)) {
+    program.kill();
+    program.waitForFinished();
+    ADD_FAILURE() << "the program did not stop";
+    return run;
+  }
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "it crashed or aborted";
+  run.exitCode = program.exitCode();
+  run.out = QString::fromLocal8Bit(program.readAllStandardOutput());
+  run.err = QString::fromLocal8Bit(program.readAllStandardError());
+  return run;
+}
+
+struct ArgumentCase {
+  const char* name;
+  QStringList arguments;
+  int exitCode;
+  const char* out;      // what stdout begins with; nullptr: stdout is empty
+  bool outWhole;        // stdout is exactly out
+  bool usageOnStderr;   // stderr is exactly the usage line; else it is empty
+};
+
+std::ostream& operator<<(std::ostream& out, const ArgumentCase& c) { return out << c.name; }
+
+const char* const helpStart =
+    "usage: quorvane-helper [PATH] | --help | --version\n\nA helper for a region-number logic puzzle";
+
+const ArgumentCase argumentCases[] = {
+    {"Help", {"--help"}, 0, helpStart, false, false},
+    {"ShortHelp", {"-h"}, 0, helpStart, false, false},
+    {"Version", {"--version"}, 0, "quorvane-helper " QUOR_VERSION "\n", true, false},
+    {"TwoPaths", {"quor_a", "quor_b"}, 2, nullptr, false, true},
+    {"HelpAndAPath", {"--help", "quor_a"}, 2, nullptr, false, true},
+    {"UnknownOption", {"--fullscreen"}, 2, nullptr, false, true},
+    {"UnknownShortOption", {"-x"}, 2, nullptr, false, true},
+    {"QtOptionIsNotTaken", {"-platform", "offscreen"}, 2, nullptr, false, true},
+};
+
+class ProgramArguments : public ::testing::TestWithParam<ArgumentCase> {};
+
+TEST_P(ProgramArguments, AnswerWithoutADisplay) {
+  const ArgumentCase& c = GetParam();
+  const TRun run = runProgram(c.arguments);
+  EXPECT_EQ(run.exitCode, c.exitCode);
+  if (!c.out) {
+    EXPECT_EQ(run.out, QString());
+  } else if (c.outWhole) {
+    EXPECT_EQ(run.out, QString::fromUtf8(c.out));
+  } else {
+    EXPECT_TRUE(run.out.startsWith(QString::fromUtf8(c.out))) << run.out.toStdString();
+    for (const char* option : {"\n  PATH ", "\n  --help ", "\n  --version "})
+      EXPECT_TRUE(run.out.contains(QString::fromUtf8(option))) << "describes" << option;
+  }
+  EXPECT_EQ(run.err, c.usageOnStderr ? usage : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProgramArguments, ::testing::ValuesIn(argumentCases),
+                         [](const auto& info) { return info.param.name; });
+
+// DISPLAY naming an X server that is not running: the program's own line and
+// exit code 1, where Qt on its own aborts with a message of its own.
+TEST(ProgramDisplay, AServerThatIsNotRunningGivesOneLineAndExit1) {
+  int number = 4000;
+  while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) ||
+         QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+    ++number;
+  const QString display = QStringLiteral(":%1").arg(number);
+
+  for (const QStringList& arguments : {QStringList(), QStringList{QStringLiteral("quor_a")}}) {
+    const TRun run = runProgram(arguments, display);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(run.err, QStringLiteral("quorvane-helper: the display %1 cannot be opened; start it from a desktop "
+                                      "session, or without one as: xvfb-run -a quorvane-helper\n")
+                           .arg(display));
+  }
+}
+
+}  // namespace

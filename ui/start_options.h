@@ -1,0 +1,35 @@
+// The command line and the start of the program: what the arguments ask for,
+// the texts of --help, --version and the usage line, and the opening of a
+// puzzle file named on the command line.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+using TStartAction = std::uint8_t;
+constexpr TStartAction saRun = 0;      // show the window, with the puzzle of path if there is one
+constexpr TStartAction saHelp = 1;     // print the help text and stop
+constexpr TStartAction saVersion = 2;  // print the version line and stop
+constexpr TStartAction saUsage = 3;    // a wrong command line: print the usage line and stop
+
+struct TStartOptions {
+  TStartAction action = saRun;
+  QString path;  // the puzzle file to open at start; empty: none
+};
+
+// Reads the arguments after the program's name: none, one PATH, --help or
+// --version. Two or more arguments, or an argument that starts with '-' and
+// is none of these (a file of such a name can be given as ./-name), ask for
+// the usage line.
+TStartOptions readStartOptions(const QStringList& arguments);
+
+QString usageLine();    // one line, for stderr
+QString helpText();     // several lines, each ending in a newline, for stdout
+QString versionLine();  // "quorvane-helper" and the version
+
+// Opens the puzzle file at path in the window as the "open" button does when
+// the user has chosen that path in its dialog: the same name rule, checks,
+// messages, caption and result, and the dialog starts from it next time. A
+// relative path counts from the current folder.
+void openAtStart(const QString& path);
