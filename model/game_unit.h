@@ -360,6 +360,11 @@ bool makePuzzle(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std
 // of different groups.
 std::uint8_t puzzleWalls(const TPuzzle& puzzle, std::uint8_t a);
 
+// Gives the board the puzzle's size and walls, as if drawn in grid mode: the
+// border, and the sides between cells of different groups. Nothing but the
+// walls changes (cells that come onto a growing board are emptied).
+void layPuzzleWalls(const TPuzzle& puzzle);
+
 // Puts a puzzle on the board as the program plays it: the size, the walls,
 // the groups traced, every cell with the options of its group, and the
 // givens placed as given digits. The mode is left to the caller.

@@ -203,13 +203,9 @@ void restoreBoard(const TBoardState& state) {
 
 // Puts the layout's walls on the board and traces its groups.
 bool traceLayout(const TLayout& layout, TPuzzle& puzzle) {
-  puzzle.width = layout.width;
-  puzzle.height = layout.height;
   std::memcpy(puzzle.group, layout.group, sizeof puzzle.group);
-  gridWidth = layout.width;
-  gridHeight = layout.height;
   std::memset(cells, 0, sizeof cells);
-  for (std::uint8_t a = 1; a <= layout.n; ++a) cells[a].walls = puzzleWalls(puzzle, a);
+  layPuzzleWalls(puzzle);
   if (buildGroups() != bgOk) return false;
   initOptions();
   puzzle.groupCount = groupCount;
@@ -365,13 +361,19 @@ std::uint8_t puzzleWalls(const TPuzzle& puzzle, std::uint8_t a) {
   return walls;
 }
 
-void placePuzzle(const TPuzzle& puzzle) {
-  gridWidth = puzzle.width;
-  gridHeight = puzzle.height;
+void layPuzzleWalls(const TPuzzle& puzzle) {
+  if (!setBoardSize(puzzle.width, puzzle.height)) return;
   const std::uint8_t n = boardCells();
-  for (std::uint8_t a = 1; a <= n; ++a) cells[a] = TCell{dkNone, 0, 0, 0, puzzleWalls(puzzle, a), 0};
+  for (std::uint8_t a = 1; a <= n; ++a)
+    setSideWall(a, puzzleWalls(puzzle, a) & (wallRight | wallBottom), true);
+}
+
+void placePuzzle(const TPuzzle& puzzle) {
+  layPuzzleWalls(puzzle);
+  clearAll();
   buildGroups();
   initOptions();
+  const std::uint8_t n = boardCells();
   for (std::uint8_t a = 1; a <= n; ++a)
     if (puzzle.given[a] != 0) placeDigit(a, puzzle.given[a], dkGiven);
 }
