@@ -147,6 +147,7 @@ struct TForm1::Impl {
   static void dispatchKey(TForm1* form, QKeyEvent* event) {
     TKeyStroke stroke = translateKey(event->key(), event->modifiers(), event->text());
     form->FormKeyDown(form, stroke.key);
+    if (newPuzzleKey(stroke.qtKey, stroke.modifiers)) return;
     if (stroke.typesChar) {
       char ch = stroke.ch;
       form->FormKeyPress(form, ch);
