@@ -38,12 +38,9 @@ struct TWindowState {
   ModelSnapshot model;
   QString message;
   std::uint8_t cursor, hints;
-  THintKind pending;
 };
 
-TWindowState windowState() {
-  return TWindowState{takeSnapshot(), WindowTest::message(), cursorCell, hintCount, pendingHint};
-}
+TWindowState windowState() { return TWindowState{takeSnapshot(), WindowTest::message(), cursorCell, hintCount}; }
 
 TEST_F(NewPuzzleTest, MakesAPuzzleOfTheBoardsSizeAndPlaysIt) {
   struct Case {
@@ -103,36 +100,30 @@ TEST_F(NewPuzzleTest, NothingOutsideGridMode) {
   ASSERT_EQ(gameMode, gmPlay);
   const std::uint64_t seed = nextSeed;
 
+  // Both keys leave everything as it was but a pending hint, which any key
+  // drops.
+  const auto expectNothingFromTheKeys = [this, seed](const char* mode) {
+    const TWindowState before = windowState();
+    for (TPuzzleLevel level : {plBasic, plDeep}) newPuzzleKeys(level);
+    const TWindowState after = windowState();
+    EXPECT_TRUE(after.model == before.model) << mode;
+    EXPECT_EQ(after.message, before.message) << mode;
+    EXPECT_EQ(after.cursor, before.cursor) << mode;
+    EXPECT_EQ(after.hints, before.hints) << mode;
+    EXPECT_EQ(pendingHint, hkNone) << mode;
+    EXPECT_EQ(nextSeed, seed) << mode;
+  };
   click(Form1->hintBtn);
   ASSERT_NE(pendingHint, hkNone);
-  TWindowState before = windowState();
-  for (TPuzzleLevel level : {plBasic, plDeep}) {
-    newPuzzleKeys(level);
-    EXPECT_EQ(pendingHint, hkNone);
-    const TWindowState after = windowState();
-    EXPECT_TRUE(after.model == before.model);
-    EXPECT_EQ(after.message, before.message);
-    EXPECT_EQ(after.cursor, before.cursor);
-    EXPECT_EQ(after.hints, before.hints);
-  }
+  expectNothingFromTheKeys("play, a hint pending");
 
   for (int clicks = 0; clicks < 300 && gameMode == gmPlay; ++clicks) click(Form1->hintBtn);
   ASSERT_EQ(gameMode, gmSolved);
-  before = windowState();
-  newPuzzleKeys(plBasic);
-  newPuzzleKeys(plDeep);
-  EXPECT_TRUE(windowState().model == before.model);
-  EXPECT_EQ(message(), before.message);
+  expectNothingFromTheKeys("solved");
 
   click(Form1->digitBtn);
   ASSERT_EQ(gameMode, gmDigits);
-  before = windowState();
-  newPuzzleKeys(plBasic);
-  newPuzzleKeys(plDeep);
-  EXPECT_TRUE(windowState().model == before.model);
-  EXPECT_EQ(message(), before.message);
-  EXPECT_EQ(cursorCell, before.cursor);
-  EXPECT_EQ(nextSeed, seed);
+  expectNothingFromTheKeys("digits");
 }
 
 // Only Ctrl with N, with or without Shift: N alone, Alt+Ctrl+N and Ctrl+M
