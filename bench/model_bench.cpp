@@ -1,11 +1,13 @@
-// Speed of one round of the consistency check and the four hint finders, and
-// of group tracing, on a 15 x 10 board.
+// Speed of one round of the consistency check and the four hint finders, of
+// group tracing, and of the undo history's work around an event, on a 15 x 10
+// board.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "boards.h"
 #include "game_unit.h"
+#include "history.h"
 
 namespace {
 
@@ -40,5 +42,28 @@ BENCHMARK_CAPTURE(traceGroups, thirty_groups_of_five, bench::verticalStrips(), b
 BENCHMARK_CAPTURE(traceGroups, one_group_of_150, std::string(bench::width * bench::height, 'A'),
                   std::uint8_t(bgGroupTooLarge + 1));
 BENCHMARK_CAPTURE(traceGroups, 150_groups_of_one, bench::singleCells(), bgTooManyGroups);
+
+// What the undo history does around every event of the window: the board read
+// when the action begins and again when it ends, and the two compared; when
+// every cell changed, the step recorded as well (with a full history, so that
+// the oldest step goes each time).
+void boardAction(benchmark::State& state, bool everyCellChanges) {
+  bench::worstCaseBoard(bench::verticalStrips(), program);
+  THistory history;
+  TBoardState before, after;
+  readBoardState(before);
+  after = before;
+  after.cell[1].walls ^= 1;
+  for (std::size_t k = 0; k < historyLimit; ++k) recordStep(history, before, after, 1, 1);
+  for (auto _ : state) {
+    readBoardState(before);
+    if (everyCellChanges)
+      for (int a = 1; a <= maxCells; ++a) cells[a].options ^= 2;
+    readBoardState(after);
+    benchmark::DoNotOptimize(recordStep(history, before, after, 1, 1));
+  }
+}
+BENCHMARK_CAPTURE(boardAction, nothing_changed, false);
+BENCHMARK_CAPTURE(boardAction, every_cell_changed, true);
 
 }  // namespace

@@ -175,7 +175,7 @@ bool growLayout(TLayout& layout, TRandom& random, std::uint8_t width, std::uint8
 // The board
 
 // The model's board state, to be put back when the generator is done.
-struct TBoardState {
+struct TKeptModel {
   std::uint8_t width, height;
   TCell cellArray[maxCells + 1];
   std::uint8_t groups;
@@ -183,7 +183,7 @@ struct TBoardState {
   std::uint8_t members[maxGroupSize + 1][maxGroups + 1];
 };
 
-void keepBoard(TBoardState& state) {
+void keepBoard(TKeptModel& state) {
   state.width = gridWidth;
   state.height = gridHeight;
   std::memcpy(state.cellArray, cells, sizeof cells);
@@ -192,7 +192,7 @@ void keepBoard(TBoardState& state) {
   std::memcpy(state.members, groupMembers, sizeof groupMembers);
 }
 
-void restoreBoard(const TBoardState& state) {
+void restoreBoard(const TKeptModel& state) {
   gridWidth = state.width;
   gridHeight = state.height;
   std::memcpy(cells, state.cellArray, sizeof cells);
@@ -334,7 +334,7 @@ bool makePuzzle(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std
   if (width < minWidth || width > maxWidth || height < minHeight || height > maxHeight ||
       level > plDeep)
     return false;
-  TBoardState kept;
+  TKeptModel kept;
   keepBoard(kept);
   TRandom random = seedRandom(seed);
   TPuzzle made;

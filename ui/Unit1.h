@@ -243,6 +243,42 @@ extern THintMarks subsetHint;
 void applyHint();
 void drawHintMarks(THintMarks marks);
 
+// ---------------------------------------------------------------------------
+// Undo and redo
+
+// Every user event that may change the board runs between beginBoardAction
+// and endBoardAction, calls inside an action joining it. The board and the
+// cursor are remembered when the action begins; when it ends, a change of the
+// board (its cells and size; not the red circles) is one step of the history,
+// unless the mode changed, which empties the history instead.
+void beginBoardAction();
+void endBoardAction();
+// Keeps the open action going after its event, until releaseBoardAction: a
+// wall stroke and a held size button are one step from press to release.
+void holdBoardAction();
+void releaseBoardAction();
+
+// An empty history, for a puzzle opened; the action that opened it is no step.
+void startHistory();
+// The action in progress is no step, whatever it changes: a mode command,
+// which either enters another mode or is refused (and then changes only
+// what grid mode does not show, the group numbers of a failed grid check).
+void actionIsNoStep();
+// An empty history and no action in progress, for a new window.
+void resetHistory();
+
+// Ctrl+Z and Ctrl+Y: the board as before the last step, or as after the step
+// undone last. Nothing happens when there is none, or while a stroke or a
+// size button is held.
+void undoStep();
+void redoStep();
+
+// Every undo and redo ends here, after it put another board in place: the
+// pending hint, the framed option and the red circles go, the board is fitted
+// to its size when that changed, the cursor goes to the cell given (hidden
+// when that is no board cell), and the board is repainted in full.
+void boardChangedByUndo(bool sizeChanged, std::uint8_t cursor);
+
 // Puts the state of the window's subsystems back to its start values (cursor,
 // marks, stroke, size step, hover, hints); for tests that build a new window.
 void resetWindowState();

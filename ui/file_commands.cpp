@@ -15,6 +15,7 @@ void TForm1::loadBtnClick(QObject*) {
     setMessage(loadMessage(*result));
     return;
   }
+  startHistory();
   drawFrame(clBtnFace());
   fitBoard();
   showSize();

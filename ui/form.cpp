@@ -103,14 +103,33 @@ void createControl(TForm1* form, T* TForm1::*field, const TControlRow& row) {
   form->*field = control;
 }
 
-// The controls' events to the window's handlers.
+// A handler run as one board action: whatever it changes on the board is
+// one step of the history (undo.cpp).
+template <class F>
+void asBoardAction(F&& handler) {
+  beginBoardAction();
+  handler();
+  endBoardAction();
+}
+
+// The controls' events to the window's handlers, each event one board action.
+// A wall stroke and a held size button keep their action open until the
+// button goes up.
 void wireEvents(TForm1* f) {
   TPaintBox* box = f->PaintBox1;
   box->onPaint = [f] { f->PaintBox1Paint(f->PaintBox1); };
-  box->onMouseDown = [f](TMouseButton b, int x, int y) { f->PaintBox1MouseDown(f->PaintBox1, b, x, y); };
-  box->onMouseMove = [f](int x, int y) { f->PaintBox1MouseMove(f->PaintBox1, x, y); };
-  box->onMouseUp = [f](TMouseButton b, int x, int y) { f->PaintBox1MouseUp(f->PaintBox1, b, x, y); };
-  box->onMouseLeave = [f] { f->PaintBox1MouseLeave(f->PaintBox1); };
+  box->onMouseDown = [f](TMouseButton b, int x, int y) {
+    asBoardAction([=] {
+      f->PaintBox1MouseDown(f->PaintBox1, b, x, y);
+      if (wallStroke != 0) holdBoardAction();
+    });
+  };
+  box->onMouseMove = [f](int x, int y) { asBoardAction([=] { f->PaintBox1MouseMove(f->PaintBox1, x, y); }); };
+  box->onMouseUp = [f](TMouseButton b, int x, int y) {
+    asBoardAction([=] { f->PaintBox1MouseUp(f->PaintBox1, b, x, y); });
+    releaseBoardAction();
+  };
+  box->onMouseLeave = [f] { asBoardAction([f] { f->PaintBox1MouseLeave(f->PaintBox1); }); };
 
   const std::pair<TButton*, void (TForm1::*)(QObject*)> buttons[] = {
       {f->loadBtn, &TForm1::loadBtnClick},   {f->storeBtn, &TForm1::storeBtnClick},
@@ -120,19 +139,38 @@ void wireEvents(TForm1* f) {
   for (const auto& entry : buttons) {
     TButton* button = entry.first;
     const auto handler = entry.second;
-    QObject::connect(button, &QPushButton::clicked, f, [f, button, handler] { (f->*handler)(button); });
+    QObject::connect(button, &QPushButton::clicked, f,
+                     [f, button, handler] { asBoardAction([=] { (f->*handler)(button); }); });
   }
-  QObject::connect(f->CheckBox1, &QCheckBox::clicked, f, [f] { f->CheckBox1Click(f->CheckBox1); });
-  QObject::connect(f->warningbox, &QCheckBox::clicked, f, [f] { f->warningboxClick(f->warningbox); });
+  QObject::connect(f->CheckBox1, &QCheckBox::clicked, f,
+                   [f] { asBoardAction([f] { f->CheckBox1Click(f->CheckBox1); }); });
+  QObject::connect(f->warningbox, &QCheckBox::clicked, f,
+                   [f] { asBoardAction([f] { f->warningboxClick(f->warningbox); }); });
 
-  f->gridBtn->onClick = [f](TSpeedButton* b) { f->gridBtnClick(b); };
-  f->digitBtn->onClick = [f](TSpeedButton* b) { f->digitBtnClick(b); };
-  f->playBtn->onClick = [f](TSpeedButton* b) { f->playBtnClick(b); };
-  for (TSpeedButton* button : {f->hplusBtn, f->hminBtn, f->vplusBtn, f->vminBtn}) {
-    button->onMouseDown = [f](TSpeedButton* b, TMouseButton m, int x, int y) { f->hplusBtnMouseDown(b, m, x, y); };
-    button->onMouseUp = [f](TSpeedButton* b, TMouseButton m, int x, int y) { f->hplusBtnMouseUp(b, m, x, y); };
+  const std::pair<TSpeedButton*, void (TForm1::*)(QObject*)> modeButtons[] = {
+      {f->gridBtn, &TForm1::gridBtnClick}, {f->digitBtn, &TForm1::digitBtnClick}, {f->playBtn, &TForm1::playBtnClick}};
+  for (const auto& entry : modeButtons) {
+    const auto handler = entry.second;
+    entry.first->onClick = [f, handler](TSpeedButton* b) {
+      asBoardAction([=] {
+        actionIsNoStep();
+        (f->*handler)(b);
+      });
+    };
   }
-  QObject::connect(f->Timer1, &QTimer::timeout, f, [f] { f->Timer1Timer(f->Timer1); });
+  for (TSpeedButton* button : {f->hplusBtn, f->hminBtn, f->vplusBtn, f->vminBtn}) {
+    button->onMouseDown = [f](TSpeedButton* b, TMouseButton m, int x, int y) {
+      asBoardAction([=] {
+        f->hplusBtnMouseDown(b, m, x, y);
+        if (f->Timer1->isActive()) holdBoardAction();
+      });
+    };
+    button->onMouseUp = [f](TSpeedButton* b, TMouseButton m, int x, int y) {
+      asBoardAction([=] { f->hplusBtnMouseUp(b, m, x, y); });
+      releaseBoardAction();
+    };
+  }
+  QObject::connect(f->Timer1, &QTimer::timeout, f, [f] { asBoardAction([f] { f->Timer1Timer(f->Timer1); }); });
 }
 
 }  // namespace
@@ -143,14 +181,22 @@ struct TForm1::Impl {
     image.fill(clBtnFace());
   }
 
-  // The handlers of a key: the key's code first, then the character it types.
+  // The handlers of a key, as one board action: the key's code first, then
+  // the character it types. Then undo or redo, for their keys.
   static void dispatchKey(TForm1* form, QKeyEvent* event) {
     TKeyStroke stroke = translateKey(event->key(), event->modifiers(), event->text());
-    form->FormKeyDown(form, stroke.key);
-    if (newPuzzleKey(stroke.qtKey, stroke.modifiers)) return;
-    if (stroke.typesChar) {
-      char ch = stroke.ch;
-      form->FormKeyPress(form, ch);
+    asBoardAction([&] {
+      form->FormKeyDown(form, stroke.key);
+      if (newPuzzleKey(stroke.qtKey, stroke.modifiers)) return;
+      if (stroke.typesChar) {
+        char ch = stroke.ch;
+        form->FormKeyPress(form, ch);
+      }
+    });
+    switch (undoKeyOf(stroke)) {
+      case ukUndo: undoStep(); break;
+      case ukRedo: redoStep(); break;
+      default: break;
     }
   }
 

@@ -20,3 +20,12 @@ struct TKeyStroke {
 // character is the one Qt reports for the key, when it is a single one below
 // 256 (the Delete key's 127 excepted).
 TKeyStroke translateKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
+
+// Ctrl+Z undoes the last step; Ctrl+Y and Ctrl+Shift+Z redo it. Any other
+// modifier (Alt, Meta) makes the key none of them; the keypad's does not count.
+using TUndoKey = std::uint8_t;
+constexpr TUndoKey ukNone = 0;
+constexpr TUndoKey ukUndo = 1;
+constexpr TUndoKey ukRedo = 2;
+
+TUndoKey undoKeyOf(const TKeyStroke& stroke);

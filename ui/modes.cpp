@@ -283,4 +283,5 @@ void resetWindowState() {
   onlyCellHint = {};
   exclusionHint = {};
   subsetHint = {};
+  resetHistory();
 }

@@ -248,6 +248,32 @@ TEST(KeyTest, BoardKeysGiveTheirCodesEveryKeyItsCharacterAndCombination) {
   }
 }
 
+// Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo, also with the keypad's
+// modifier; the letters alone or with another modifier do neither.
+TEST(KeyTest, UndoAndRedoKeys) {
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
+  const struct {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    TUndoKey expected;
+  } cases[] = {
+      {Qt::Key_Z, ctrl, ukUndo},
+      {Qt::Key_Z, ctrl | Qt::KeypadModifier, ukUndo},
+      {Qt::Key_Y, ctrl, ukRedo},
+      {Qt::Key_Z, ctrl | shift, ukRedo},
+      {Qt::Key_Z, Qt::NoModifier, ukNone},
+      {Qt::Key_Z, shift, ukNone},
+      {Qt::Key_Y, Qt::NoModifier, ukNone},
+      {Qt::Key_Y, ctrl | shift, ukNone},
+      {Qt::Key_Z, ctrl | Qt::AltModifier, ukNone},
+      {Qt::Key_Z, ctrl | Qt::MetaModifier, ukNone},
+      {Qt::Key_X, ctrl, ukNone},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(undoKeyOf(translateKey(c.key, c.modifiers, QString())), c.expected)
+        << std::hex << c.key << " " << c.modifiers.toInt();
+}
+
 TEST_F(FormTest, ClearActiveControlLeavesTheFocusWithTheWindow) {
   Form1->show();
   Form1->activateWindow();

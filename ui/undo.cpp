@@ -1,0 +1,113 @@
+// Undo and redo: every user event that may change the board runs as a board
+// action; what the action changed on the board is one step of the history,
+// which Ctrl+Z takes back and Ctrl+Y or Ctrl+Shift+Z brings again.
+#include "Unit1.h"
+#include "history.h"
+#include "keys.h"
+
+namespace {
+
+// The steps of the current stretch of a mode.
+THistory history;
+
+// The action in progress: how deeply its calls are nested (0: none), whether
+// its step is held open until a button goes up, and what it started from.
+int actionDepth = 0;
+bool actionHeld = false;
+bool noStep = false;  // the action is no step, whatever it changed
+TBoardState boardBefore;
+std::uint8_t cursorBefore = 0;
+TGameMode modeBefore = gmGrid;
+
+}  // namespace
+
+void beginBoardAction() {
+  if (actionDepth++ > 0) return;
+  readBoardState(boardBefore);
+  cursorBefore = cursorCell;
+  modeBefore = gameMode;
+  noStep = false;
+}
+
+void endBoardAction() {
+  if (actionDepth == 0 || --actionDepth > 0) return;
+  // Another mode starts a new history; anything else that changed the board
+  // is a step, unless the action said otherwise.
+  if (gameMode != modeBefore) {
+    emptyHistory(history);
+  } else if (!noStep) {
+    TBoardState after;
+    readBoardState(after);
+    recordStep(history, boardBefore, after, cursorBefore, cursorCell);
+  }
+}
+
+void holdBoardAction() {
+  if (actionDepth == 0 || actionHeld) return;
+  actionHeld = true;
+  ++actionDepth;
+}
+
+void releaseBoardAction() {
+  if (!actionHeld) return;
+  actionHeld = false;
+  endBoardAction();
+}
+
+void startHistory() {
+  emptyHistory(history);
+  noStep = true;
+}
+
+void actionIsNoStep() { noStep = true; }
+
+void resetHistory() {
+  emptyHistory(history);
+  actionDepth = 0;
+  actionHeld = false;
+}
+
+void boardChangedByUndo(bool sizeChanged, std::uint8_t cursor) {
+  // Nothing found or framed on the board as it was stays: no pending hint,
+  // no option framed under the mouse, no red circle.
+  pendingHint = hkNone;
+  hoverCell = 0;
+  hoverOption = 0;
+  for (std::uint8_t a = 1; a <= boardCells(); ++a) setCellMark(a, false);
+  marksShown = 0;
+  if (sizeChanged) {
+    fitBoard();
+    showSize();
+  }
+  if (isBoardCell(cursor)) {
+    moveCursor(cursor);
+  } else {
+    hideCursor();
+  }
+  Form1->PaintBox1->invalidate();
+  Form1->PaintBox1->repaintNow();
+}
+
+// Undo and redo wait while an action is open: a wall stroke or a size button
+// still held.
+void undoStep() {
+  if (actionDepth > 0) return;
+  const std::uint8_t width = gridWidth, height = gridHeight;
+  if (const THistoryStep* step = stepBack(history))
+    boardChangedByUndo(width != gridWidth || height != gridHeight, step->cursorBefore);
+}
+
+void redoStep() {
+  if (actionDepth > 0) return;
+  const std::uint8_t width = gridWidth, height = gridHeight;
+  if (const THistoryStep* step = stepForward(history))
+    boardChangedByUndo(width != gridWidth || height != gridHeight, step->cursorAfter);
+}
+
+TUndoKey undoKeyOf(const TKeyStroke& stroke) {
+  const Qt::KeyboardModifiers mods = stroke.modifiers & ~Qt::KeypadModifier;
+  if (stroke.qtKey == Qt::Key_Z && mods == Qt::ControlModifier) return ukUndo;
+  if (stroke.qtKey == Qt::Key_Y && mods == Qt::ControlModifier) return ukRedo;
+  if (stroke.qtKey == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier)) return ukRedo;
+  return ukNone;
+}
