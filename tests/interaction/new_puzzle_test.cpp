@@ -79,6 +79,19 @@ TEST_F(NewPuzzleTest, MakesAPuzzleOfTheBoardsSizeAndPlaysIt) {
   }
 }
 
+// The new puzzle begins play mode, and with it a new undo history: Ctrl+Z
+// neither takes it back nor brings back the walls drawn before.
+TEST_F(NewPuzzleTest, UndoStartsAfresh) {
+  smallBoard(6, 6);
+  drag(at(8, 30, 20), at(8, 45, 20));
+  newPuzzleKeys(plBasic);
+  ASSERT_EQ(gameMode, gmPlay);
+  const ModelSnapshot made = takeSnapshot();
+  QTest::keyClick(Form1, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(takeSnapshot() == made);
+  EXPECT_EQ(gameMode, gmPlay);
+}
+
 // A basic puzzle made here is solved by clicks on the hint button alone.
 TEST_F(NewPuzzleTest, HintButtonSolvesABasicPuzzle) {
   tick(Form1->CheckBox1);
