@@ -309,9 +309,10 @@ bool runHints(std::uint8_t boundSize, bool whatIf);
 // Puzzle generator
 //
 // Makes a puzzle of a board size and a level from a 64-bit seed: a layout of
-// groups, a solution, and the fewest givens that keep that solution the only
-// one. The same input gives the same puzzle on every machine: the random
-// numbers are the generator's own and all of its arithmetic is on integers.
+// groups, a solution, and givens that leave that solution the only one, none
+// of which can be left out without losing that. The same input gives the
+// same puzzle on every machine: the random numbers are the generator's own
+// and all of its arithmetic is on integers.
 
 // Random numbers: xoshiro256** (Blackman and Vigna, 2018), its four words of
 // state seeded from one 64-bit number through splitmix64.
@@ -345,14 +346,12 @@ struct TPuzzle {
   std::uint8_t given[maxCells + 1];     // by cell: 0 or the given digit
 };
 
-// Groups of one to five cells, at most 75 of them; at least 80 % of them of
-// four or five cells, at most 7 % of one cell.
-bool groupSizesFit(const std::uint8_t* group, std::uint8_t cellCount);
-
-// Makes a puzzle of width 5 to 15 and height 5 to 10: its solution is the
-// only one, no given can be left out without losing that, and it meets its
-// level. Works on the board and puts it back as it was. False, with the
-// board and the puzzle untouched, for a size outside the limits.
+// Makes a puzzle of width 5 to 15 and height 5 to 10: groups of one to five
+// cells, at most 75 of them, at least 80 % of four or five cells and at most
+// 7 % of one; a solution that is the only one; givens of which none can be
+// left out without losing that; and the level asked for. Works on the board
+// and puts it back as it was. False, with the board and the puzzle
+// untouched, for a size outside the limits or an unknown level.
 bool makePuzzle(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::uint64_t seed,
                 TPuzzle& puzzle);
 

@@ -143,6 +143,25 @@ void joinNeighbour(TLayout& layout, std::uint8_t small) {
   layout.size[small] = 0;
 }
 
+// Groups of one to five cells, at most 75 of them; at least 80 % of them of
+// four or five cells, at most 7 % of one cell.
+bool groupSizesFit(const std::uint8_t* group, std::uint8_t cellCount) {
+  std::uint8_t size[maxCells + 1] = {};
+  for (std::uint8_t a = 1; a <= cellCount; ++a) {
+    if (group[a] == 0) return false;
+    ++size[group[a]];
+  }
+  int groups = 0, large = 0, single = 0;
+  for (int g = 1; g <= maxCells; ++g) {
+    if (size[g] == 0) continue;
+    if (size[g] > maxGroupSize) return false;
+    ++groups;
+    large += size[g] >= 4;
+    single += size[g] == 1;
+  }
+  return groups <= maxGroups && 5 * large >= 4 * groups && 100 * single <= 7 * groups;
+}
+
 // A layout of groups of one to five cells: each group starts from the free
 // cell with the fewest free sides, the lowest-numbered on a tie, and grows to
 // five cells, one in eight to four; groups of one and two cells that are left
@@ -312,22 +331,6 @@ std::uint32_t randomBelow(TRandom& random, std::uint32_t n) {
   return std::uint32_t(((nextRandom(random) >> 32) * n) >> 32);
 }
 
-bool groupSizesFit(const std::uint8_t* group, std::uint8_t cellCount) {
-  std::uint8_t size[maxCells + 1] = {};
-  for (std::uint8_t a = 1; a <= cellCount; ++a) {
-    if (group[a] == 0) return false;
-    ++size[group[a]];
-  }
-  int groups = 0, large = 0, single = 0;
-  for (int g = 1; g <= maxCells; ++g) {
-    if (size[g] == 0) continue;
-    if (size[g] > maxGroupSize) return false;
-    ++groups;
-    large += size[g] >= 4;
-    single += size[g] == 1;
-  }
-  return groups <= maxGroups && 5 * large >= 4 * groups && 100 * single <= 7 * groups;
-}
 
 bool makePuzzle(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::uint64_t seed,
                 TPuzzle& puzzle) {
