@@ -43,16 +43,16 @@ void allOptionsBoard() {
   enterPlayWithOptions();
 }
 
-// A real puzzle with its given digits, at the start of play.
+// A 15 x 10 test puzzle with its given digits, at the start of play.
 void puzzleStart() {
-  loadGivens(testPuzzle("w15h10-88"));
+  loadGivens(testPuzzle("deep-15x10-2"));
   enterPlayWithOptions();
 }
 
-// A real puzzle after the hints have done all they can: the next click runs
+// A 15 x 10 test puzzle after the hints have done all they can: the next click runs
 // the check and all four finders and finds nothing.
 void puzzleStalled() {
-  loadGivens(testPuzzle("w15h10-250"));
+  loadGivens(testPuzzle("deep-15x10-1"));
   enterPlayWithOptions();
   for (int i = 0; i < 400 && Form1->msglabel->text() != QStringLiteral("geen hints gevonden"); ++i)
     Form1->hintBtnClick(Form1->hintBtn);

@@ -1,6 +1,7 @@
 // The deeper hints that follow the four basic kinds: the bound subset, which
 // reads the board only, and the what-if, which tries digits on a copy of the
-// board and leaves the board as it found it.
+// board and leaves the board as it found it; and the hint order of all the
+// kinds, carried out on the board.
 #include <bit>
 #include <cstring>
 
@@ -122,8 +123,8 @@ bool boundSubset(const TBoundCells& bound, TMarkList& marks, std::uint8_t maxSiz
 
 // The first hint of the hint order, carried out on the board: single option,
 // only cell, exclusion, subset, then bound subset of up to boundSize cells
-// (none with a size below 2).
-THintStep carryOutNextHint(const TBoundCells& bound, std::uint8_t boundSize) {
+// (none with a size below 2), then, with whatIf set, the what-if.
+THintStep carryOutNextHint(const TBoundCells& bound, std::uint8_t boundSize, bool whatIf) {
   TDigitHint digitHint = {};
   if (findSingleOption(digitHint))
     return placeDigit(digitHint.cell, digitHint.digit, dkPlayed) ? hsSingleOption : hsNone;
@@ -143,6 +144,11 @@ THintStep carryOutNextHint(const TBoundCells& bound, std::uint8_t boundSize) {
     removeHintOptions(list);
     return hsBoundSubset;
   }
+  TWhatIfHint find = {};
+  if (whatIf && findWhatIf(find)) {
+    strikeOption(find.cell, find.digit);
+    return hsWhatIf;
+  }
   return hsNone;
 }
 
@@ -154,10 +160,10 @@ bool findBoundSubset(TMarkList& marks, std::uint8_t maxSize) {
   return boundSubset(bound, marks, maxSize);
 }
 
-THintStep carryOutNextHint(std::uint8_t boundSize) {
+THintStep carryOutNextHint(std::uint8_t boundSize, bool whatIf) {
   TBoundCells bound;
   buildBoundCells(bound);
-  return carryOutNextHint(bound, boundSize);
+  return carryOutNextHint(bound, boundSize, whatIf);
 }
 
 bool findWhatIf(TWhatIfHint& hint) {
@@ -181,10 +187,20 @@ bool findWhatIf(TWhatIfHint& hint) {
           found = true;
           break;
         }
-        if (steps == whatIfSteps || carryOutNextHint(bound, boundSubsetWhatIfSize) == hsNone) break;
+        if (steps == whatIfSteps || carryOutNextHint(bound, boundSubsetWhatIfSize, false) == hsNone) break;
       }
     }
   }
   std::memcpy(cells, board, sizeof cells);
   return found;
+}
+
+bool runHints(std::uint8_t boundSize, bool whatIf) {
+  // Digits and options change, the groups do not: one table of bound cells
+  // serves the whole run.
+  TBoundCells bound;
+  buildBoundCells(bound);
+  while (checkConsistency() == 0)
+    if (carryOutNextHint(bound, boundSize, whatIf) == hsNone) break;
+  return isSolved();
 }

@@ -268,14 +268,17 @@ constexpr THintStep hsOnlyCell = 2;
 constexpr THintStep hsExclusion = 3;
 constexpr THintStep hsSubset = 4;
 constexpr THintStep hsBoundSubset = 5;
+constexpr THintStep hsWhatIf = 6;
 
 // Finds the first hint in the order of the hint button with the options shown
 // (single option, only cell, exclusion, subset), then, with boundSize 2 or
-// more, a bound subset of up to boundSize cells, and carries it out on the
-// board: a digit is placed as a played digit, red options are removed.
-// Returns its kind; hsNone when nothing is found (or a found digit could not
-// be placed, which happens only on a board with a contradiction).
-THintStep carryOutNextHint(std::uint8_t boundSize);
+// more, a bound subset of up to boundSize cells, then, with whatIf set, a
+// what-if (below), and carries it out on the board: a digit is placed as a
+// played digit, red options are removed, a what-if's digit is struck out of
+// its cell. Returns its kind; hsNone when nothing is found (or a found digit
+// could not be placed, which happens only on a board with a contradiction).
+// The solution digit is never part of it: it tells the answer, not a reason.
+THintStep carryOutNextHint(std::uint8_t boundSize, bool whatIf = false);
 
 // The longest run of hints tried on the copy of a what-if.
 constexpr std::uint8_t whatIfSteps = 6;
@@ -295,3 +298,73 @@ struct TWhatIfHint {
 // leads to a contradiction before or after any of those steps is the find.
 // The board is left exactly as it was; the hint is untouched without a find.
 bool findWhatIf(TWhatIfHint& hint);
+
+// From the board as it stands, as clicks on the hint button go: the
+// consistency check, then carryOutNextHint, until the check finds a
+// contradiction or no hint is found. Returns whether every cell then holds a
+// digit.
+bool runHints(std::uint8_t boundSize, bool whatIf);
+
+// ---------------------------------------------------------------------------
+// Puzzle generator
+//
+// Makes a puzzle of a board size and a level from a 64-bit seed: a layout of
+// groups, a solution, and givens that leave that solution the only one, none
+// of which can be left out without losing that. The same input gives the
+// same puzzle on every machine: the random numbers are the generator's own
+// and all of its arithmetic is on integers.
+
+// Random numbers: xoshiro256** (Blackman and Vigna, 2018), its four words of
+// state seeded from one 64-bit number through splitmix64.
+struct TRandom {
+  std::uint64_t state[4];
+};
+
+TRandom seedRandom(std::uint64_t seed);
+std::uint64_t nextRandom(TRandom& random);
+// A number from 0 to n - 1, for n of 1 or more: the upper 32 bits of the
+// next number, scaled by n.
+std::uint32_t randomBelow(TRandom& random, std::uint32_t n);
+
+// A solution of the board's groups alone, as solveGivens works one out on a
+// board without givens, with the options of each branch cell tried in random
+// order. Returns 1 with the solution in solution; 0 when there is none or
+// the search gave up after tryLimit tries.
+std::uint8_t solveAtRandom(TSolution& solution, TRandom& random, std::uint32_t tryLimit);
+
+using TPuzzleLevel = std::uint8_t;
+constexpr TPuzzleLevel plBasic = 0;  // the four basic hint kinds solve it from the givens
+constexpr TPuzzleLevel plDeep = 1;   // they do not; with bound subsets and what-ifs they do
+
+struct TPuzzle {
+  std::uint8_t width;
+  std::uint8_t height;
+  TPuzzleLevel level;
+  std::uint8_t groupCount;
+  std::uint8_t group[maxCells + 1];     // by cell: numbered as group tracing numbers them
+  std::uint8_t solution[maxCells + 1];  // by cell
+  std::uint8_t given[maxCells + 1];     // by cell: 0 or the given digit
+};
+
+// Makes a puzzle of width 5 to 15 and height 5 to 10: groups of one to five
+// cells, at most 75 of them, at least 80 % of four or five cells and at most
+// 7 % of one; a solution that is the only one; givens of which none can be
+// left out without losing that; and the level asked for. Works on the board
+// and puts it back as it was. False, with the board and the puzzle
+// untouched, for a size outside the limits or an unknown level.
+bool makePuzzle(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::uint64_t seed,
+                TPuzzle& puzzle);
+
+// The walls of cell a of a puzzle: the border, and every side between cells
+// of different groups.
+std::uint8_t puzzleWalls(const TPuzzle& puzzle, std::uint8_t a);
+
+// Gives the board the puzzle's size and walls, as if drawn in grid mode: the
+// border, and the sides between cells of different groups. Nothing but the
+// walls changes (cells that come onto a growing board are emptied).
+void layPuzzleWalls(const TPuzzle& puzzle);
+
+// Puts a puzzle on the board as the program plays it: the size, the walls,
+// the groups traced, every cell with the options of its group, and the
+// givens placed as given digits. The mode is left to the caller.
+void placePuzzle(const TPuzzle& puzzle);

@@ -8,9 +8,11 @@
 // cell bound to all of them (the exclusion hint's rule, which keeps the search
 // small on boards with few digits). When the rules stall, it tries each
 // option of the empty cell with the fewest options (the lowest-numbered on a
-// tie) in increasing order, on an explicit stack of board states: one level
-// per placed cell at most, and nothing allocated while it runs. It gives up
-// after solverTryLimit tries, which no real puzzle comes near.
+// tie) in increasing order (in random order when it fills an empty layout
+// for the puzzle generator), on an explicit stack of board states: one level
+// per placed cell at most, and nothing allocated while it runs. A count gives
+// up after solverTryLimit tries, which no real puzzle comes near.
+#include <bit>
 #include <cstring>
 
 #include "bound_cells.h"
@@ -30,16 +32,21 @@ struct TLayout {
   std::uint8_t peer[maxCells + 1][maxPeers];
   std::uint8_t size[maxGroups + 1];
   std::uint8_t member[maxGroups + 1][maxGroupSize];
+  std::uint8_t groupOf[maxCells + 1];
   TBoundCells bound;
 };
 
 // One state of the search. A placed cell has its digit and that digit's bit
-// as options; open counts the empty cells.
+// as options; open counts the empty cells. The groups whose cells changed
+// since the rules were last applied to them are marked in unsettled (bit g).
 struct TState {
   std::uint8_t options[maxCells + 1];
   std::uint8_t digit[maxCells + 1];
   std::uint8_t open;
+  std::uint64_t unsettled[2];
 };
+
+void markUnsettled(TState& s, std::uint8_t g) { s.unsettled[g >> 6] |= std::uint64_t(1) << (g & 63); }
 
 // Builds the layout from the cells' group numbers and the group tables; false
 // when they disagree: a cell outside groups 1 to groupCount, or a group whose
@@ -55,6 +62,7 @@ bool buildLayout(TLayout& layout) {
     if (g < 1 || g > groups || layout.size[g] >= groupSize[g] || layout.size[g] >= maxGroupSize)
       return false;
     layout.member[g][layout.size[g]++] = i;
+    layout.groupOf[i] = g;
   }
   for (std::uint8_t g = 1; g <= groups; ++g)
     if (layout.size[g] != groupSize[g]) return false;
@@ -76,9 +84,10 @@ struct TQueue {
 
 // Takes digit bit from the options of empty cell p; false when none are left.
 // A cell left with a single option waits in the queue to be placed.
-bool take(TState& s, std::uint8_t p, std::uint8_t bit, TQueue& queue) {
+bool take(TState& s, const TLayout& layout, std::uint8_t p, std::uint8_t bit, TQueue& queue) {
   if (s.digit[p] != 0 || (s.options[p] & bit) == 0) return true;
   s.options[p] &= std::uint8_t(~bit);
+  markUnsettled(s, layout.groupOf[p]);
   if (s.options[p] == 0) return false;
   if ((s.options[p] & (s.options[p] - 1)) == 0) queue.cell[queue.count++] = p;
   return true;
@@ -93,17 +102,17 @@ bool place(TState& s, const TLayout& layout, std::uint8_t c, std::uint8_t d, TQu
   s.digit[c] = d;
   s.options[c] = bit;
   --s.open;
+  markUnsettled(s, layout.groupOf[c]);
   for (std::uint8_t k = 0; k < layout.peerCount[c]; ++k)
-    if (!take(s, layout.peer[c][k], bit, queue)) return false;
+    if (!take(s, layout, layout.peer[c][k], bit, queue)) return false;
   return true;
 }
 
 // Applies the rules to group g: a digit of the group that none of its empty
 // cells can take is a contradiction; a digit that one cell alone can take is
 // placed there; a digit that several can take leaves every cell bound to all
-// of them. Returns false on a contradiction; sets changed when it placed a
-// digit or took an option.
-bool settleGroup(TState& s, const TLayout& layout, std::uint8_t g, TQueue& queue, bool& changed) {
+// of them. Returns false on a contradiction.
+bool settleGroup(TState& s, const TLayout& layout, std::uint8_t g, TQueue& queue) {
   const std::uint8_t size = layout.size[g];
   const std::uint8_t* member = layout.member[g];
   std::uint8_t once = 0, twice = 0, held = 0;
@@ -124,37 +133,44 @@ bool settleGroup(TState& s, const TLayout& layout, std::uint8_t g, TQueue& queue
       for (std::uint8_t k = 0; k < size; ++k) {
         if (s.digit[member[k]] == 0 && (s.options[member[k]] & bit) != 0) {
           if (!place(s, layout, member[k], d, queue)) return false;
-          changed = true;
           break;
         }
       }
       continue;
     }
+    // The cells of the group that can take d; when a placement above took d
+    // from the last of them, the group cannot hold d.
     TCellSet reach = {{~std::uint64_t(0), ~std::uint64_t(0), ~std::uint64_t(0)}};
-    for (std::uint8_t k = 0; k < size; ++k)
-      if (s.digit[member[k]] == 0 && (s.options[member[k]] & bit) != 0)
+    bool anyCell = false;
+    for (std::uint8_t k = 0; k < size; ++k) {
+      if (s.digit[member[k]] == 0 && (s.options[member[k]] & bit) != 0) {
         reach = reach & layout.bound.bound[member[k]];
-    const bool alive = forEachCell(reach, [&](std::uint8_t p) {
-      if (s.digit[p] == 0 && (s.options[p] & bit) != 0) changed = true;
-      return take(s, p, bit, queue);
-    });
+        anyCell = true;
+      }
+    }
+    if (!anyCell) return false;
+    const bool alive =
+        forEachCell(reach, [&](std::uint8_t p) { return take(s, layout, p, bit, queue); });
     if (!alive) return false;
   }
   return true;
 }
 
 // Applies the rules until they change nothing more; false on a
-// contradiction.
+// contradiction. A group is looked at again only when one of its cells has
+// changed since: the rules find nothing new in the others. Whatever the
+// order, the rules end in the same state.
 bool settle(TState& s, const TLayout& layout, TQueue& queue) {
   for (;;) {
     while (queue.count != 0) {
       const std::uint8_t c = queue.cell[--queue.count];
       if (s.digit[c] == 0 && !place(s, layout, c, lowestDigit(s.options[c]), queue)) return false;
     }
-    bool changed = false;
-    for (std::uint8_t g = 1; g <= layout.groups; ++g)
-      if (!settleGroup(s, layout, g, queue, changed)) return false;
-    if (!changed && queue.count == 0) return true;
+    const int w = s.unsettled[0] != 0 ? 0 : 1;
+    if (s.unsettled[w] == 0) return true;
+    const std::uint8_t g = std::uint8_t(w * 64 + std::countr_zero(s.unsettled[w]));
+    s.unsettled[w] &= s.unsettled[w] - 1;
+    if (!settleGroup(s, layout, g, queue)) return false;
   }
 }
 
@@ -189,8 +205,11 @@ struct TSearch {
 };
 
 // Counts the solutions from start, up to limit, or until the search has
-// tried solverTryLimit digits.
-std::uint8_t search(TSearch& w, std::uint8_t limit, TSolution& solution) {
+// tried tryLimit digits. pick(untried) chooses which of a branch cell's
+// untried options comes next.
+template <typename TPick>
+std::uint8_t search(TSearch& w, std::uint8_t limit, TSolution& solution, std::uint32_t tryLimit,
+                    TPick pick) {
   std::memset(&solution, 0, sizeof solution);
   solution.decided = 1;
   if (limit == 0) return 0;
@@ -218,11 +237,11 @@ std::uint8_t search(TSearch& w, std::uint8_t limit, TSolution& solution) {
     while (depth > 0 && w.level[depth - 1].untried == 0) --depth;
     if (depth == 0) return solution.count;
     TLevel& top = w.level[depth - 1];
-    const std::uint8_t d = lowestDigit(top.untried);
+    const std::uint8_t d = pick(top.untried);
     top.untried &= std::uint8_t(~digitBit(d));
     s = top.before;
     w.queue.count = 0;
-    if (++tries > solverTryLimit) {
+    if (++tries > tryLimit) {
       solution.decided = 0;
       return solution.count;
     }
@@ -240,6 +259,7 @@ bool startSearch(TSearch& w, TKeep keep, TPlaced placed) {
   TState& s = w.start;
   std::memset(&s, 0, sizeof s);
   s.open = n;
+  for (std::uint8_t g = 1; g <= w.layout.groups; ++g) markUnsettled(s, g);
   for (std::uint8_t i = 1; i <= n; ++i) s.options[i] = groupFullMask(cells[i].group) & keep(i);
   w.queue.count = 0;
   for (std::uint8_t i = 1; i <= n; ++i) {
@@ -258,7 +278,7 @@ bool startSearch(TSearch& w, TKeep keep, TPlaced placed) {
 }
 
 std::uint8_t solveFrom(TSearch& w, bool alive, std::uint8_t limit, TSolution& solution) {
-  if (alive) return search(w, limit, solution);
+  if (alive) return search(w, limit, solution, solverTryLimit, lowestDigit);
   std::memset(&solution, 0, sizeof solution);
   solution.decided = 1;
   return 0;
@@ -313,4 +333,19 @@ bool findSolutionDigit(const TSolution& solution, TDigitHint& hint) {
   hint.cell = best;
   hint.digit = solution.digit[best];
   return true;
+}
+
+std::uint8_t solveAtRandom(TSolution& solution, TRandom& random, std::uint32_t tryLimit) {
+  TSearch work;
+  const bool alive = startSearch(
+      work, [](std::uint8_t) { return std::uint8_t(0xFF); }, [](std::uint8_t) { return std::uint8_t(0); });
+  if (!alive) return solveFrom(work, false, 1, solution);
+  // Any one of the untried options, each as likely as the others.
+  const auto pick = [&random](std::uint8_t untried) {
+    std::uint8_t d = lowestDigit(untried);
+    for (std::uint32_t skip = randomBelow(random, countDigits(untried)); skip > 0; --skip)
+      d = lowestDigit(std::uint8_t(untried & ~((2u << d) - 1)));
+    return d;
+  };
+  return search(work, 1, solution, tryLimit, pick);
 }

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots: starts the program on an Xvfb server of its
-# own, works through a real 15 x 10 puzzle from the test data with the mouse
-# and the keyboard as a user would (xdotool), and saves a picture of just the
-# window at each stage into docs/images/:
+# own, works through a 15 x 10 puzzle of the test data (one that the program's
+# generator made) with the mouse and the keyboard as a user would (xdotool),
+# and saves a picture of just the window at each stage into docs/images/:
 #   grid.png    grid mode, every wall of the puzzle drawn with the mouse;
 #   digits.png  digits mode, the given digits typed, "opties" ticked;
 #   play.png    play mode in the middle of the solve, after a run of hint
 #               clicks, with the green and red frames of a hint on the board.
 #
-# Usage: scripts/screenshots.sh [puzzle id]     (w15h10-771 by default)
+# Usage: scripts/screenshots.sh [puzzle id]     (basic-15x10-2 by default)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-puzzle=${1:-w15h10-771}
+puzzle=${1:-basic-15x10-2}
 
 if [ -z "${QUOR_SHOTS_INSIDE:-}" ]; then
   "$top/scripts/setup.sh"

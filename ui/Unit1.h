@@ -214,6 +214,20 @@ QString helpPageAddress();
 void setUrlOpener(std::function<void(const QUrl&, std::function<void(bool)>)> opener);
 
 // ---------------------------------------------------------------------------
+// New puzzles
+
+// Ctrl+N (a basic puzzle) and Ctrl+Shift+N (a deep one): in grid mode a new
+// puzzle of the board's size, from the next seed; in the other modes
+// nothing. Returns whether the key was one of the two.
+bool newPuzzleKey(int qtKey, Qt::KeyboardModifiers modifiers);
+// Makes a puzzle of the board's size in grid mode and takes it in as the
+// user would: its walls drawn, "cijfers", its givens typed, "zoek..".
+void newPuzzle(TPuzzleLevel level, std::uint64_t seed);
+// Where the seeds of new puzzles come from: the clock in nanoseconds unless
+// a test sets another source (none puts the clock back).
+void setPuzzleSeedSource(std::function<std::uint64_t()> source);
+
+// ---------------------------------------------------------------------------
 // Board input
 
 extern std::uint8_t hoverCell;    // the cell whose option is framed under the mouse

@@ -17,8 +17,8 @@
 
 namespace {
 
-const char* const smallPuzzle = "w6h6-1589";  // has groups of five cells and of fewer
-const char* const largePuzzle = "w15h10-771";
+const char* const smallPuzzle = "basic-6x6-1";  // has groups of five cells and of fewer
+const char* const largePuzzle = "basic-15x10-1";
 
 std::size_t at(int n) { return cellWordOffset + 4 * std::size_t(n - 1); }
 

@@ -1,4 +1,4 @@
-// Writes the fuzzer's seed files: good puzzle files of real puzzles in each
+// Writes the fuzzer's seed files: good puzzle files of test puzzles in each
 // of the four modes, named quor_<puzzle>_<mode>, into the folder given as the
 // only argument.
 #include <QString>
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const char* modeNames[] = {"grid", "digits", "play", "solved"};
-  const char* puzzles[] = {"w6h6-1589", "w8h8-305", "w15h10-88"};
+  const char* puzzles[] = {"basic-6x6-1", "basic-8x8-1", "deep-15x10-2"};
   int written = 0;
   for (const char* id : puzzles) {
     for (TGameMode m = gmGrid; m <= gmSolved; ++m) {

@@ -1,4 +1,4 @@
-// Real puzzles put on the board in each of the four modes, as the program
+// Test puzzles put on the board in each of the four modes, as the program
 // would have them at that stage, for saving and loading.
 #pragma once
 

@@ -22,8 +22,8 @@
 
 namespace {
 
-const char* const smallPuzzle = "w6h6-456";
-const char* const largePuzzle = "w15h10-694";
+const char* const smallPuzzle = "basic-6x6-2";
+const char* const largePuzzle = "basic-15x10-2";
 
 // Puts the small puzzle on the board in play mode and gives the bytes of its
 // file.

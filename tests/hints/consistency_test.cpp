@@ -83,7 +83,7 @@ TEST(ConsistencyRealPuzzles, GivensAndSolutionsAreConsistent) {
 // the forced moves that follow it, ends in a contradiction that the check
 // reports.
 TEST(ConsistencyRealPuzzles, WrongDigitIsCaughtByForcedMoves) {
-  const TestPuzzle& p = testPuzzle("w6h6-1589");
+  const TestPuzzle& p = testPuzzle("basic-6x6-2");
   loadGivens(p);
   std::uint8_t wrongCell = 0, wrongDigit = 0;
   for (std::uint8_t i = 1; i <= 36 && wrongCell == 0; ++i) {

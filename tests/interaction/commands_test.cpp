@@ -196,12 +196,16 @@ TEST_F(CommandTest, CommandsThatDoNotApplyAreIgnored) {
 }
 
 TEST_F(CommandTest, ClearByMode) {
-  const TestPuzzle& p = testPuzzle("w6h6-1589");
+  const TestPuzzle& p = testPuzzle(QUOR_HINTS_SOLVE);
+  // The first empty cell, and the first cell with a given digit.
+  int empty = 1, given = 1;
+  while (p.givens[std::size_t(empty - 1)] != 0) ++empty;
+  while (p.givens[std::size_t(given - 1)] == 0) ++given;
   enterPuzzle(p);
   click(Form1->playBtn);
-  cursorTo(1);
-  type(char('0' + p.solution[0]));
-  ASSERT_EQ(cells[1].kind, dkPlayed);
+  cursorTo(empty);
+  type(char('0' + p.solution[std::size_t(empty - 1)]));
+  ASSERT_EQ(cells[empty].kind, dkPlayed);
   click(Form1->hintBtn);
   click(Form1->hintBtn);
   ASSERT_GT(hintCount, 0);
@@ -212,14 +216,14 @@ TEST_F(CommandTest, ClearByMode) {
   for (int i = 1; i <= 36; ++i) ASSERT_EQ(cells[i].digit, p.givens[std::size_t(i - 1)]) << i;
   // Back to digits mode: played digits go, given ones stay; clear then
   // removes the given digits too.
-  type(char('0' + p.solution[0]));
+  type(char('0' + p.solution[std::size_t(empty - 1)]));
   click(Form1->digitBtn);
   EXPECT_EQ(gameMode, gmDigits);
-  EXPECT_EQ(cells[1].digit, 0);
-  EXPECT_EQ(cells[4].digit, 3);
+  EXPECT_EQ(cells[empty].digit, 0);
+  EXPECT_EQ(cells[given].digit, p.givens[std::size_t(given - 1)]);
   click(Form1->clearBtn);
   for (int i = 1; i <= 36; ++i) ASSERT_EQ(cells[i].digit, 0) << i;
-  EXPECT_EQ(cells[1].options, fullMask[groupSize[cells[1].group]]);
+  EXPECT_EQ(cells[given].options, fullMask[groupSize[cells[given].group]]);
   // The grid command empties everything but the walls.
   const std::uint8_t walls8 = cells[8].walls;
   click(Form1->gridBtn);
@@ -316,7 +320,7 @@ TEST_F(CommandTest, WallStrokesActInTheirEdgeZonesOnly) {
 }
 
 TEST_F(CommandTest, CursorKeysStopAtTheBoardsEnds) {
-  const TestPuzzle& p = testPuzzle("w15h10-771");
+  const TestPuzzle& p = testPuzzle("basic-15x10-1");
   loadGrid(p);
   click(Form1->digitBtn);
   ASSERT_EQ(gameMode, gmDigits);

@@ -19,8 +19,8 @@
 
 namespace {
 
-const char* const sixBySix = "w6h6-1589";  // a hint is found at every step
-const char* const fifteenByTen = "w15h10-250";
+const char* const sixBySix = "basic-6x6-1";  // a hint is found at every step
+const char* const fifteenByTen = "deep-15x10-1";
 
 // The bytes of a file of the puzzle id in mode m, the board as it stands at that
 // stage (play mode with some digits played and some options struck out); the

@@ -178,8 +178,8 @@ TEST_F(HintTest, LastHintSolvesTheBoardInTheSameClick) {
     Form1 = new TForm1;
     Form1->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-    const TestPuzzle& p = testPuzzle("w6h6-1589");
-    startPlay("w6h6-1589", options);
+    const TestPuzzle& p = testPuzzle("basic-6x6-1");
+    startPlay("basic-6x6-1", options);
     // Type the solution but for the last empty cell.
     int last = 0;
     for (int i = 36; i >= 1; --i)

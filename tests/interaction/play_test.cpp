@@ -93,17 +93,21 @@ TEST_F(PlayTest, StalledHintsFinishedByTyping) {
 // Solving by hand without any hint: no count in the message; given digits
 // cannot be overtyped or deleted in play mode.
 TEST_F(PlayTest, SolvedByHandWithoutHints) {
-  const TestPuzzle& p = testPuzzle("w6h6-1589");
+  const TestPuzzle& p = testPuzzle("basic-6x6-1");
   enterPuzzle(p);
   click(Form1->playBtn);
   ASSERT_EQ(gameMode, gmPlay);
-  // Cell 4 holds the given 3: typing 3 again or deleting it changes nothing.
-  ASSERT_EQ(cells[4].digit, 3);
-  cursorTo(4);
-  type('3');
+  // On the first given cell, typing its digit again or deleting it changes
+  // nothing.
+  int given = 1;
+  while (p.givens[std::size_t(given - 1)] == 0) ++given;
+  const std::uint8_t d = p.givens[std::size_t(given - 1)];
+  ASSERT_EQ(cells[given].digit, d);
+  cursorTo(given);
+  type(char('0' + d));
   key(Qt::Key_Delete);
-  EXPECT_EQ(cells[4].digit, 3);
-  EXPECT_EQ(cells[4].kind, dkGiven);
+  EXPECT_EQ(cells[given].digit, d);
+  EXPECT_EQ(cells[given].kind, dkGiven);
   typeSolution(p);
   ASSERT_EQ(gameMode, gmSolved);
   EXPECT_EQ(message(), "Puzzel is opgelost. Gefeliciteerd !");

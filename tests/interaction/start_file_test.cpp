@@ -17,7 +17,7 @@
 
 namespace {
 
-const char* const puzzleId = "w6h6-1589";
+const char* const puzzleId = "basic-6x6-1";
 
 // The bytes of the puzzle's file in mode m; the model is reset afterwards.
 QByteArray puzzleFile(TGameMode m) {

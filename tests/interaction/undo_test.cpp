@@ -337,13 +337,13 @@ TEST_F(UndoTest, EveryStepOfASessionTakenBackAndDoneAgain) {
   }
 
   // Play mode: a hint shown and dropped, a cursor move, "opties" off and on.
+  // The option is struck after the hint is carried out, so that no hint
+  // fills its cell before "reset opts." gives it back.
   click(Form1->playBtn);
   ASSERT_EQ(gameMode, gmPlay);
   states = {boardSnapshot()};
   hint();
   key(Qt::Key_Up);
-  strikeAnOption();
-  stepTaken();
   typeADigit();
   stepTaken();
   tick(Form1->CheckBox1);
@@ -351,11 +351,15 @@ TEST_F(UndoTest, EveryStepOfASessionTakenBackAndDoneAgain) {
   hint();
   hint();
   stepTaken();
+  strikeAnOption();
+  stepTaken();
   click(Form1->optresetBtn);
   stepTaken();
   click(Form1->clearBtn);
   stepTaken();
   ASSERT_EQ(gameMode, gmPlay);
+  ASSERT_EQ(states.size(), 6u);
+  for (std::size_t k = 1; k < states.size(); ++k) ASSERT_FALSE(states[k] == states[k - 1]) << k;
   for (std::size_t k = states.size() - 1; k > 0; --k) {
     undo();
     ASSERT_EQ(snapshotDifference(states[k - 1], boardSnapshot()), "") << "undo to state " << k - 1;

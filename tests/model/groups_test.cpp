@@ -168,7 +168,7 @@ TEST_F(GroupsTest, BuildTouchesNoOtherFieldAndInitOptionsFollowsSizes) {
 }
 
 TEST_F(GroupsTest, IndexGroupsReproducesABuild) {
-  const TestPuzzle& p = testPuzzle("w15h10-771");
+  const TestPuzzle& p = testPuzzle("basic-15x10-1");
   loadGrid(p);
   ASSERT_EQ(buildGroups(), 0);
   const std::uint8_t count = groupCount;

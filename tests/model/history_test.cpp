@@ -29,7 +29,7 @@ bool recordChange(THistory& history, void (*change)()) {
 
 class HistoryTest : public ::testing::Test {
  protected:
-  void SetUp() override { loadGivens(testPuzzle("w6h6-1589")); }
+  void SetUp() override { loadGivens(testPuzzle("basic-6x6-4")); }
   THistory history;
 };
 

@@ -131,7 +131,7 @@ TEST_F(PlacementTest, RecomputeOnEmptyBoardGivesFullMasks) {
 }
 
 TEST_F(PlacementTest, SolvedOnlyWhenEveryCellHoldsADigit) {
-  const TestPuzzle& p = testPuzzle("w6h6-1589");
+  const TestPuzzle& p = testPuzzle("basic-6x6-1");
   loadGivens(p);
   EXPECT_FALSE(isSolved());
   for (std::size_t i = 0; i < p.solution.size(); ++i) {

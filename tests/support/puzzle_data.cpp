@@ -43,6 +43,56 @@ std::vector<TestPuzzle> readPuzzles(std::ifstream& in) {
 
 }  // namespace
 
+TestPuzzle madePuzzle(const std::string& id) {
+  std::istringstream fields(id);
+  std::string level;
+  int width = 0, height = 0;
+  char x = 0, dash = 0;
+  std::uint64_t seed = 0;
+  std::getline(fields, level, '-');
+  fields >> width >> x >> height >> dash >> seed;
+  if (!fields || !fields.eof() || x != 'x' || dash != '-' || (level != "basic" && level != "deep"))
+    throw std::runtime_error("no generator puzzle id: " + id);
+  TPuzzle made;
+  if (!makePuzzle(std::uint8_t(width), std::uint8_t(height), level == "basic" ? plBasic : plDeep, seed, made))
+    throw std::runtime_error("no puzzle of that size: " + id);
+  TestPuzzle p;
+  p.id = id;
+  p.width = width;
+  p.height = height;
+  for (int a = 1; a <= width * height; ++a) {
+    // Groups 1 to 26 are the letters A to Z, 27 to 52 a to z.
+    const int g = made.group[a];
+    if (g < 1 || g > 52) throw std::runtime_error("too many groups for letters: " + id);
+    p.layout += char(g <= 26 ? 'A' + g - 1 : 'a' + g - 27);
+    p.givens.push_back(made.given[a]);
+    p.solution.push_back(made.solution[a]);
+  }
+  return p;
+}
+
+std::string puzzleLine(const TestPuzzle& p) {
+  std::string givens;
+  int empty = 0;
+  const auto endRun = [&] {
+    for (; empty > 0; empty -= 26) givens += char('a' + (empty < 26 ? empty : 26) - 1);
+    empty = 0;
+  };
+  for (std::uint8_t d : p.givens) {
+    if (d == 0) {
+      ++empty;
+      continue;
+    }
+    endRun();
+    givens += char('0' + d);
+  }
+  endRun();
+  std::string solution;
+  for (std::uint8_t d : p.solution) solution += char('0' + d);
+  return p.id + '\t' + std::to_string(p.width) + '\t' + std::to_string(p.height) + '\t' + givens + '\t' +
+         p.layout + '\t' + solution;
+}
+
 const std::vector<TestPuzzle>& testPuzzles() {
   static const std::vector<TestPuzzle> puzzles = [] {
     std::ifstream in(QUOR_TEST_DATA_DIR "/puzzles.tsv");

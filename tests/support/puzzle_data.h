@@ -1,4 +1,5 @@
-// Real puzzles from the test data, and ways to put one on the model's board.
+// The test puzzles, made by the program's generator, and the published ones
+// beside the checkout; ways to put one on the model's board.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,14 @@ const TestPuzzle& testPuzzle(const std::string& id);
 // there, so that the tests that need them can skip, saying so.
 const std::vector<TestPuzzle>& samplePuzzles();
 const char* samplePuzzlePath();
+
+// The puzzle that the program's generator makes for an id of the form
+// level-WIDTHxHEIGHT-seed: "basic-6x6-3" is the basic puzzle of 6 x 6 cells
+// from seed 3, "deep-15x10-1" a deep one. Throws for an id of another form.
+TestPuzzle madePuzzle(const std::string& id);
+
+// A puzzle as its line of puzzles.tsv, without the line's end.
+std::string puzzleLine(const TestPuzzle& p);
 
 // The wall bits of every cell (by cell - 1) that the puzzle's layout gives:
 // the border, and every side between cells of different groups, in both cells.

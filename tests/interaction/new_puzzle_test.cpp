@@ -1,0 +1,170 @@
+// New puzzles from the keyboard: Ctrl+N and Ctrl+Shift+N in grid mode, and
+// nothing from them in the other modes.
+#include <cstring>
+
+#include "model_snapshot.h"
+#include "window_fixture.h"
+
+namespace {
+
+class NewPuzzleTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    setPuzzleSeedSource([this] { return nextSeed++; });
+  }
+  void TearDown() override {
+    setPuzzleSeedSource(nullptr);
+    WindowTest::TearDown();
+  }
+
+  static void newPuzzleKeys(TPuzzleLevel level) {
+    QTest::keyClick(Form1, Qt::Key_N, level == plDeep ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+  }
+
+  // The board made as small as the size buttons go, for quick puzzles.
+  static void smallBoard(int width, int height) {
+    while (gridWidth > width) tapSizeButton(Form1->hminBtn);
+    while (gridHeight > height) tapSizeButton(Form1->vminBtn);
+    ASSERT_EQ(gridWidth, width);
+    ASSERT_EQ(gridHeight, height);
+  }
+
+  std::uint64_t nextSeed = 41;
+};
+
+// What the window shows and the model holds, beside the board itself.
+struct TWindowState {
+  ModelSnapshot model;
+  QString message;
+  std::uint8_t cursor, hints;
+};
+
+TWindowState windowState() { return TWindowState{takeSnapshot(), WindowTest::message(), cursorCell, hintCount}; }
+
+TEST_F(NewPuzzleTest, MakesAPuzzleOfTheBoardsSizeAndPlaysIt) {
+  struct Case {
+    TPuzzleLevel level;
+    const char* message;
+  };
+  tick(Form1->CheckBox1);  // the options too must show as the model has them
+  for (const Case& c : {Case{plBasic, "nieuwe puzzel: basis"}, Case{plDeep, "nieuwe puzzel: diep"}}) {
+    click(Form1->gridBtn);
+    smallBoard(8, 6);
+    drag(at(10, 30, 20), at(10, 45, 20));  // a wall of the user's own
+    const std::uint64_t seed = nextSeed;
+    newPuzzleKeys(c.level);
+    EXPECT_EQ(nextSeed, seed + 1) << c.message;
+
+    EXPECT_EQ(gameMode, gmPlay) << c.message;
+    EXPECT_EQ(message(), c.message);
+    EXPECT_TRUE(Form1->playBtn->isPressed()) << c.message;
+    EXPECT_FALSE(Form1->hplusBtn->isEnabled()) << c.message;
+    EXPECT_EQ(hintCount, 0) << c.message;
+    EXPECT_EQ(cursorCell, 1) << c.message;
+    EXPECT_EQ(boardPictureFault(), "") << c.message;
+
+    // The board holds the puzzle of that seed as the model puts it there:
+    // its walls, groups, givens and the options they leave, and nothing else.
+    TPuzzle puzzle;
+    ASSERT_TRUE(makePuzzle(8, 6, c.level, seed, puzzle)) << c.message;
+    const ModelSnapshot shown = takeSnapshot();
+    placePuzzle(puzzle);
+    const ModelSnapshot expected = takeSnapshot();
+    EXPECT_EQ(shown.width, 8);
+    EXPECT_EQ(shown.height, 6);
+    EXPECT_EQ(std::memcmp(shown.cellArray, expected.cellArray, sizeof shown.cellArray), 0) << c.message;
+    EXPECT_EQ(shown.count, expected.count) << c.message;
+    EXPECT_EQ(std::memcmp(shown.members, expected.members, sizeof shown.members), 0) << c.message;
+  }
+}
+
+// The new puzzle begins play mode, and with it a new undo history: Ctrl+Z
+// neither takes it back nor brings back the walls drawn before.
+TEST_F(NewPuzzleTest, UndoStartsAfresh) {
+  smallBoard(6, 6);
+  drag(at(8, 30, 20), at(8, 45, 20));
+  newPuzzleKeys(plBasic);
+  ASSERT_EQ(gameMode, gmPlay);
+  const ModelSnapshot made = takeSnapshot();
+  QTest::keyClick(Form1, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(takeSnapshot() == made);
+  EXPECT_EQ(gameMode, gmPlay);
+}
+
+// A basic puzzle made here is solved by clicks on the hint button alone.
+TEST_F(NewPuzzleTest, HintButtonSolvesABasicPuzzle) {
+  tick(Form1->CheckBox1);
+  ASSERT_TRUE(Form1->CheckBox1->isChecked());
+  smallBoard(6, 6);
+  newPuzzleKeys(plBasic);
+  ASSERT_EQ(gameMode, gmPlay);
+  for (int clicks = 0; clicks < 300 && gameMode == gmPlay; ++clicks) click(Form1->hintBtn);
+  EXPECT_EQ(gameMode, gmSolved);
+  EXPECT_EQ(message(), "Puzzel is opgelost. Gefeliciteerd ! (" + QString::number(hintCount) + " hints)");
+}
+
+// In digits, play and solved mode the keys only drop a pending hint, as
+// every key does; no seed is taken.
+TEST_F(NewPuzzleTest, NothingOutsideGridMode) {
+  tick(Form1->CheckBox1);
+  smallBoard(6, 6);
+  newPuzzleKeys(plBasic);
+  ASSERT_EQ(gameMode, gmPlay);
+  const std::uint64_t seed = nextSeed;
+
+  // Both keys leave everything as it was but a pending hint, which any key
+  // drops.
+  const auto expectNothingFromTheKeys = [this, seed](const char* mode) {
+    const TWindowState before = windowState();
+    for (TPuzzleLevel level : {plBasic, plDeep}) newPuzzleKeys(level);
+    const TWindowState after = windowState();
+    EXPECT_TRUE(after.model == before.model) << mode;
+    EXPECT_EQ(after.message, before.message) << mode;
+    EXPECT_EQ(after.cursor, before.cursor) << mode;
+    EXPECT_EQ(after.hints, before.hints) << mode;
+    EXPECT_EQ(pendingHint, hkNone) << mode;
+    EXPECT_EQ(nextSeed, seed) << mode;
+  };
+  click(Form1->hintBtn);
+  ASSERT_NE(pendingHint, hkNone);
+  expectNothingFromTheKeys("play, a hint pending");
+
+  for (int clicks = 0; clicks < 300 && gameMode == gmPlay; ++clicks) click(Form1->hintBtn);
+  ASSERT_EQ(gameMode, gmSolved);
+  expectNothingFromTheKeys("solved");
+
+  click(Form1->digitBtn);
+  ASSERT_EQ(gameMode, gmDigits);
+  expectNothingFromTheKeys("digits");
+}
+
+// Only Ctrl with N, with or without Shift: N alone, Alt+Ctrl+N and Ctrl+M
+// make nothing.
+TEST_F(NewPuzzleTest, OtherKeysMakeNothing) {
+  smallBoard(6, 6);
+  const ModelSnapshot before = takeSnapshot();
+  QTest::keyClick(Form1, Qt::Key_N);
+  QTest::keyClick(Form1, Qt::Key_N, Qt::ShiftModifier);
+  QTest::keyClick(Form1, Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
+  QTest::keyClick(Form1, Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(gameMode, gmGrid);
+  EXPECT_TRUE(takeSnapshot() == before);
+  EXPECT_EQ(nextSeed, 41u);
+}
+
+// With the clock as the source of seeds, the next press makes another puzzle.
+TEST_F(NewPuzzleTest, SeedsFromTheClockDiffer) {
+  setPuzzleSeedSource(nullptr);
+  smallBoard(6, 6);
+  newPuzzleKeys(plBasic);
+  ASSERT_EQ(gameMode, gmPlay);
+  const ModelSnapshot first = takeSnapshot();
+  click(Form1->gridBtn);
+  newPuzzleKeys(plBasic);
+  ASSERT_EQ(gameMode, gmPlay);
+  const ModelSnapshot second = takeSnapshot();
+  EXPECT_NE(std::memcmp(first.cellArray, second.cellArray, sizeof first.cellArray), 0);
+}
+
+}  // namespace
