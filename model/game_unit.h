@@ -198,7 +198,7 @@ constexpr std::uint8_t solutionLimit = 2;
 // the window waiting: a puzzle with a unique solution needs a few thousand
 // at most, about 10 ms; boards with a handful of digits scattered at random
 // can need millions.
-constexpr std::uint32_t solverTryLimit = 50000;
+constexpr std::uint32_t solverTryLimit = 20000;
 
 struct TSolution {
   std::uint8_t count;                // solutions found, 0 up to the limit
