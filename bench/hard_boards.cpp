@@ -94,38 +94,14 @@ void scatterDigits(const std::string& layout, unsigned seed, const char* program
   gameMode = gmPlay;
 }
 
-TBoard keep(const std::string& name) {
-  TBoard b;
-  b.name = name;
-  b.width = gridWidth;
-  b.height = gridHeight;
-  b.groups = groupCount;
-  std::memcpy(b.cellArray, cells, sizeof cells);
-  std::memcpy(b.sizes, groupSize, sizeof groupSize);
-  std::memcpy(b.members, groupMembers, sizeof groupMembers);
-  return b;
-}
+TBoard keep(const std::string& name) { return TBoard{name, saveModel()}; }
 
 void restore(const TBoard& b) {
-  gridWidth = b.width;
-  gridHeight = b.height;
-  groupCount = b.groups;
-  std::memcpy(cells, b.cellArray, sizeof cells);
-  std::memcpy(groupSize, b.sizes, sizeof groupSize);
-  std::memcpy(groupMembers, b.members, sizeof groupMembers);
+  restoreModel(b.state);
   gameMode = gmPlay;
 }
 
-bool basicHint() {
-  TDigitHint hint = {};
-  if (findSingleOption(hint) || findOnlyCell(hint))
-    return placeDigit(hint.cell, hint.digit, dkPlayed);
-  THintMarks marks = {};
-  if (!findExclusion(marks) && !findSubset(marks)) return false;
-  for (const TOptionMark& e : marks.entry)
-    if (e.cell != 0) cells[e.cell].options &= std::uint8_t(~e.removeMask);
-  return true;
-}
+bool basicHint() { return carryOutNextHint(0) != hsNone; }
 
 TDeeperFind deeperClick(bool carry, const TSolution* kept) {
   TSolution worked;
@@ -136,14 +112,12 @@ TDeeperFind deeperClick(bool carry, const TSolution* kept) {
   if (checkSolution(solution, wrong) != 0) return dfWrongCells;
   TMarkList list;
   if (findBoundSubset(list, boundSubsetHintSize)) {
-    if (carry)
-      for (int k = 1; k <= list.count; ++k)
-        cells[list.entry[k].cell].options &= std::uint8_t(~list.entry[k].removeMask);
+    if (carry) removeHintOptions(list);
     return dfBoundSubset;
   }
   TWhatIfHint whatIf = {};
   if (findWhatIf(whatIf)) {
-    if (carry) cells[whatIf.cell].options &= std::uint8_t(~(1u << whatIf.digit));
+    if (carry) strikeOption(whatIf.cell, whatIf.digit);
     return dfWhatIf;
   }
   TDigitHint hint = {};

@@ -35,10 +35,7 @@ void scatterDigits(const std::string& layout, unsigned seed, const char* program
 // The whole model state of one board, put back before each run.
 struct TBoard {
   std::string name;
-  std::uint8_t width, height, groups;
-  TCell cellArray[maxCells + 1];
-  std::uint8_t sizes[maxGroups + 1];
-  std::uint8_t members[maxGroupSize + 1][maxGroups + 1];
+  TModelState state;
 };
 
 // The board as it is now, and the board put back in play mode.

@@ -35,6 +35,29 @@ void resetModel() {
   std::memset(groupMembers, 0, sizeof groupMembers);
 }
 
+TModelState saveModel() {
+  TModelState state;
+  std::memset(&state, 0, sizeof state);
+  state.width = gridWidth;
+  state.height = gridHeight;
+  state.mode = gameMode;
+  std::memcpy(state.cellArray, cells, sizeof cells);
+  state.count = groupCount;
+  std::memcpy(state.sizes, groupSize, sizeof groupSize);
+  std::memcpy(state.members, groupMembers, sizeof groupMembers);
+  return state;
+}
+
+void restoreModel(const TModelState& state) {
+  gridWidth = state.width;
+  gridHeight = state.height;
+  gameMode = state.mode;
+  std::memcpy(cells, state.cellArray, sizeof cells);
+  groupCount = state.count;
+  std::memcpy(groupSize, state.sizes, sizeof groupSize);
+  std::memcpy(groupMembers, state.members, sizeof groupMembers);
+}
+
 std::uint8_t lowestDigit(std::uint8_t mask) {
   for (std::uint8_t bit = 1; bit <= 7; ++bit)
     if (mask & digitBit(bit)) return bit;

@@ -80,6 +80,20 @@ std::uint8_t groupFullMask(std::uint8_t g);
 // 10, every cell field 0, empty group tables, grid mode.
 void resetModel();
 
+// A copy of every piece of model state: the size, the mode, every cell and the
+// group tables; for work on the one board that must leave it as it was.
+struct TModelState {
+  std::uint8_t width, height;
+  TGameMode mode;
+  TCell cellArray[maxCells + 1];
+  std::uint8_t count;
+  std::uint8_t sizes[maxGroups + 1];
+  std::uint8_t members[maxGroupSize + 1][maxGroups + 1];
+};
+
+TModelState saveModel();
+void restoreModel(const TModelState& state);
+
 // ---------------------------------------------------------------------------
 // Small operations on masks and cells
 

@@ -193,33 +193,6 @@ bool growLayout(TLayout& layout, TRandom& random, std::uint8_t width, std::uint8
 // ---------------------------------------------------------------------------
 // The board
 
-// The model's board state, to be put back when the generator is done.
-struct TKeptModel {
-  std::uint8_t width, height;
-  TCell cellArray[maxCells + 1];
-  std::uint8_t groups;
-  std::uint8_t sizes[maxGroups + 1];
-  std::uint8_t members[maxGroupSize + 1][maxGroups + 1];
-};
-
-void keepBoard(TKeptModel& state) {
-  state.width = gridWidth;
-  state.height = gridHeight;
-  std::memcpy(state.cellArray, cells, sizeof cells);
-  state.groups = groupCount;
-  std::memcpy(state.sizes, groupSize, sizeof groupSize);
-  std::memcpy(state.members, groupMembers, sizeof groupMembers);
-}
-
-void restoreBoard(const TKeptModel& state) {
-  gridWidth = state.width;
-  gridHeight = state.height;
-  std::memcpy(cells, state.cellArray, sizeof cells);
-  groupCount = state.groups;
-  std::memcpy(groupSize, state.sizes, sizeof groupSize);
-  std::memcpy(groupMembers, state.members, sizeof groupMembers);
-}
-
 // Puts the layout's walls on the board and traces its groups.
 bool traceLayout(const TLayout& layout, TPuzzle& puzzle) {
   std::memcpy(puzzle.group, layout.group, sizeof puzzle.group);
@@ -337,8 +310,7 @@ bool makePuzzle(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std
   if (width < minWidth || width > maxWidth || height < minHeight || height > maxHeight ||
       level > plDeep)
     return false;
-  TKeptModel kept;
-  keepBoard(kept);
+  const TModelState kept = saveModel();
   TRandom random = seedRandom(seed);
   TPuzzle made;
   std::memset(&made, 0, sizeof made);
@@ -348,7 +320,7 @@ bool makePuzzle(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std
   while (!tryPuzzle(made, random)) {
   }
   puzzle = made;
-  restoreBoard(kept);
+  restoreModel(kept);
   return true;
 }
 

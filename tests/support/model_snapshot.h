@@ -7,36 +7,14 @@
 
 #include "game_unit.h"
 
-struct ModelSnapshot {
-  std::uint8_t width, height;
-  TGameMode mode;
-  TCell cellArray[maxCells + 1];
-  std::uint8_t count;
-  std::uint8_t sizes[maxGroups + 1];
-  std::uint8_t members[maxGroupSize + 1][maxGroups + 1];
+// The model's own copy of its state, compared byte for byte (it has no
+// padding, and saveModel zeroes it before filling it).
+using ModelSnapshot = TModelState;
 
-  bool operator==(const ModelSnapshot& other) const { return std::memcmp(this, &other, sizeof *this) == 0; }
-};
-
-inline ModelSnapshot takeSnapshot() {
-  ModelSnapshot s;
-  std::memset(&s, 0, sizeof s);
-  s.width = gridWidth;
-  s.height = gridHeight;
-  s.mode = gameMode;
-  std::memcpy(s.cellArray, cells, sizeof cells);
-  s.count = groupCount;
-  std::memcpy(s.sizes, groupSize, sizeof groupSize);
-  std::memcpy(s.members, groupMembers, sizeof groupMembers);
-  return s;
+inline bool operator==(const ModelSnapshot& a, const ModelSnapshot& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-inline void restoreSnapshot(const ModelSnapshot& s) {
-  gridWidth = s.width;
-  gridHeight = s.height;
-  gameMode = s.mode;
-  std::memcpy(cells, s.cellArray, sizeof cells);
-  groupCount = s.count;
-  std::memcpy(groupSize, s.sizes, sizeof groupSize);
-  std::memcpy(groupMembers, s.members, sizeof groupMembers);
-}
+inline ModelSnapshot takeSnapshot() { return saveModel(); }
+
+inline void restoreSnapshot(const ModelSnapshot& s) { restoreModel(s); }
