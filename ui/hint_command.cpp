@@ -247,6 +247,49 @@ void drawHintMarks(const TMarkList& marks) {
   for (int k = 1; k <= marks.count && k <= maxCells; ++k) drawOptionMark(canvas, marks.entry[k]);
 }
 
+namespace {
+
+// The four basic kinds in their order, each shown as found; true when the
+// click ends with one of them, or with the request to show the options that
+// the last two kinds work on.
+bool showBasicHint() {
+  if (findSingleOption(singleHint)) {
+    setMessage(QStringLiteral("enkele optie ") + QString::number(singleHint.digit));
+    moveCursor(singleHint.cell);
+    pendingHint = hkSingleOption;
+    countHint();
+    return true;
+  }
+  if (findOnlyCell(onlyCellHint)) {
+    setMessage(QStringLiteral("enige veld voor optie ") + QString::number(onlyCellHint.digit));
+    moveCursor(onlyCellHint.cell);
+    pendingHint = hkOnlyCell;
+    countHint();
+    return true;
+  }
+  if (!Form1->CheckBox1->isChecked()) {
+    setMessage(QStringLiteral("selecteer OPTIES voor meer hulp"));
+    return true;
+  }
+  if (findExclusion(exclusionHint)) {
+    pendingHint = hkExclusion;
+    setMessage(QStringLiteral("klik HINT om rode optie(s) te verwijderen"));
+    drawHintMarks(exclusionHint);
+    countHint();
+    return true;
+  }
+  if (findSubset(subsetHint)) {
+    drawHintMarks(subsetHint);
+    pendingHint = hkSubset;
+    setMessage(QStringLiteral("klik HINT om overbodige opties te verwijderen"));
+    countHint();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void TForm1::hintBtnClick(QObject*) {
   clearActiveControl();
   if (gameMode != gmPlay) return;
@@ -263,38 +306,7 @@ void TForm1::hintBtnClick(QObject*) {
     return;
   }
 
-  if (findSingleOption(singleHint)) {
-    setMessage(QStringLiteral("enkele optie ") + QString::number(singleHint.digit));
-    moveCursor(singleHint.cell);
-    pendingHint = hkSingleOption;
-    countHint();
-    return;
-  }
-  if (findOnlyCell(onlyCellHint)) {
-    setMessage(QStringLiteral("enige veld voor optie ") + QString::number(onlyCellHint.digit));
-    moveCursor(onlyCellHint.cell);
-    pendingHint = hkOnlyCell;
-    countHint();
-    return;
-  }
-  if (!CheckBox1->isChecked()) {
-    setMessage(QStringLiteral("selecteer OPTIES voor meer hulp"));
-    return;
-  }
-  if (findExclusion(exclusionHint)) {
-    pendingHint = hkExclusion;
-    setMessage(QStringLiteral("klik HINT om rode optie(s) te verwijderen"));
-    drawHintMarks(exclusionHint);
-    countHint();
-    return;
-  }
-  if (findSubset(subsetHint)) {
-    drawHintMarks(subsetHint);
-    pendingHint = hkSubset;
-    setMessage(QStringLiteral("klik HINT om overbodige opties te verwijderen"));
-    countHint();
-    return;
-  }
+  if (showBasicHint()) return;
   if (deeperHelp && !isSolved()) {
     const TSolution& solution = givensSolution();
     if (checkAgainstSolution(solution, false) || showDeeperHint(solution)) return;
