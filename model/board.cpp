@@ -64,13 +64,6 @@ std::uint8_t lowestDigit(std::uint8_t mask) {
   return 0;
 }
 
-std::uint8_t countDigits(std::uint8_t mask) {
-  std::uint8_t count = 0;
-  for (std::uint8_t d = 1; d <= 5; ++d)
-    if (mask & digitBit(d)) ++count;
-  return count;
-}
-
 bool isNeighbour(std::uint8_t a, std::uint8_t b) {
   const int ra = (a - 1) / gridWidth, ca = (a - 1) % gridWidth;
   const int rb = (b - 1) / gridWidth, cb = (b - 1) % gridWidth;

@@ -2,16 +2,12 @@
 // reads the board only, and the what-if, which tries digits on a copy of the
 // board and leaves the board as it found it; and the hint order of all the
 // kinds, carried out on the board.
-#include <bit>
 #include <cstring>
 
 #include "bound_cells.h"
 #include "game_unit.h"
 
 namespace {
-
-// The number of digits 1 to 5 in a mask, as countDigits counts them.
-inline int digitsIn(std::uint8_t mask) { return std::popcount(unsigned(mask & allDigits)); }
 
 // Cliques are never larger than this.
 constexpr std::uint8_t largestClique = 4;
@@ -78,11 +74,11 @@ bool extendClique(TCliqueSearch& search, std::uint8_t count, const TCellSet& can
                   std::uint8_t unionMask) {
   return !forEachCell(candidates, [&](std::uint8_t c) {
     const std::uint8_t u = unionMask | cells[c].options;
-    if (digitsIn(u) > search.size) return true;
+    if (countDigits(u) > search.size) return true;
     search.clique[count] = c;
     if (count + 1 == search.size) {
       search.unionMask = u;
-      return digitsIn(u) != search.size || !takesAnything(search);
+      return countDigits(u) != search.size || !takesAnything(search);
     }
     return !extendClique(search, std::uint8_t(count + 1),
                          above(candidates, c) & search.bound->bound[c], u);

@@ -7,6 +7,7 @@
 // numbered from 1, and 0 means none, so every table keeps its index 0 unused.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 
@@ -98,7 +99,17 @@ void restoreModel(const TModelState& state);
 // Small operations on masks and cells
 
 std::uint8_t lowestDigit(std::uint8_t mask);  // lowest set bit of 1..7, 0 if none
-std::uint8_t countDigits(std::uint8_t mask);  // set bits among 1..5
+
+// The number of set bits among 1..5 of every mask. A look-up: the hint
+// finders and the solver count options in their inner loops.
+inline constexpr std::array<std::uint8_t, 256> digitCountTable = [] {
+  std::array<std::uint8_t, 256> counts = {};
+  for (unsigned mask = 0; mask < 256; ++mask)
+    for (std::uint8_t d = 1; d <= 5; ++d) counts[mask] = std::uint8_t(counts[mask] + ((mask & digitBit(d)) != 0));
+  return counts;
+}();
+
+constexpr std::uint8_t countDigits(std::uint8_t mask) { return digitCountTable[mask]; }  // set bits among 1..5
 bool isNeighbour(std::uint8_t a, std::uint8_t b);  // touching, also diagonally, or equal
 void setBorderWalls();
 void clearDigits(std::uint8_t kind);

@@ -15,16 +15,6 @@
 
 namespace {
 
-// The number of digits 1 to 5 in every mask, as countDigits counts them.
-constexpr std::array<std::uint8_t, 256> digitCounts = [] {
-  std::array<std::uint8_t, 256> counts = {};
-  for (unsigned mask = 0; mask < 256; ++mask)
-    counts[mask] = std::uint8_t(std::popcount(mask & unsigned(allDigits)));
-  return counts;
-}();
-
-inline std::uint8_t digitsIn(std::uint8_t mask) { return digitCounts[mask]; }
-
 // The highest group number that may be visited.
 inline std::uint8_t lastGroup() { return groupCount < maxGroups ? groupCount : maxGroups; }
 
@@ -75,7 +65,7 @@ bool findSingleOption(TDigitHint& hint) {
   const std::uint8_t n = boardCells();
   for (std::uint8_t i = 1; i <= n; ++i) {
     const TCell& cell = cells[i];
-    if (cell.digit == 0 && digitsIn(cell.options) == 1) {
+    if (cell.digit == 0 && countDigits(cell.options) == 1) {
       hint.cell = i;
       hint.digit = lowestDigit(cell.options);
       return true;
@@ -104,7 +94,7 @@ bool findOnlyCell(TDigitHint& hint) {
       const std::uint8_t others = before[j] | after[j];
       // The others lie within the group's digits, so s - 1 of them means
       // exactly one digit that no other member can take.
-      if (digitsIn(others) == s - 1) {
+      if (countDigits(others) == s - 1) {
         hint.cell = m;
         hint.digit = lowestDigit(group.options[j] & (fullMask[s] ^ others));
         return true;
@@ -148,7 +138,7 @@ TUndecided undecidedMembers(std::uint8_t g, std::uint8_t n, const TPlaces& place
   const std::uint8_t count = memberCount(g);
   for (std::uint8_t k = 1; k <= count; ++k) {
     const std::uint8_t m = memberCell(k, g, n);
-    if (m == 0 || digitsIn(cells[m].options) < 2) continue;
+    if (m == 0 || countDigits(cells[m].options) < 2) continue;
     members.options[members.count] = cells[m].options;
     members.row[members.count] = places.row[m];
     members.col[members.count] = places.col[m];
@@ -187,7 +177,7 @@ void scanDigit(const TUndecided& members, std::uint8_t g, std::uint8_t d, std::u
       const int cell = r * width + c + 1;
       if (cell > n || (find.cell != 0 && cell >= find.cell)) continue;
       const TCell& candidate = cells[cell];
-      if (candidate.group == g || (candidate.options & bit) == 0 || digitsIn(candidate.options) < 2) continue;
+      if (candidate.group == g || (candidate.options & bit) == 0 || countDigits(candidate.options) < 2) continue;
       find = TExclusionFind{std::uint8_t(cell), g};
     }
   }
@@ -217,7 +207,7 @@ void exclusionMarks(const TExclusionFind& find, std::uint8_t n, const TPlaces& p
     const std::uint8_t m = memberCell(k, g, n);
     if (m == 0) continue;
     const std::uint8_t options = cells[m].options;
-    if (digitsIn(options) < 2) continue;
+    if (countDigits(options) < 2) continue;
     const int dr = int(places.row[m]) - int(places.row[find.cell]);
     const int dc = int(places.col[m]) - int(places.col[find.cell]);
     if (dr >= -1 && dr <= 1 && dc >= -1 && dc <= 1)
@@ -271,7 +261,7 @@ bool subsetInGroup(const TSubsetPass& pass, const TGroupCopy& group, std::uint8_
   for (std::uint8_t p = 1; p <= count; ++p) {
     const std::uint8_t subset = patterns[p];
     const std::uint8_t inside = optionsOf(group, subset);
-    if (digitsIn(inside) != pass.members) continue;
+    if (countDigits(inside) != pass.members) continue;
     if ((inside & optionsOf(group, fullMask[s] & ~unsigned(subset))) == 0) continue;
     find = TSubsetFind{group, s, subset, inside};
     return true;
