@@ -74,12 +74,11 @@ void boardChangedByUndo(bool sizeChanged, std::uint8_t cursor) {
   pendingHint = hkNone;
   hoverCell = 0;
   hoverOption = 0;
-  for (std::uint8_t a = 1; a <= boardCells(); ++a) setCellMark(a, false);
-  marksShown = 0;
   if (sizeChanged) {
     fitBoard();
     showSize();
   }
+  clearMarks();
   if (isBoardCell(cursor)) {
     moveCursor(cursor);
   } else {
