@@ -155,9 +155,9 @@ TLoadResult openImage(std::span<const std::uint8_t> bytes,
 // cancelled; lrNotFound, lrBadName, lrReadError, lrBadId and lrDamaged in
 // this order of checks, each leaving the model, the mode and the caption
 // alone. Only a regular file is read: a FIFO, a device or a folder gives
-// lrReadError at once, without waiting for anything. On lrLoaded the puzzle is on the board (openImage) and setCaption
-// was given "quorvane-helper:" and the file name part. The caller runs
-// indexLoadedGroups afterwards.
+// lrReadError at once, without waiting for anything. On lrLoaded the puzzle
+// is on the board (openImage) and setCaption was given "quorvane-helper:" and
+// the file name part. The caller runs indexLoadedGroups afterwards.
 std::optional<TLoadResult> loadPuzzle(TFileChooser& dialog,
                                       const std::function<void(TGameMode)>& enterMode,
                                       const std::function<void(const QString&)>& setCaption);

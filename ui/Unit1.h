@@ -13,6 +13,7 @@
 
 #include "controls.h"
 #include "game_unit.h"
+#include "help_window.h"
 
 class QTimer;
 class QUrl;
@@ -211,7 +212,7 @@ QString helpPageAddress();
 // How the help button hands the address over (openWithDesktop by default);
 // when the opener answers that the desktop did not open it, the button shows
 // the installed page in the program's own help window (help_window.h).
-void setUrlOpener(std::function<void(const QUrl&, std::function<void(bool)>)> opener);
+void setUrlOpener(TUrlOpener opener);
 
 // ---------------------------------------------------------------------------
 // New puzzles
