@@ -13,8 +13,7 @@
 
 namespace {
 
-const char* const withoutDesktop =
-    "start it from a desktop session, or without one as: xvfb-run -a quorvane-helper";
+const char* const withoutDesktop = "start it from a desktop session, or without one as: xvfb-run -a quorvane-helper";
 
 bool hasDisplay() {
   return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
@@ -63,9 +62,7 @@ void passOnHeldMessages() {
   heldMessages.clear();
 }
 
-void print(std::FILE* stream, const QString& text) {
-  std::fputs(text.toLocal8Bit().constData(), stream);
-}
+void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
 }  // namespace
 
@@ -74,17 +71,10 @@ int main(int argc, char* argv[]) {
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const TStartOptions start = readStartOptions(arguments);
   switch (start.action) {
-    case saHelp:
-      print(stdout, helpText());
-      return 0;
-    case saVersion:
-      print(stdout, versionLine() + u'\n');
-      return 0;
-    case saUsage:
-      print(stderr, usageLine() + u'\n');
-      return 2;
-    default:
-      break;
+    case saHelp: print(stdout, helpText()); return 0;
+    case saVersion: print(stdout, versionLine() + u'\n'); return 0;
+    case saUsage: print(stderr, usageLine() + u'\n'); return 2;
+    default: break;
   }
 
   if (!hasDisplay()) {

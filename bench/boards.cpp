@@ -32,8 +32,7 @@ void layoutBoard(const std::string& layout) {
 
 std::string verticalStrips() {
   std::string s(width * height, ' ');
-  for (int i = 0; i < width * height; ++i)
-    s[std::size_t(i)] = char(1 + (i / width / 5) * width + i % width);
+  for (int i = 0; i < width * height; ++i) s[std::size_t(i)] = char(1 + (i / width / 5) * width + i % width);
   return s;
 }
 

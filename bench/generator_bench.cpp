@@ -19,8 +19,7 @@ void makeOne(benchmark::State& state) {
   static std::uint64_t seed[maxWidth + 1][maxHeight + 1][plDeep + 1] = {};
   for (auto _ : state) {
     TPuzzle puzzle;
-    if (!makePuzzle(width, height, level, ++seed[width][height][level], puzzle))
-      state.SkipWithError("no puzzle");
+    if (!makePuzzle(width, height, level, ++seed[width][height][level], puzzle)) state.SkipWithError("no puzzle");
     benchmark::DoNotOptimize(puzzle);
   }
 }

@@ -22,8 +22,7 @@ void traceLayout(const std::string& layout, const char* program) {
 
 }  // namespace
 
-bool makePuzzle(const std::string& layout, unsigned seed, TMadePuzzle& puzzle,
-                const char* program) {
+bool makePuzzle(const std::string& layout, unsigned seed, TMadePuzzle& puzzle, const char* program) {
   std::mt19937 random(seed);
   traceLayout(layout, program);
   TSolution solution;
@@ -70,8 +69,7 @@ void loadPuzzle(const TMadePuzzle& puzzle, const char* program) {
   traceLayout(puzzle.layout, program);
   for (int i = 0; i < cellCount; ++i) {
     const std::uint8_t d = puzzle.givens[std::size_t(i)];
-    if (d != 0 && !placeDigit(std::uint8_t(i + 1), d, dkGiven))
-      fail(program, "a given digit was refused");
+    if (d != 0 && !placeDigit(std::uint8_t(i + 1), d, dkGiven)) fail(program, "a given digit was refused");
   }
   gameMode = gmPlay;
 }
@@ -135,10 +133,7 @@ bool toHardestClick(const char* program) {
     if (basicHint()) continue;
     const TBoard before = keep("");
     const TDeeperFind find = deeperClick(true);
-    const int rank = find == dfSolutionDigit ? 3
-                     : find == dfWhatIf      ? 2
-                     : find == dfBoundSubset ? 1
-                                             : 0;
+    const int rank = find == dfSolutionDigit ? 3 : find == dfWhatIf ? 2 : find == dfBoundSubset ? 1 : 0;
     if (rank == 0) fail(program, "a deeper click found nothing");
     if (rank > chosenRank) {
       chosen = before;

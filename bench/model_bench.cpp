@@ -39,8 +39,8 @@ void traceGroups(benchmark::State& state, const std::string& layout, std::uint8_
   for (auto _ : state) benchmark::DoNotOptimize(buildGroups());
 }
 BENCHMARK_CAPTURE(traceGroups, thirty_groups_of_five, bench::verticalStrips(), bgOk);
-BENCHMARK_CAPTURE(traceGroups, one_group_of_150, std::string(bench::width * bench::height, 'A'),
-                  std::uint8_t(bgGroupTooLarge + 1));
+const std::string oneGroup(std::size_t(bench::width) * std::size_t(bench::height), 'A');
+BENCHMARK_CAPTURE(traceGroups, one_group_of_150, oneGroup, std::uint8_t(bgGroupTooLarge + 1));
 BENCHMARK_CAPTURE(traceGroups, 150_groups_of_one, bench::singleCells(), bgTooManyGroups);
 
 // What the undo history does around every event of the window: the board read

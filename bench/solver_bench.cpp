@@ -92,8 +92,7 @@ std::vector<std::pair<std::string, std::string>> hardLayouts() {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (samplePuzzles().empty())
-    std::printf("no sample puzzles at %s: only the puzzles made here are measured\n",
-                samplePuzzlePath());
+    std::printf("no sample puzzles at %s: only the puzzles made here are measured\n", samplePuzzlePath());
 
   sampleBoards();
   const std::size_t madeFirst = boards.size();
@@ -101,12 +100,10 @@ int main(int argc, char** argv) {
   for (const auto& [name, layout] : hardLayouts()) {
     for (unsigned seed = 1; seed <= 4; ++seed) {
       bench::TMadePuzzle puzzle;
-      if (!bench::makePuzzle(layout, seed, puzzle, program))
-        bench::fail(program, "a layout without solution");
+      if (!bench::makePuzzle(layout, seed, puzzle, program)) bench::fail(program, "a layout without solution");
       int givens = 0;
       for (std::uint8_t d : puzzle.givens) givens += d != 0;
-      addBoard("made/" + name + "/" + std::to_string(seed) + "/" + std::to_string(givens) +
-               "_givens");
+      addBoard("made/" + name + "/" + std::to_string(seed) + "/" + std::to_string(givens) + "_givens");
       made.push_back(puzzle);
     }
   }

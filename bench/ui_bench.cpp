@@ -133,9 +133,10 @@ void deeperHintClick(benchmark::State& state, const bench::TBoard& board, bool f
   prepare();
   Form1->hintBtnClick(Form1->hintBtn);
   const QString shown = Form1->msglabel->text();
-  require(deeperHelp && (pendingHint >= hkBoundSubset || shown == QStringLiteral("puzzel heeft meer dan één oplossing") ||
-                         shown == QStringLiteral("oplossing niet te bepalen")),
-          "the click did not go deeper");
+  require(
+      deeperHelp && (pendingHint >= hkBoundSubset || shown == QStringLiteral("puzzel heeft meer dan één oplossing") ||
+                     shown == QStringLiteral("oplossing niet te bepalen")),
+      "the click did not go deeper");
   for (auto _ : state) {
     state.PauseTiming();
     prepare();

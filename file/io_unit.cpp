@@ -174,9 +174,7 @@ QString folderPart(const QString& path) { return path.left(path.lastIndexOf(u'/'
 
 bool hasFilePrefix(const QString& name) { return name.startsWith(filePrefix, Qt::CaseSensitive); }
 
-QString withFilePrefix(const QString& name) {
-  return hasFilePrefix(name) ? name : filePrefix + name;
-}
+QString withFilePrefix(const QString& name) { return hasFilePrefix(name) ? name : filePrefix + name; }
 
 QString saveMessage(TSaveResult result) {
   switch (result) {
@@ -220,8 +218,7 @@ TSaveResult savePuzzle(TFileChooser& dialog) {
   return file.commit() ? srSaved : srWriteError;
 }
 
-TLoadResult openImage(std::span<const std::uint8_t> bytes,
-                      const std::function<void(TGameMode)>& enterMode) {
+TLoadResult openImage(std::span<const std::uint8_t> bytes, const std::function<void(TGameMode)>& enterMode) {
   fileImage.fill(0);
   if (bytes.size() < fileImageSize) return lrReadError;
   std::copy_n(bytes.begin(), fileImageSize, fileImage.begin());
@@ -231,8 +228,7 @@ TLoadResult openImage(std::span<const std::uint8_t> bytes,
   return lrLoaded;
 }
 
-std::optional<TLoadResult> loadPuzzle(TFileChooser& dialog,
-                                      const std::function<void(TGameMode)>& enterMode,
+std::optional<TLoadResult> loadPuzzle(TFileChooser& dialog, const std::function<void(TGameMode)>& enterMode,
                                       const std::function<void(const QString&)>& setCaption) {
   fileImage.fill(0);
   if (!dialog.Execute()) return std::nullopt;

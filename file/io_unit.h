@@ -70,20 +70,20 @@ void encodeImage(TFileImage& image);
 // id is not looked at here. Every check reads the image alone.
 using TFileFault = std::uint8_t;
 constexpr TFileFault ffNone = 0;
-constexpr TFileFault ffWidth = 1;              // width outside 5 to 15
-constexpr TFileFault ffHeight = 2;             // height outside 5 to 10
-constexpr TFileFault ffMode = 3;               // mode (low four bits) above 3
-constexpr TFileFault ffKind = 4;               // a board cell's kind above 2
-constexpr TFileFault ffDigit = 5;              // a board cell's digit above 5
-constexpr TFileFault ffKindDigit = 6;          // kind 0 without digit 0, or the reverse
-constexpr TFileFault ffOptionBits = 7;         // options with bit 0, 6 or 7
-constexpr TFileFault ffDigitOptions = 8;       // a digit d whose options are not just bit d
-constexpr TFileFault ffGridCell = 9;           // grid mode: a cell with a digit or options
-constexpr TFileFault ffGroupNumber = 10;       // a group number outside 1 to 75
-constexpr TFileFault ffGroupSize = 11;         // a group of more than five cells
-constexpr TFileFault ffGroupUnused = 12;       // a group number below the highest one unused
-constexpr TFileFault ffGroupOptions = 13;      // an empty cell's options beyond its group's size
-constexpr TFileFault ffGroupDigit = 14;        // a digit above its group's size
+constexpr TFileFault ffWidth = 1;          // width outside 5 to 15
+constexpr TFileFault ffHeight = 2;         // height outside 5 to 10
+constexpr TFileFault ffMode = 3;           // mode (low four bits) above 3
+constexpr TFileFault ffKind = 4;           // a board cell's kind above 2
+constexpr TFileFault ffDigit = 5;          // a board cell's digit above 5
+constexpr TFileFault ffKindDigit = 6;      // kind 0 without digit 0, or the reverse
+constexpr TFileFault ffOptionBits = 7;     // options with bit 0, 6 or 7
+constexpr TFileFault ffDigitOptions = 8;   // a digit d whose options are not just bit d
+constexpr TFileFault ffGridCell = 9;       // grid mode: a cell with a digit or options
+constexpr TFileFault ffGroupNumber = 10;   // a group number outside 1 to 75
+constexpr TFileFault ffGroupSize = 11;     // a group of more than five cells
+constexpr TFileFault ffGroupUnused = 12;   // a group number below the highest one unused
+constexpr TFileFault ffGroupOptions = 13;  // an empty cell's options beyond its group's size
+constexpr TFileFault ffGroupDigit = 14;    // a digit above its group's size
 
 // The first fault of the image, or ffNone. Width, height and mode come first,
 // then the cells one by one in ascending order, then the group numbers, then
@@ -148,8 +148,7 @@ TSaveResult savePuzzle(TFileChooser& dialog);
 // in these cases nothing of the model has changed and enterMode is not
 // called. Otherwise the image is applied (applyImage) and the result is
 // lrLoaded. Bytes past the first 608 are not looked at.
-TLoadResult openImage(std::span<const std::uint8_t> bytes,
-                      const std::function<void(TGameMode)>& enterMode);
+TLoadResult openImage(std::span<const std::uint8_t> bytes, const std::function<void(TGameMode)>& enterMode);
 
 // Shows the dialog and loads the chosen file: no result when the dialog is
 // cancelled; lrNotFound, lrBadName, lrReadError, lrBadId and lrDamaged in
@@ -158,6 +157,5 @@ TLoadResult openImage(std::span<const std::uint8_t> bytes,
 // lrReadError at once, without waiting for anything. On lrLoaded the puzzle
 // is on the board (openImage) and setCaption was given "quorvane-helper:" and
 // the file name part. The caller runs indexLoadedGroups afterwards.
-std::optional<TLoadResult> loadPuzzle(TFileChooser& dialog,
-                                      const std::function<void(TGameMode)>& enterMode,
+std::optional<TLoadResult> loadPuzzle(TFileChooser& dialog, const std::function<void(TGameMode)>& enterMode,
                                       const std::function<void(const QString&)>& setCaption);

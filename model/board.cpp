@@ -1,7 +1,7 @@
 // The board, its cells and the small operations shared by the whole program.
-#include "game_unit.h"
-
 #include <cstring>
+
+#include "game_unit.h"
 
 std::uint8_t gridWidth = maxWidth;
 std::uint8_t gridHeight = maxHeight;

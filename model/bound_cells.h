@@ -13,13 +13,9 @@ struct TCellSet {
   std::uint64_t word[3];
 };
 
-inline bool hasCell(const TCellSet& set, unsigned cell) {
-  return (set.word[cell >> 6] >> (cell & 63)) & 1u;
-}
+inline bool hasCell(const TCellSet& set, unsigned cell) { return (set.word[cell >> 6] >> (cell & 63)) & 1u; }
 
-inline void addCell(TCellSet& set, unsigned cell) {
-  set.word[cell >> 6] |= std::uint64_t(1) << (cell & 63);
-}
+inline void addCell(TCellSet& set, unsigned cell) { set.word[cell >> 6] |= std::uint64_t(1) << (cell & 63); }
 
 inline TCellSet operator&(const TCellSet& a, const TCellSet& b) {
   return TCellSet{{a.word[0] & b.word[0], a.word[1] & b.word[1], a.word[2] & b.word[2]}};

@@ -47,8 +47,7 @@ bool forEachDigitSet(const TCliqueSearch& search, TVisit visit) {
     if ((search.unionMask & bit) == 0) continue;
     TCellSet reach = search.open;
     for (std::uint8_t k = 0; k < search.size; ++k)
-      if (cells[search.clique[k]].options & bit)
-        reach = reach & search.bound->bound[search.clique[k]];
+      if (cells[search.clique[k]].options & bit) reach = reach & search.bound->bound[search.clique[k]];
     TCellSet losers = {};
     forEachCell(reach, [&](std::uint8_t c) {
       if ((cells[c].options & bit) != 0 && !inClique(search, c)) addCell(losers, c);
@@ -70,8 +69,7 @@ bool takesAnything(const TCliqueSearch& search) {
 // at the first clique that qualifies and takes an option from some cell,
 // which is then in search.clique. Unions of more digits than the size are
 // cut off at once, as more cells only add digits.
-bool extendClique(TCliqueSearch& search, std::uint8_t count, const TCellSet& candidates,
-                  std::uint8_t unionMask) {
+bool extendClique(TCliqueSearch& search, std::uint8_t count, const TCellSet& candidates, std::uint8_t unionMask) {
   return !forEachCell(candidates, [&](std::uint8_t c) {
     const std::uint8_t u = unionMask | cells[c].options;
     if (countDigits(u) > search.size) return true;
@@ -80,8 +78,7 @@ bool extendClique(TCliqueSearch& search, std::uint8_t count, const TCellSet& can
       search.unionMask = u;
       return countDigits(u) != search.size || !takesAnything(search);
     }
-    return !extendClique(search, std::uint8_t(count + 1),
-                         above(candidates, c) & search.bound->bound[c], u);
+    return !extendClique(search, std::uint8_t(count + 1), above(candidates, c) & search.bound->bound[c], u);
   });
 }
 
@@ -124,8 +121,7 @@ THintStep carryOutNextHint(const TBoundCells& bound, std::uint8_t boundSize, boo
   TDigitHint digitHint = {};
   if (findSingleOption(digitHint))
     return placeDigit(digitHint.cell, digitHint.digit, dkPlayed) ? hsSingleOption : hsNone;
-  if (findOnlyCell(digitHint))
-    return placeDigit(digitHint.cell, digitHint.digit, dkPlayed) ? hsOnlyCell : hsNone;
+  if (findOnlyCell(digitHint)) return placeDigit(digitHint.cell, digitHint.digit, dkPlayed) ? hsOnlyCell : hsNone;
   THintMarks marks = {};
   if (findExclusion(marks)) {
     removeHintOptions(marks);

@@ -50,14 +50,14 @@ constexpr TGameMode gmDigits = 1;
 constexpr TGameMode gmPlay = 2;
 constexpr TGameMode gmSolved = 3;
 
-extern std::uint8_t gridWidth;   // 5 to 15, 15 at start
-extern std::uint8_t gridHeight;  // 5 to 10, 10 at start
+extern std::uint8_t gridWidth;     // 5 to 15, 15 at start
+extern std::uint8_t gridHeight;    // 5 to 10, 10 at start
 extern TCell cells[maxCells + 1];  // cells 1 to gridWidth * gridHeight are the board
 extern TGameMode gameMode;
 
 // Group tables, valid after a successful buildGroups or an indexGroups.
 extern std::uint8_t groupCount;
-extern std::uint8_t groupSize[maxGroups + 1];                      // by group number
+extern std::uint8_t groupSize[maxGroups + 1];                       // by group number
 extern std::uint8_t groupMembers[maxGroupSize + 1][maxGroups + 1];  // [position][group]
 
 // The option bit of digit d, and the mask of all five digits.
@@ -201,8 +201,7 @@ int removeHintOptions(const THintMarks& marks);
 // Member patterns of two members of a four- or five-cell group: bit k stands
 // for member position k (index 0 unused).
 constexpr std::uint8_t pairMask4[7] = {0, 0x06, 0x0A, 0x0C, 0x12, 0x14, 0x18};
-constexpr std::uint8_t pairMask5[11] = {0,    0x06, 0x0A, 0x0C, 0x12, 0x14,
-                                        0x18, 0x22, 0x24, 0x28, 0x30};
+constexpr std::uint8_t pairMask5[11] = {0, 0x06, 0x0A, 0x0C, 0x12, 0x14, 0x18, 0x22, 0x24, 0x28, 0x30};
 
 bool findSingleOption(TDigitHint& hint);
 bool findOnlyCell(TDigitHint& hint);
@@ -377,8 +376,7 @@ struct TPuzzle {
 // left out without losing that; and the level asked for. Works on the board
 // and puts it back as it was. False, with the board and the puzzle
 // untouched, for a size outside the limits or an unknown level.
-bool makePuzzle(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::uint64_t seed,
-                TPuzzle& puzzle);
+bool makePuzzle(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::uint64_t seed, TPuzzle& puzzle);
 
 // The walls of cell a of a puzzle: the border, and every side between cells
 // of different groups.

@@ -304,12 +304,8 @@ std::uint32_t randomBelow(TRandom& random, std::uint32_t n) {
   return std::uint32_t(((nextRandom(random) >> 32) * n) >> 32);
 }
 
-
-bool makePuzzle(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::uint64_t seed,
-                TPuzzle& puzzle) {
-  if (width < minWidth || width > maxWidth || height < minHeight || height > maxHeight ||
-      level > plDeep)
-    return false;
+bool makePuzzle(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::uint64_t seed, TPuzzle& puzzle) {
+  if (width < minWidth || width > maxWidth || height < minHeight || height > maxHeight || level > plDeep) return false;
   const TModelState kept = saveModel();
   TRandom random = seedRandom(seed);
   TPuzzle made;
@@ -339,8 +335,7 @@ std::uint8_t puzzleWalls(const TPuzzle& puzzle, std::uint8_t a) {
 void layPuzzleWalls(const TPuzzle& puzzle) {
   if (!setBoardSize(puzzle.width, puzzle.height)) return;
   const std::uint8_t n = boardCells();
-  for (std::uint8_t a = 1; a <= n; ++a)
-    setSideWall(a, puzzleWalls(puzzle, a) & (wallRight | wallBottom), true);
+  for (std::uint8_t a = 1; a <= n; ++a) setSideWall(a, puzzleWalls(puzzle, a) & (wallRight | wallBottom), true);
 }
 
 void placePuzzle(const TPuzzle& puzzle) {

@@ -1,8 +1,8 @@
 // Group tracing: numbering the groups from the walls drawn in grid mode, and
 // rebuilding the group tables from numbers already stored in the cells.
-#include "game_unit.h"
-
 #include <cstring>
+
+#include "game_unit.h"
 
 namespace {
 

@@ -19,9 +19,7 @@ namespace {
 inline std::uint8_t lastGroup() { return groupCount < maxGroups ? groupCount : maxGroups; }
 
 // The number of member positions of group g that are read: its size, at most five.
-inline std::uint8_t memberCount(std::uint8_t g) {
-  return groupSize[g] < maxGroupSize ? groupSize[g] : maxGroupSize;
-}
+inline std::uint8_t memberCount(std::uint8_t g) { return groupSize[g] < maxGroupSize ? groupSize[g] : maxGroupSize; }
 
 // The cell at member position k of group g, or 0 when the entry is no board cell.
 inline std::uint8_t memberCell(std::uint8_t k, std::uint8_t g, std::uint8_t n) {

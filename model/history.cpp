@@ -23,8 +23,8 @@ void readBoardState(TBoardState& state) {
   for (int a = 1; a <= maxCells; ++a) state.cell[a] = stateOf(cells[a]);
 }
 
-bool recordStep(THistory& history, const TBoardState& before, const TBoardState& after,
-                std::uint8_t cursorBefore, std::uint8_t cursorAfter) {
+bool recordStep(THistory& history, const TBoardState& before, const TBoardState& after, std::uint8_t cursorBefore,
+                std::uint8_t cursorAfter) {
   int changed = 0;
   for (int a = 1; a <= maxCells; ++a)
     if (!(before.cell[a] == after.cell[a])) ++changed;

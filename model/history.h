@@ -62,8 +62,8 @@ struct THistory {
 // Adds the step from before to after, unless the two are the same board:
 // whatever could be redone goes, and the oldest step goes beyond the limit.
 // Returns whether a step was added.
-bool recordStep(THistory& history, const TBoardState& before, const TBoardState& after,
-                std::uint8_t cursorBefore, std::uint8_t cursorAfter);
+bool recordStep(THistory& history, const TBoardState& before, const TBoardState& after, std::uint8_t cursorBefore,
+                std::uint8_t cursorAfter);
 
 // Puts the size and the changed cells of the last done step back as they were
 // before it (stepBack) or of the first undone step as they were after it

@@ -59,8 +59,7 @@ bool buildLayout(TLayout& layout) {
   layout.groups = groups;
   for (std::uint8_t i = 1; i <= n; ++i) {
     const std::uint8_t g = cells[i].group;
-    if (g < 1 || g > groups || layout.size[g] >= groupSize[g] || layout.size[g] >= maxGroupSize)
-      return false;
+    if (g < 1 || g > groups || layout.size[g] >= groupSize[g] || layout.size[g] >= maxGroupSize) return false;
     layout.member[g][layout.size[g]++] = i;
     layout.groupOf[i] = g;
   }
@@ -149,8 +148,7 @@ bool settleGroup(TState& s, const TLayout& layout, std::uint8_t g, TQueue& queue
       }
     }
     if (!anyCell) return false;
-    const bool alive =
-        forEachCell(reach, [&](std::uint8_t p) { return take(s, layout, p, bit, queue); });
+    const bool alive = forEachCell(reach, [&](std::uint8_t p) { return take(s, layout, p, bit, queue); });
     if (!alive) return false;
   }
   return true;
@@ -208,8 +206,7 @@ struct TSearch {
 // tried tryLimit digits. pick(untried) chooses which of a branch cell's
 // untried options comes next.
 template <typename TPick>
-std::uint8_t search(TSearch& w, std::uint8_t limit, TSolution& solution, std::uint32_t tryLimit,
-                    TPick pick) {
+std::uint8_t search(TSearch& w, std::uint8_t limit, TSolution& solution, std::uint32_t tryLimit, TPick pick) {
   std::memset(&solution, 0, sizeof solution);
   solution.decided = 1;
   if (limit == 0) return 0;
@@ -289,8 +286,7 @@ std::uint8_t solveFrom(TSearch& w, bool alive, std::uint8_t limit, TSolution& so
 std::uint8_t solveBoard(TSolution& solution, std::uint8_t limit) {
   TSearch work;
   const bool alive = startSearch(
-      work,
-      [](std::uint8_t i) { return cells[i].digit == 0 ? cells[i].options : std::uint8_t(0xFF); },
+      work, [](std::uint8_t i) { return cells[i].digit == 0 ? cells[i].options : std::uint8_t(0xFF); },
       [](std::uint8_t i) { return cells[i].digit; });
   return solveFrom(work, alive, limit, solution);
 }
@@ -310,8 +306,7 @@ std::uint8_t checkSolution(const TSolution& solution, TCellList& wrong) {
   for (std::uint8_t i = 1; i <= n; ++i) {
     const TCell& cell = cells[i];
     const std::uint8_t d = solution.digit[i];
-    const bool agrees =
-        cell.digit != 0 ? cell.digit == d : d <= maxGroupSize && (cell.options & digitBit(d)) != 0;
+    const bool agrees = cell.digit != 0 ? cell.digit == d : d <= maxGroupSize && (cell.options & digitBit(d)) != 0;
     if (!agrees) wrong.cell[++wrong.count] = i;
   }
   return wrong.count;

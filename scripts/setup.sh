@@ -24,6 +24,7 @@ app_packages=(
 # Everything else:
 # - clang and libclang-rt-14-dev (libFuzzer and the sanitizer runtimes of clang 14, which clang
 #   only recommends) for the fuzz build;
+# - clang-format and clang-tidy (14), which check the sources' form and common faults;
 # - GoogleTest and Google Benchmark;
 # - Xvfb, xauth, xdotool, x11-utils and ImageMagick for the tests on a real X server;
 # - dpkg-dev and file for building the package, lintian for checking it, and the tools that
@@ -31,7 +32,7 @@ app_packages=(
 #   for the manual page.
 test_packages=(
   "${app_packages[@]}"
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info man-db

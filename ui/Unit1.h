@@ -135,7 +135,7 @@ struct TRect32 {
 // Option digits stand like the five spots of a die (index 0 unused).
 constexpr std::uint8_t optionDx[6] = {0, 5, 32, 20, 5, 32};
 constexpr std::uint8_t optionDy[6] = {0, 5, 5, 16, 28, 28};
-constexpr TRect32 optionRect[6] = {{0, 0, 0, 0},    {4, 5, 15, 21},  {31, 5, 42, 21},
+constexpr TRect32 optionRect[6] = {{0, 0, 0, 0},     {4, 5, 15, 21},  {31, 5, 42, 21},
                                    {19, 16, 30, 32}, {4, 28, 15, 44}, {31, 28, 43, 44}};
 
 TBoardPoint cellOrigin(std::uint8_t cell);

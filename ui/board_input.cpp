@@ -68,8 +68,7 @@ void TForm1::PaintBox1MouseDown(QObject*, TMouseButton Button, int X, int Y) {
         strikeOutHoverOption();
       }
       break;
-    case mbMiddle:
-      break;
+    case mbMiddle: break;
   }
   hoverCell = 0;
   hoverOption = 0;
@@ -120,11 +119,8 @@ void TForm1::FormKeyDown(QObject*, std::uint16_t& Key) {
     case vkDown:
       if (c + gridWidth <= n) next = c + gridWidth;
       break;
-    case vkDelete:
-      deleteAtCursor();
-      break;
-    default:
-      break;
+    case vkDelete: deleteAtCursor(); break;
+    default: break;
   }
   moveCursor(next);
 }

@@ -97,8 +97,7 @@ TCanvas::TBatch::~TBatch() {
   if (canvas_ && --canvas_->batchDepth_ == 0) canvas_->batchPainter_.reset();
 }
 
-TCanvas::TCanvas(QImage* image, std::function<void()> changed)
-    : image_(image), changed_(std::move(changed)) {}
+TCanvas::TCanvas(QImage* image, std::function<void()> changed) : image_(image), changed_(std::move(changed)) {}
 
 TCanvas::~TCanvas() = default;
 
@@ -135,8 +134,7 @@ void TCanvas::lineTo(int x, int y) {
     int px = x0;
     int py = y0;
     while (px != x || py != y) {
-      if (px >= 0 && py >= 0 && px < w && py < h)
-        reinterpret_cast<QRgb*>(bits + py * bytesPerLine)[px] = colour;
+      if (px >= 0 && py >= 0 && px < w && py < h) reinterpret_cast<QRgb*>(bits + py * bytesPerLine)[px] = colour;
       const int e2 = 2 * err;
       if (e2 >= dy) {
         err += dy;
@@ -223,8 +221,7 @@ TCanvas::TTextFont& TCanvas::textFont() {
 // (line breaks, other scripts) is laid out at every call.
 bool TCanvas::keepsLayout(const QString& text) {
   if (text.isEmpty() || text.size() > 8) return false;
-  return std::all_of(text.begin(), text.end(),
-                     [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
 }
 
 void TCanvas::textOut(int x, int y, const QString& text) {
@@ -234,8 +231,7 @@ void TCanvas::textOut(int x, int y, const QString& text) {
   if (brushStyle == bsSolid) {
     // An opaque brush paints the text's cell behind the glyphs.
     const QFontMetrics metrics(f.font);
-    painter->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()),
-                     brushColor);
+    painter->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()), brushColor);
   }
   painter->setFont(f.font);
   painter->setPen(fontColor);

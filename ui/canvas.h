@@ -72,12 +72,12 @@ class TCanvas {
   TColor fontColor = clBlack;
 
   void moveTo(int x, int y);
-  void lineTo(int x, int y);  // from the pen position to (x, y), (x, y) excluded
-  void fillRect(int left, int top, int right, int bottom);    // brush colour
-  void rectangle(int left, int top, int right, int bottom);   // pen outline, brush inside
-  void frameRect(int left, int top, int right, int bottom);   // pen outline only
-  void ellipse(int left, int top, int right, int bottom);     // pen outline, brush inside
-  void textOut(int x, int y, const QString& text);            // top-left of the text cell
+  void lineTo(int x, int y);                                 // from the pen position to (x, y), (x, y) excluded
+  void fillRect(int left, int top, int right, int bottom);   // brush colour
+  void rectangle(int left, int top, int right, int bottom);  // pen outline, brush inside
+  void frameRect(int left, int top, int right, int bottom);  // pen outline only
+  void ellipse(int left, int top, int right, int bottom);    // pen outline, brush inside
+  void textOut(int x, int y, const QString& text);           // top-left of the text cell
 
   QImage* image() const { return image_; }
   void setImage(QImage* image) { image_ = image; }

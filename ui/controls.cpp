@@ -10,8 +10,7 @@
 #include <cmath>
 #include <utility>
 
-void setControlFont(QWidget* control, const QString& face, int cellHeight, bool bold,
-                    const TColor& colour) {
+void setControlFont(QWidget* control, const QString& face, int cellHeight, bool bold, const TColor& colour) {
   QFont font(face);
   font.setPixelSize(pixelSizeForCellHeight(face, cellHeight, bold));
   font.setBold(bold);
@@ -30,17 +29,10 @@ namespace {
 
 bool toMouseButton(Qt::MouseButton button, TMouseButton& out) {
   switch (button) {
-    case Qt::LeftButton:
-      out = mbLeft;
-      return true;
-    case Qt::RightButton:
-      out = mbRight;
-      return true;
-    case Qt::MiddleButton:
-      out = mbMiddle;
-      return true;
-    default:
-      return false;
+    case Qt::LeftButton: out = mbLeft; return true;
+    case Qt::RightButton: out = mbRight; return true;
+    case Qt::MiddleButton: out = mbMiddle; return true;
+    default: return false;
   }
 }
 

@@ -21,8 +21,7 @@ enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
 // Font of a control: face, positive character cell height in pixels, bold,
 // colour of the caption.
-void setControlFont(QWidget* control, const QString& face, int cellHeight, bool bold,
-                    const TColor& colour);
+void setControlFont(QWidget* control, const QString& face, int cellHeight, bool bold, const TColor& colour);
 
 // The board: a widget that shows an image of its own size. Drawing goes into
 // the image through Canvas at once; the widget only shows it. The picture is

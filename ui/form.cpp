@@ -50,8 +50,8 @@ class TKeyPreview : public QObject {
 
 // Which field of the window a control goes to; the field's type is the
 // control's kind.
-using TControlField = std::variant<TButton* TForm1::*, TSpeedButton* TForm1::*, TCheckBox* TForm1::*,
-                                   TLabel* TForm1::*, TStaticText* TForm1::*>;
+using TControlField = std::variant<TButton * TForm1::*, TSpeedButton * TForm1::*, TCheckBox * TForm1::*,
+                                   TLabel * TForm1::*, TStaticText * TForm1::*>;
 
 // One control as laid out: place and size in the client area, caption, font
 // (character height in pixels, bold; Arial throughout), caption colour and
@@ -132,9 +132,9 @@ void wireEvents(TForm1* f) {
   box->onMouseLeave = [f] { asBoardAction([f] { f->PaintBox1MouseLeave(f->PaintBox1); }); };
 
   const std::pair<TButton*, void (TForm1::*)(QObject*)> buttons[] = {
-      {f->loadBtn, &TForm1::loadBtnClick},   {f->storeBtn, &TForm1::storeBtnClick},
-      {f->helpBtn, &TForm1::helpBtnClick},   {f->clearBtn, &TForm1::clearBtnClick},
-      {f->hintBtn, &TForm1::hintBtnClick},   {f->optresetBtn, &TForm1::optresetBtnClick},
+      {f->loadBtn, &TForm1::loadBtnClick}, {f->storeBtn, &TForm1::storeBtnClick},
+      {f->helpBtn, &TForm1::helpBtnClick}, {f->clearBtn, &TForm1::clearBtnClick},
+      {f->hintBtn, &TForm1::hintBtnClick}, {f->optresetBtn, &TForm1::optresetBtnClick},
   };
   for (const auto& entry : buttons) {
     TButton* button = entry.first;

@@ -42,8 +42,7 @@ void setWall(std::uint8_t cell, std::uint8_t bits) {
 void strokeWall(std::int16_t x, std::int16_t y) {
   const int width = Form1->PaintBox1->width();
   const int height = Form1->PaintBox1->height();
-  if (x < strokeBandLow || y < strokeBandLow || x >= width - strokeBandHigh || y >= height - strokeBandHigh)
-    return;
+  if (x < strokeBandLow || y < strokeBandLow || x >= width - strokeBandHigh || y >= height - strokeBandHigh) return;
   const int col = x / cellSize, row = y / cellSize;
   const int xm = x % cellSize, ym = y % cellSize;
   const int cell = row * gridWidth + col + 1;
@@ -74,8 +73,7 @@ void TForm1::Timer1Timer(QObject*) {
     case 4:
       if (height > minHeight) --height;
       break;
-    default:
-      break;
+    default: break;
   }
   // A step at a limit keeps the size but still clears the inner walls.
   setBoardSize(width, height);

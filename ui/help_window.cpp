@@ -29,11 +29,10 @@ void openWithDesktop(const QUrl& url, std::function<void(bool opened)> reply) {
   process->setArguments({url.toString()});
   process->setStandardOutputFile(QProcess::nullDevice());
   process->setStandardErrorFile(QProcess::nullDevice());
-  QObject::connect(process, &QProcess::finished, process,
-                   [process, reply](int code, QProcess::ExitStatus status) {
-                     process->deleteLater();
-                     reply(status == QProcess::NormalExit && code == 0);
-                   });
+  QObject::connect(process, &QProcess::finished, process, [process, reply](int code, QProcess::ExitStatus status) {
+    process->deleteLater();
+    reply(status == QProcess::NormalExit && code == 0);
+  });
   QObject::connect(process, &QProcess::errorOccurred, process, [process, reply](QProcess::ProcessError error) {
     if (error != QProcess::FailedToStart) return;
     process->deleteLater();

@@ -87,9 +87,7 @@ TSolutionState solutionState(const TSolution& solution) {
 // the cells it names take the place of the contradiction's circles.
 bool checkAgainstSolution(const TSolution& solution, bool afterContradiction) {
   switch (solutionState(solution)) {
-    case ssNone:
-      setMessage(QStringLiteral("fout: puzzel heeft geen oplossing"));
-      return true;
+    case ssNone: setMessage(QStringLiteral("fout: puzzel heeft geen oplossing")); return true;
     case ssUnique: {
       TCellList wrong;
       if (checkSolution(solution, wrong) == 0) return false;
@@ -99,8 +97,7 @@ bool checkAgainstSolution(const TSolution& solution, bool afterContradiction) {
                  QStringLiteral(" veld(en) klopt niet met de oplossing"));
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -158,14 +155,9 @@ bool showDeeperHint(const TSolution& solution) {
       pendingHint = hkSolutionDigit;
       countHint();
       return true;
-    case ssSeveral:
-      setMessage(QStringLiteral("puzzel heeft meer dan één oplossing"));
-      return true;
-    case ssUnknown:
-      setMessage(QStringLiteral("oplossing niet te bepalen"));
-      return true;
-    default:
-      return false;
+    case ssSeveral: setMessage(QStringLiteral("puzzel heeft meer dan één oplossing")); return true;
+    case ssUnknown: setMessage(QStringLiteral("oplossing niet te bepalen")); return true;
+    default: return false;
   }
 }
 
@@ -196,12 +188,8 @@ void resetHintCommand() {
 
 void applyHint() {
   switch (pendingHint) {
-    case hkSingleOption:
-      playDigit(singleHint.cell, singleHint.digit);
-      break;
-    case hkOnlyCell:
-      playDigit(onlyCellHint.cell, onlyCellHint.digit);
-      break;
+    case hkSingleOption: playDigit(singleHint.cell, singleHint.digit); break;
+    case hkOnlyCell: playDigit(onlyCellHint.cell, onlyCellHint.digit); break;
     case hkExclusion:
       // The cell that loses options, then the members of the group that
       // takes them, redrawn without their frames.
@@ -228,11 +216,8 @@ void applyHint() {
         drawCell(whatIfHint.cell);
       }
       break;
-    case hkSolutionDigit:
-      playDigit(solutionDigitHint.cell, solutionDigitHint.digit);
-      break;
-    default:
-      break;
+    case hkSolutionDigit: playDigit(solutionDigitHint.cell, solutionDigitHint.digit); break;
+    default: break;
   }
   pendingHint = hkNone;
 }

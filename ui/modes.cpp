@@ -78,11 +78,8 @@ void setMode(TGameMode m) {
       enableSizeButtons(false);
       hintCount = 0;
       break;
-    case gmSolved:
-      setMessage(solvedMessage());
-      break;
-    default:
-      break;
+    case gmSolved: setMessage(solvedMessage()); break;
+    default: break;
   }
 }
 
@@ -134,8 +131,7 @@ void commandDigits() {
       setMode(gmDigits);
       drawAllCells();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -156,8 +152,7 @@ void commandPlay() {
         Form1->digitBtn->setPressed(true);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -185,8 +180,7 @@ void commandClear() {
       drawAllCells();
       setMode(gmPlay);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -220,8 +214,7 @@ void deleteAtCursor() {
         drawAllCells();
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -21,23 +21,21 @@ TStartOptions readStartOptions(const QStringList& arguments) {
   return {saRun, argument};
 }
 
-QString usageLine() {
-  return QStringLiteral("usage: %1 [PATH] | --help | --version").arg(programName);
-}
+QString usageLine() { return QStringLiteral("usage: %1 [PATH] | --help | --version").arg(programName); }
 
 QString helpText() {
   return usageLine() + QStringLiteral(
-      "\n\n"
-      "A helper for a region-number logic puzzle: draw the walls of the groups,\n"
-      "enter the given digits, then solve the puzzle with option digits, warnings\n"
-      "and hints. The window's texts are Dutch; its \"help\" button shows the help page.\n"
-      "\n"
-      "  PATH       open this puzzle file at start, as the \"open\" button would;\n"
-      "             its name begins with quor_\n"
-      "  --help     show this text and stop\n"
-      "  --version  show the version and stop\n"
-      "\n"
-      "The window needs a desktop session (an X or Wayland display).\n");
+                           "\n\n"
+                           "A helper for a region-number logic puzzle: draw the walls of the groups,\n"
+                           "enter the given digits, then solve the puzzle with option digits, warnings\n"
+                           "and hints. The window's texts are Dutch; its \"help\" button shows the help page.\n"
+                           "\n"
+                           "  PATH       open this puzzle file at start, as the \"open\" button would;\n"
+                           "             its name begins with quor_\n"
+                           "  --help     show this text and stop\n"
+                           "  --version  show the version and stop\n"
+                           "\n"
+                           "The window needs a desktop session (an X or Wayland display).\n");
 }
 
 QString versionLine() { return programName + u' ' + QStringLiteral(QUOR_VERSION); }

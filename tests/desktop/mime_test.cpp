@@ -32,11 +32,11 @@ struct FileCase {
 std::ostream& operator<<(std::ostream& out, const FileCase& c) { return out << c.name; }
 
 const FileCase fileCases[] = {
-    {"quor_game", puzzleBytes(), true},                                     // name and content
-    {"quor_empty", QByteArray(), true},                                     // the name alone
-    {"puzzle", puzzleBytes(), true},                                        // the content alone
+    {"quor_game", puzzleBytes(), true},                                   // name and content
+    {"quor_empty", QByteArray(), true},                                   // the name alone
+    {"puzzle", puzzleBytes(), true},                                      // the content alone
     {"notes", QByteArray("quorum of the club: seven members\n"), false},  // a text that begins with "quor"
-    {"Quor_game", QByteArray("\x01\x02\x03\x04", 4), false},                // other letter case, other bytes
+    {"Quor_game", QByteArray("\x01\x02\x03\x04", 4), false},              // other letter case, other bytes
 };
 
 class PuzzleMime : public ::testing::TestWithParam<FileCase> {};

@@ -1,12 +1,11 @@
 #include "x_session.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cctype>
 #include <cerrno>
@@ -31,9 +30,17 @@ constexpr milliseconds pollPause(25);
 // Variables that would send the program elsewhere or change what it shows:
 // another display or platform, scaling, a desktop session, a language.
 bool inheritable(const std::string& entry) {
-  static const char* const dropped[] = {"DISPLAY=", "WAYLAND_DISPLAY=", "XAUTHORITY=", "HOME=", "XDG_",
-                                        "DBUS_SESSION_BUS_ADDRESS=", "SESSION_MANAGER=", "QT_", "LANG=",
-                                        "LANGUAGE=", "LC_"};
+  static const char* const dropped[] = {"DISPLAY=",
+                                        "WAYLAND_DISPLAY=",
+                                        "XAUTHORITY=",
+                                        "HOME=",
+                                        "XDG_",
+                                        "DBUS_SESSION_BUS_ADDRESS=",
+                                        "SESSION_MANAGER=",
+                                        "QT_",
+                                        "LANG=",
+                                        "LANGUAGE=",
+                                        "LC_"};
   for (const char* prefix : dropped)
     if (entry.rfind(prefix, 0) == 0) return false;
   return true;

@@ -101,7 +101,7 @@ class XSession {
     int exitCode = -1;
     std::string out, err;
   };
-  bool makeFolder();    // the private folder and the children's environment
+  bool makeFolder();   // the private folder and the children's environment
   void startServer();  // the X server, and DISPLAY for the children
   TRun run(const std::vector<std::string>& argv, std::chrono::seconds timeout = std::chrono::seconds(60));
   TRun xdotool(const std::vector<std::string>& args);

@@ -9,8 +9,7 @@
 std::string snapshotDifference(const ModelSnapshot& e, const ModelSnapshot& a) {
   std::ostringstream out;
   if (e.width != a.width || e.height != a.height)
-    out << "size " << int(e.width) << "x" << int(e.height) << " became " << int(a.width) << "x"
-        << int(a.height);
+    out << "size " << int(e.width) << "x" << int(e.height) << " became " << int(a.width) << "x" << int(a.height);
   else if (e.mode != a.mode)
     out << "mode " << int(e.mode) << " became " << int(a.mode);
   else if (e.count != a.count)
@@ -56,6 +55,5 @@ QByteArray imageBytes(const TFileImage& image) {
 }
 
 QStringList folderEntries(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                QDir::Name);
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }

@@ -11,10 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "model_snapshot.h"
-
 #include "game_unit.h"
 #include "io_unit.h"
+#include "model_snapshot.h"
 
 // A dialog that returns the path it is given, or is cancelled when it has
 // none. Like the window's dialogs it keeps FileName when cancelled.
@@ -32,7 +31,6 @@ class FakeChooser : public TFileChooser {
  private:
   std::optional<QString> answer_;
 };
-
 
 // "" when both are equal, else the first difference in words.
 std::string snapshotDifference(const ModelSnapshot& expected, const ModelSnapshot& actual);

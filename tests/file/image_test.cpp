@@ -43,8 +43,7 @@ std::array<int, 256> groupSizesOf(const TFileImage& image) {
 }
 
 // The first board cell for which pred holds; the case's puzzle must have one.
-int firstCell(const TFileImage& image,
-              const std::function<bool(const TCellWord&, int groupSize)>& pred) {
+int firstCell(const TFileImage& image, const std::function<bool(const TCellWord&, int groupSize)>& pred) {
   const auto sizes = groupSizesOf(image);
   for (int n = 1; n <= boardCellsOf(image); ++n) {
     const TCellWord w = cellWord(image, std::uint8_t(n));
@@ -82,8 +81,7 @@ TFileImage numberedImage(const std::function<int(int cell)>& groupOf) {
   image[4] = 10, image[5] = 15, image[6] = gmDigits;
   for (int n = 1; n <= 150; ++n) putWord(image, n, {0, 0, std::uint8_t(groupOf(n)), 0, 0});
   const auto sizes = groupSizesOf(image);
-  for (int n = 1; n <= 150; ++n)
-    changeCell(image, n, [&](TCellWord& w) { w.options = fullMask[sizes[w.group]]; });
+  for (int n = 1; n <= 150; ++n) changeCell(image, n, [&](TCellWord& w) { w.options = fullMask[sizes[w.group]]; });
   return image;
 }
 
@@ -127,8 +125,8 @@ TEST(FileImageBytes, CellWordsAndModeByte) {
   gridWidth = 5;
   gridHeight = 5;
   gameMode = gmSolved;
-  cells[1] = TCell{dkNone, 0, 8, 7, 3, 0};       // empty, group 7, walls left and top, option 3
-  cells[2] = TCell{dkGiven, 3, 8, 7, 3, 1};      // the same cell holding the given digit 3
+  cells[1] = TCell{dkNone, 0, 8, 7, 3, 0};        // empty, group 7, walls left and top, option 3
+  cells[2] = TCell{dkGiven, 3, 8, 7, 3, 1};       // the same cell holding the given digit 3
   cells[25] = TCell{dkPlayed, 5, 32, 75, 15, 0};  // played 5 in group 75, walled in
   TFileImage image;
   image.fill(0xEE);
@@ -171,80 +169,60 @@ const DamageCase damageCases[] = {
     {"height15", gmDigits, [](TFileImage& i) { i[4] = 15; }, ffHeight, largePuzzle},
     {"mode4", gmPlay, [](TFileImage& i) { i[6] = 4; }, ffMode},
     {"mode15", gmGrid, [](TFileImage& i) { i[6] = 0xFF; }, ffMode},
-    {"kind3", gmPlay,
-     [](TFileImage& i) { changeCell(i, firstDigitCell(i), [](TCellWord& w) { w.kind = 3; }); }, ffKind},
+    {"kind3", gmPlay, [](TFileImage& i) { changeCell(i, firstDigitCell(i), [](TCellWord& w) { w.kind = 3; }); },
+     ffKind},
     {"digit6", gmPlay,
-     [](TFileImage& i) {
-       changeCell(i, firstDigitCell(i), [](TCellWord& w) { w.digit = 6, w.options = 64; });
-     },
+     [](TFileImage& i) { changeCell(i, firstDigitCell(i), [](TCellWord& w) { w.digit = 6, w.options = 64; }); },
      ffDigit},
     {"digit15InGrid", gmGrid,
-     [](TFileImage& i) { changeCell(i, 7, [](TCellWord& w) { w.digit = 15, w.kind = dkGiven; }); },
-     ffDigit},
+     [](TFileImage& i) { changeCell(i, 7, [](TCellWord& w) { w.digit = 15, w.kind = dkGiven; }); }, ffDigit},
     {"digitWithoutKind", gmPlay,
-     [](TFileImage& i) { changeCell(i, firstDigitCell(i), [](TCellWord& w) { w.kind = dkNone; }); },
-     ffKindDigit},
+     [](TFileImage& i) { changeCell(i, firstDigitCell(i), [](TCellWord& w) { w.kind = dkNone; }); }, ffKindDigit},
     {"kindWithoutDigit", gmPlay,
-     [](TFileImage& i) { changeCell(i, firstEmptyCell(i), [](TCellWord& w) { w.kind = dkPlayed; }); },
-     ffKindDigit},
+     [](TFileImage& i) { changeCell(i, firstEmptyCell(i), [](TCellWord& w) { w.kind = dkPlayed; }); }, ffKindDigit},
     {"optionBit0", gmPlay,
-     [](TFileImage& i) { changeCell(i, firstEmptyCell(i), [](TCellWord& w) { w.options |= 1; }); },
-     ffOptionBits},
+     [](TFileImage& i) { changeCell(i, firstEmptyCell(i), [](TCellWord& w) { w.options |= 1; }); }, ffOptionBits},
     {"optionBit6", gmDigits,
-     [](TFileImage& i) { changeCell(i, firstEmptyCell(i), [](TCellWord& w) { w.options |= 64; }); },
+     [](TFileImage& i) { changeCell(i, firstEmptyCell(i), [](TCellWord& w) { w.options |= 64; }); }, ffOptionBits},
+    {"optionBit7OnDigit", gmSolved, [](TFileImage& i) { changeCell(i, 1, [](TCellWord& w) { w.options |= 128; }); },
      ffOptionBits},
-    {"optionBit7OnDigit", gmSolved,
-     [](TFileImage& i) { changeCell(i, 1, [](TCellWord& w) { w.options |= 128; }); }, ffOptionBits},
     {"digitWithSecondOption", gmPlay,
-     [](TFileImage& i) {
-       changeCell(i, firstDigitCell(i), [](TCellWord& w) { w.options |= w.digit == 1 ? 4 : 2; });
-     },
+     [](TFileImage& i) { changeCell(i, firstDigitCell(i), [](TCellWord& w) { w.options |= w.digit == 1 ? 4 : 2; }); },
      ffDigitOptions},
-    {"digitWithoutOptions", gmSolved,
-     [](TFileImage& i) { changeCell(i, 3, [](TCellWord& w) { w.options = 0; }); }, ffDigitOptions},
+    {"digitWithoutOptions", gmSolved, [](TFileImage& i) { changeCell(i, 3, [](TCellWord& w) { w.options = 0; }); },
+     ffDigitOptions},
     {"digitWithOtherOption", gmDigits,
-     [](TFileImage& i) {
-       changeCell(i, firstDigitCell(i), [](TCellWord& w) { w.options = w.digit == 1 ? 4 : 2; });
-     },
+     [](TFileImage& i) { changeCell(i, firstDigitCell(i), [](TCellWord& w) { w.options = w.digit == 1 ? 4 : 2; }); },
      ffDigitOptions},
-    {"gridCellWithOptions", gmGrid,
-     [](TFileImage& i) { changeCell(i, 36, [](TCellWord& w) { w.options = 2; }); }, ffGridCell},
-    {"gridCellWithDigit", gmGrid,
-     [](TFileImage& i) {
-       changeCell(i, 1, [](TCellWord& w) { w.digit = 1, w.kind = dkGiven, w.options = 2; });
-     },
+    {"gridCellWithOptions", gmGrid, [](TFileImage& i) { changeCell(i, 36, [](TCellWord& w) { w.options = 2; }); },
      ffGridCell},
-    {"group0", gmDigits,
-     [](TFileImage& i) { changeCell(i, 36, [](TCellWord& w) { w.group = 0; }); }, ffGroupNumber},
-    {"group76", gmPlay,
-     [](TFileImage& i) { changeCell(i, 1, [](TCellWord& w) { w.group = 76; }); }, ffGroupNumber},
-    {"group255", gmSolved,
-     [](TFileImage& i) { changeCell(i, 20, [](TCellWord& w) { w.group = 255; }); }, ffGroupNumber},
-    {"seventySixGroups", gmDigits, [](TFileImage& i) { i = numberedImage(seventySixGroups); },
+    {"gridCellWithDigit", gmGrid,
+     [](TFileImage& i) { changeCell(i, 1, [](TCellWord& w) { w.digit = 1, w.kind = dkGiven, w.options = 2; }); },
+     ffGridCell},
+    {"group0", gmDigits, [](TFileImage& i) { changeCell(i, 36, [](TCellWord& w) { w.group = 0; }); }, ffGroupNumber},
+    {"group76", gmPlay, [](TFileImage& i) { changeCell(i, 1, [](TCellWord& w) { w.group = 76; }); }, ffGroupNumber},
+    {"group255", gmSolved, [](TFileImage& i) { changeCell(i, 20, [](TCellWord& w) { w.group = 255; }); },
      ffGroupNumber},
+    {"seventySixGroups", gmDigits, [](TFileImage& i) { i = numberedImage(seventySixGroups); }, ffGroupNumber},
     {"groupOfSix", gmDigits,
      [](TFileImage& i) {
        const int five = firstCell(i, [](const TCellWord&, int size) { return size == 5; });
        const std::uint8_t g = cellWord(i, std::uint8_t(five)).group;
-       const int other =
-           firstCell(i, [g](const TCellWord& w, int size) { return w.group != g && size >= 2; });
+       const int other = firstCell(i, [g](const TCellWord& w, int size) { return w.group != g && size >= 2; });
        changeCell(i, other, [g](TCellWord& w) { w.group = g; });
      },
      ffGroupSize},
     {"groupNumberUnused", gmPlay,
      [](TFileImage& i) {
        std::uint8_t highest = 0;
+       for (int n = 1; n <= boardCellsOf(i); ++n) highest = std::max(highest, cellWord(i, std::uint8_t(n)).group);
        for (int n = 1; n <= boardCellsOf(i); ++n)
-         highest = std::max(highest, cellWord(i, std::uint8_t(n)).group);
-       for (int n = 1; n <= boardCellsOf(i); ++n)
-         if (cellWord(i, std::uint8_t(n)).group == highest)
-           changeCell(i, n, [](TCellWord& w) { ++w.group; });
+         if (cellWord(i, std::uint8_t(n)).group == highest) changeCell(i, n, [](TCellWord& w) { ++w.group; });
      },
      ffGroupUnused},
     {"optionsBeyondGroup", gmDigits,
      [](TFileImage& i) {
-       const int n =
-           firstCell(i, [](const TCellWord& w, int size) { return w.digit == 0 && size < 5; });
+       const int n = firstCell(i, [](const TCellWord& w, int size) { return w.digit == 0 && size < 5; });
        const int size = groupSizesOf(i)[cellWord(i, std::uint8_t(n)).group];
        changeCell(i, n, [size](TCellWord& w) { w.options |= std::uint8_t(1u << (size + 1)); });
      },

@@ -8,8 +8,7 @@ void playSolution(const TestPuzzle& p, bool everyCell) {
   const std::uint8_t n = boardCells();
   for (std::uint8_t i = 1; i <= n; ++i) {
     if (cells[i].digit != 0 || (!everyCell && i % 3 != 0)) continue;
-    if (!placeDigit(i, p.solution[i - 1], dkPlayed))
-      throw std::runtime_error("solution digit refused in " + p.id);
+    if (!placeDigit(i, p.solution[i - 1], dkPlayed)) throw std::runtime_error("solution digit refused in " + p.id);
   }
 }
 

@@ -1,6 +1,8 @@
 // Saving and loading through the dialogs: the name rule, the result codes,
 // the round trip of every mode, and saves that fail.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -11,8 +13,6 @@
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <sys/resource.h>
-#include <sys/stat.h>
 
 #include "file_test_util.h"
 #include "game_unit.h"
@@ -79,13 +79,12 @@ TEST_P(SaveName, PutsThePrefixInFrontWhereItLacks) {
   EXPECT_EQ(entries.size(), 2) << entries.join(' ').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, SaveName,
-    ::testing::Values(SaveNameCase{"test", "quor_test"}, SaveNameCase{"quor_x", "quor_x"},
-                      SaveNameCase{"Quor_test", "quor_Quor_test"},
-                      SaveNameCase{"QUOR_x", "quor_QUOR_x"}, SaveNameCase{"quo", "quor_quo"},
-                      SaveNameCase{"quor", "quor_quor"}, SaveNameCase{"quor_", "quor_"},
-                      SaveNameCase{"quor_folder/test", "quor_folder/quor_test"}));
+INSTANTIATE_TEST_SUITE_P(Names, SaveName,
+                         ::testing::Values(SaveNameCase{"test", "quor_test"}, SaveNameCase{"quor_x", "quor_x"},
+                                           SaveNameCase{"Quor_test", "quor_Quor_test"},
+                                           SaveNameCase{"QUOR_x", "quor_QUOR_x"}, SaveNameCase{"quo", "quor_quo"},
+                                           SaveNameCase{"quor", "quor_quor"}, SaveNameCase{"quor_", "quor_"},
+                                           SaveNameCase{"quor_folder/test", "quor_folder/quor_test"}));
 
 // ---------------------------------------------------------------------------
 // Loads that fail, in the order of the checks: existence, name, reading, id,
@@ -124,27 +123,20 @@ const LoadFailCase loadFailCases[] = {
     {"missingWithPrefix", [](const QString&) {}, "quor_missing", lrNotFound},
     {"missingWithoutPrefix", [](const QString&) {}, "missing", lrNotFound},
     {"noPrefix", [](const QString& f) { put(f, "test", goodBytes()); }, "test", lrBadName},
-    {"prefixInOtherCase", [](const QString& f) { put(f, "Quor_test", goodBytes()); }, "Quor_test",
-     lrBadName},
+    {"prefixInOtherCase", [](const QString& f) { put(f, "Quor_test", goodBytes()); }, "Quor_test", lrBadName},
     {"shortName", [](const QString& f) { put(f, "quo", goodBytes()); }, "quo", lrBadName},
-    {"prefixWithoutUnderscore", [](const QString& f) { put(f, "quor", goodBytes()); }, "quor",
-     lrBadName},
+    {"prefixWithoutUnderscore", [](const QString& f) { put(f, "quor", goodBytes()); }, "quor", lrBadName},
     {"prefixOnlyInFolder",
      [](const QString& f) {
        QDir(f).mkdir("quor_folder");
        put(f, "quor_folder/test", goodBytes());
      },
      "quor_folder/test", lrBadName},
-    {"badNameBeforeShortFile", [](const QString& f) { put(f, "short", "quor"); }, "short",
-     lrBadName},
-    {"empty", [](const QString& f) { put(f, "quor_empty", QByteArray()); }, "quor_empty",
-     lrReadError},
-    {"oneByteShort", [](const QString& f) { put(f, "quor_607", goodBytes().left(607)); }, "quor_607",
-     lrReadError},
-    {"shortWithBadId", [](const QString& f) { put(f, "quor_100", withId("xxxx", 100)); },
-     "quor_100", lrReadError},
-    {"folderOfThatName", [](const QString& f) { QDir(f).mkdir("quor_dir"); }, "quor_dir",
-     lrReadError},
+    {"badNameBeforeShortFile", [](const QString& f) { put(f, "short", "quor"); }, "short", lrBadName},
+    {"empty", [](const QString& f) { put(f, "quor_empty", QByteArray()); }, "quor_empty", lrReadError},
+    {"oneByteShort", [](const QString& f) { put(f, "quor_607", goodBytes().left(607)); }, "quor_607", lrReadError},
+    {"shortWithBadId", [](const QString& f) { put(f, "quor_100", withId("xxxx", 100)); }, "quor_100", lrReadError},
+    {"folderOfThatName", [](const QString& f) { QDir(f).mkdir("quor_dir"); }, "quor_dir", lrReadError},
     // Not regular files: refused at once, where reading would wait for a
     // writer (a FIFO) or read what is not a puzzle file (a device).
     {"fifo", [](const QString& f) { makeFifo(f + "/quor_fifo"); }, "quor_fifo", lrReadError},
@@ -154,12 +146,9 @@ const LoadFailCase loadFailCases[] = {
        QFile::link(f + "/fifo", f + "/quor_link");
      },
      "quor_link", lrReadError},
-    {"linkToDevice", [](const QString& f) { QFile::link("/dev/zero", f + "/quor_zero"); }, "quor_zero",
-     lrReadError},
-    {"idInOtherCase", [](const QString& f) { put(f, "quor_id", withId("Quor", 608)); }, "quor_id",
-     lrBadId},
-    {"allZero", [](const QString& f) { put(f, "quor_zero", QByteArray(608, '\0')); }, "quor_zero",
-     lrBadId},
+    {"linkToDevice", [](const QString& f) { QFile::link("/dev/zero", f + "/quor_zero"); }, "quor_zero", lrReadError},
+    {"idInOtherCase", [](const QString& f) { put(f, "quor_id", withId("Quor", 608)); }, "quor_id", lrBadId},
+    {"allZero", [](const QString& f) { put(f, "quor_zero", QByteArray(608, '\0')); }, "quor_zero", lrBadId},
     {"goodFileWithBadId",
      [](const QString& f) {
        QByteArray b = goodBytes();
@@ -167,8 +156,7 @@ const LoadFailCase loadFailCases[] = {
        put(f, "quor_badid", b);
      },
      "quor_badid", lrBadId},
-    {"damaged", [](const QString& f) { put(f, "quor_damaged", damagedBytes()); }, "quor_damaged",
-     lrDamaged},
+    {"damaged", [](const QString& f) { put(f, "quor_damaged", damagedBytes()); }, "quor_damaged", lrDamaged},
 };
 
 class LoadFails : public FileTest, public ::testing::WithParamInterface<LoadFailCase> {};
@@ -265,8 +253,7 @@ TEST_P(RoundTrip, GivesBackEveryFieldButMark) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, RoundTrip,
-                         ::testing::Values(gmGrid, gmDigits, gmPlay, gmSolved),
+INSTANTIATE_TEST_SUITE_P(Modes, RoundTrip, ::testing::Values(gmGrid, gmDigits, gmPlay, gmSolved),
                          [](const auto& info) { return modeName(info.param); });
 
 TEST_F(FileTest, LongerFileLoadsFromItsFirst608Bytes) {
@@ -434,8 +421,7 @@ TEST(FuzzCorpus, EveryFileLoads) {
     EXPECT_EQ(bytes.size(), 608);
     resetModel();
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-    EXPECT_EQ(openImage({data, std::size_t(bytes.size())}, [](TGameMode m) { gameMode = m; }),
-              lrLoaded);
+    EXPECT_EQ(openImage({data, std::size_t(bytes.size())}, [](TGameMode m) { gameMode = m; }), lrLoaded);
     modes.insert(gameMode);
   }
   EXPECT_EQ(modes, (std::set<TGameMode>{gmGrid, gmDigits, gmPlay, gmSolved}));

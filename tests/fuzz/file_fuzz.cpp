@@ -63,7 +63,7 @@ void require(bool holds, const char* property) {
 void startBoard() {
   resetModel();
   for (int n = 1; n <= maxCells; ++n)
-    cells[n] = TCell{std::uint8_t(n % 3), std::uint8_t(n % 6), std::uint8_t(n * 7),
+    cells[n] = TCell{std::uint8_t(n % 3),     std::uint8_t(n % 6),  std::uint8_t(n * 7),
                      std::uint8_t(n / 2 + 1), std::uint8_t(n % 16), std::uint8_t(n % 2)};
   gameMode = gmPlay;
   groupCount = 9;
@@ -153,8 +153,7 @@ TLoadResult openThroughFileLayer(const std::uint8_t* data, std::size_t size, Mod
     } else {
       TFileImage raw;
       std::memcpy(raw.data(), data, fileImageSize);
-      require(result == lrDamaged && checkImage(raw) != ffNone,
-              "a file with the id is refused only when damaged");
+      require(result == lrDamaged && checkImage(raw) != ffNone, "a file with the id is refused only when damaged");
     }
     return result;
   }
@@ -173,8 +172,7 @@ TLoadResult openThroughFileLayer(const std::uint8_t* data, std::size_t size, Mod
 
   indexLoadedGroups();
   if (gameMode == gmGrid) {
-    require(groupCount == before.count &&
-                std::memcmp(groupSize, before.sizes, sizeof groupSize) == 0 &&
+    require(groupCount == before.count && std::memcmp(groupSize, before.sizes, sizeof groupSize) == 0 &&
                 std::memcmp(groupMembers, before.members, sizeof groupMembers) == 0,
             "grid mode leaves the group tables alone");
   } else {
@@ -232,13 +230,11 @@ QString modeMessage(TGameMode m) {
     case gmGrid: return QStringLiteral("teken lijnen, klik DIGIT");
     case gmDigits: return QStringLiteral("cijfers toevoegen(?), klik PLAY");
     case gmPlay: return QStringLiteral("zoek oplossing..");
-    default:
-      return QStringLiteral("Puzzel is opgelost. Gefeliciteerd ! (%1 hints)").arg(startHintCount);
+    default: return QStringLiteral("Puzzel is opgelost. Gefeliciteerd ! (%1 hints)").arg(startHintCount);
   }
 }
 
-void openThroughWindow(const std::uint8_t* data, std::size_t size, TLoadResult result,
-                       const ModelSnapshot& loaded) {
+void openThroughWindow(const std::uint8_t* data, std::size_t size, TLoadResult result, const ModelSnapshot& loaded) {
   startBoard();
   startWindow();
   const ModelSnapshot before = takeSnapshot();
@@ -258,12 +254,10 @@ void openThroughWindow(const std::uint8_t* data, std::size_t size, TLoadResult r
 
   ++loadedCount;
   require(takeSnapshot() == loaded, "the window loads the board the file layer loads");
-  require(Form1->windowTitle() == QStringLiteral("quorvane-helper:quor_input"),
-          "the caption names the loaded file");
+  require(Form1->windowTitle() == QStringLiteral("quorvane-helper:quor_input"), "the caption names the loaded file");
   require(Form1->msglabel->text() == modeMessage(gameMode), "the message is the loaded mode's");
   const int width = cellSize * gridWidth + 1, height = cellSize * gridHeight + 1;
-  require(Form1->PaintBox1->geometry() ==
-              QRect((720 - width) / 2 + 8, (480 - height) / 2 + 120, width, height),
+  require(Form1->PaintBox1->geometry() == QRect((720 - width) / 2 + 8, (480 - height) / 2 + 120, width, height),
           "the board is fitted and centred for its size");
   require(Form1->PaintBox1->image().size() == QSize(width, height), "the picture has the board's size");
   require(Form1->StaticText1->text() == QString::number(gridWidth) &&

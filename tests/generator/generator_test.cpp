@@ -16,13 +16,13 @@ namespace {
 // the seed 1234567, and xoshiro256** from the state {1, 2, 3, 4}.
 TEST(RandomNumbers, MatchTheReferenceValues) {
   const TRandom seeded = seedRandom(1234567);
-  const std::uint64_t splitmix[4] = {6457827717110365317u, 3203168211198807973u,
-                                     9817491932198370423u, 4593380528125082431u};
+  const std::uint64_t splitmix[4] = {6457827717110365317u, 3203168211198807973u, 9817491932198370423u,
+                                     4593380528125082431u};
   for (int k = 0; k < 4; ++k) EXPECT_EQ(seeded.state[k], splitmix[k]) << "word " << k;
 
   TRandom random = {{1, 2, 3, 4}};
-  const std::uint64_t xoshiro[6] = {11520u, 0u, 1509978240u, 1215971899390074240u,
-                                    1216172134540287360u, 607988272756665600u};
+  const std::uint64_t xoshiro[6] = {
+      11520u, 0u, 1509978240u, 1215971899390074240u, 1216172134540287360u, 607988272756665600u};
   for (std::uint64_t expected : xoshiro) EXPECT_EQ(nextRandom(random), expected);
 }
 
@@ -40,8 +40,8 @@ TEST(RandomNumbers, BelowStaysBelow) {
 
 // The puzzle as text: size, level, groups, solution and givens.
 std::string puzzleText(const TPuzzle& p) {
-  std::string out = std::to_string(p.width) + "x" + std::to_string(p.height) + " level " +
-                    std::to_string(p.level) + "\n";
+  std::string out =
+      std::to_string(p.width) + "x" + std::to_string(p.height) + " level " + std::to_string(p.level) + "\n";
   const int n = p.width * p.height;
   for (int a = 1; a <= n; ++a) out += std::to_string(p.group[a]) + ",";
   out += "\n";
@@ -77,14 +77,13 @@ TEST(GeneratorTest, RefusesSizesOutsideTheLimits) {
   struct Case {
     int width, height, level;
   };
-  const Case cases[] = {{4, 6, plBasic}, {16, 6, plBasic}, {6, 4, plBasic},
-                        {6, 11, plBasic}, {0, 0, plDeep},  {6, 6, 2}};
+  const Case cases[] = {{4, 6, plBasic},  {16, 6, plBasic}, {6, 4, plBasic},
+                        {6, 11, plBasic}, {0, 0, plDeep},   {6, 6, 2}};
   for (const Case& c : cases) {
     TPuzzle puzzle;
     std::memset(&puzzle, 0x5A, sizeof puzzle);
     const TPuzzle before = puzzle;
-    EXPECT_FALSE(makePuzzle(std::uint8_t(c.width), std::uint8_t(c.height), TPuzzleLevel(c.level), 1,
-                            puzzle))
+    EXPECT_FALSE(makePuzzle(std::uint8_t(c.width), std::uint8_t(c.height), TPuzzleLevel(c.level), 1, puzzle))
         << c.width << " x " << c.height << " level " << c.level;
     EXPECT_EQ(std::memcmp(&puzzle, &before, sizeof puzzle), 0);
   }
@@ -107,8 +106,7 @@ TEST(GeneratorTest, RefusesSizesOutsideTheLimits) {
     single += groupSize[g] == 1;
   }
   if (large * 100 < groupCount * 80 || single * 100 > groupCount * 7)
-    return ::testing::AssertionFailure() << large << " large and " << single << " single of "
-                                         << int(groupCount);
+    return ::testing::AssertionFailure() << large << " large and " << single << " single of " << int(groupCount);
   return ::testing::AssertionSuccess();
 }
 
@@ -128,8 +126,7 @@ TEST(GeneratorTest, RefusesSizesOutsideTheLimits) {
   const ::testing::AssertionResult rules = obeysTheRules(solution);
   if (!rules) return rules;
   TSolution found;
-  if (solveGivens(found) != 1 || found.decided == 0)
-    return ::testing::AssertionFailure() << "no unique solution";
+  if (solveGivens(found) != 1 || found.decided == 0) return ::testing::AssertionFailure() << "no unique solution";
   if (std::memcmp(found.digit, p.solution, sizeof found.digit) != 0)
     return ::testing::AssertionFailure() << "another solution";
   for (int a = 1; a <= boardCells(); ++a) {
@@ -151,11 +148,9 @@ TEST(GeneratorTest, PuzzlesKeepEveryPromise) {
     for (TPuzzleLevel level : {plBasic, plDeep}) {
       for (std::uint64_t seed : {1u, 2u}) {
         const std::string name = std::to_string(size.width) + " x " + std::to_string(size.height) +
-                                 (level == plBasic ? " basic" : " deep") + " seed " +
-                                 std::to_string(seed);
+                                 (level == plBasic ? " basic" : " deep") + " seed " + std::to_string(seed);
         TPuzzle p;
-        ASSERT_TRUE(makePuzzle(std::uint8_t(size.width), std::uint8_t(size.height), level, seed, p))
-            << name;
+        ASSERT_TRUE(makePuzzle(std::uint8_t(size.width), std::uint8_t(size.height), level, seed, p)) << name;
         EXPECT_EQ(p.level, level) << name;
         resetModel();
         gameMode = gmPlay;

@@ -28,8 +28,8 @@ TEST(TestData, BothLevelsInEachSize) {
       EXPECT_TRUE(runHints(boundSubsetHintSize, true)) << p.id;
     }
   }
-  EXPECT_EQ(kinds, (std::set<std::string>{"basic 6x6", "deep 6x6", "basic 8x8", "deep 8x8", "basic 15x10",
-                                          "deep 15x10"}));
+  EXPECT_EQ(kinds,
+            (std::set<std::string>{"basic 6x6", "deep 6x6", "basic 8x8", "deep 8x8", "basic 15x10", "deep 15x10"}));
 }
 
 }  // namespace

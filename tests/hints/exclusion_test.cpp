@@ -31,11 +31,10 @@ void background() {
 // Cell 12 loses 1: group 5 needs it, and its members 16 and 17 that can take
 // it touch cell 12, while its far members 19 and 20 cannot. Cell 16 would
 // lose 1 through group 4 (cell 12 touches it), but cell 12 comes first.
-const std::vector<std::pair<int, const char*>> fiveCellGroup = {
-    {12, "12"}, {16, "13"}, {17, "13"}, {18, "34"}, {19, "34"}, {20, "25"}};
+const std::vector<std::pair<int, const char*>> fiveCellGroup = {{12, "12"}, {16, "13"}, {17, "13"},
+                                                                {18, "34"}, {19, "34"}, {20, "25"}};
 const THintMarks fiveCellFind =
-    marksOf({{12, 0, digits("1")}, {16, digits("1"), 0}, {17, digits("1"), 0}, {18, 0, 0},
-             {19, 0, 0}, {20, 0, 0}});
+    marksOf({{12, 0, digits("1")}, {16, digits("1"), 0}, {17, digits("1"), 0}, {18, 0, 0}, {19, 0, 0}, {20, 0, 0}});
 
 TEST(ExclusionTest, FindsAndTieBreaks) {
   struct Case {
@@ -44,8 +43,7 @@ TEST(ExclusionTest, FindsAndTieBreaks) {
     bool found;
     THintMarks expected;
   };
-  auto with = [](std::vector<std::pair<int, const char*>> a,
-                 std::vector<std::pair<int, const char*>> b) {
+  auto with = [](std::vector<std::pair<int, const char*>> a, std::vector<std::pair<int, const char*>> b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
   };
@@ -56,21 +54,23 @@ TEST(ExclusionTest, FindsAndTieBreaks) {
        "with a lower group",
        fiveCellGroup, true, fiveCellFind},
       {"three-cell group: entries past its members are empty",
-       {{1, "12"}, {7, "12"}, {3, "13"}, {8, "123"}, {9, "23"}}, true,
+       {{1, "12"}, {7, "12"}, {3, "13"}, {8, "123"}, {9, "23"}},
+       true,
        marksOf({{7, 0, digits("1")}, {3, digits("1"), 0}, {8, digits("1"), 0}, {9, 0, 0}})},
       {"a far member keeps the digit however many members touch",
-       {{1, "12"}, {7, "12"}, {3, "13"}, {8, "123"}, {9, "123"}}, false, {}},
+       {{1, "12"}, {7, "12"}, {3, "13"}, {8, "123"}, {9, "123"}},
+       false,
+       {}},
       {"members with one option count neither near nor far",
-       {{1, "12"}, {7, "12"}, {3, "1"}, {8, "23"}, {9, "2"}}, true,
+       {{1, "12"}, {7, "12"}, {3, "1"}, {8, "23"}, {9, "2"}},
+       true,
        marksOf({{7, 0, digits("2")}, {3, 0, 0}, {8, digits("2"), 0}, {9, digits("2"), 0}})},
-      {"the cell's own group is never used", {{1, "12"}, {2, "12"}, {6, "12"}, {7, "12"}},
-       false, {}},
+      {"the cell's own group is never used", {{1, "12"}, {2, "12"}, {6, "12"}, {7, "12"}}, false, {}},
       {"with group 5 far member 20 able to take 1, cell 16 loses it through group 4",
        with(fiveCellGroup, {{20, "125"}}), true,
        marksOf({{16, 0, digits("1")}, {11, 0, 0}, {12, digits("1"), 0}, {13, 0, 0}, {14, 0, 0}})},
       {"for that cell the lowest group wins, with every digit it excludes",
-       {{1, "123"}, {7, "123"}, {3, "12"}, {8, "12"}, {9, "34"},
-        {11, "34"}, {12, "34"}, {13, "34"}, {14, "12"}},
+       {{1, "123"}, {7, "123"}, {3, "12"}, {8, "12"}, {9, "34"}, {11, "34"}, {12, "34"}, {13, "34"}, {14, "12"}},
        true,
        marksOf({{7, 0, digits("12")}, {3, digits("12"), 0}, {8, digits("12"), 0}, {9, 0, 0}})},
       {"every cell with one option", {}, false, {}},

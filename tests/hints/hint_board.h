@@ -60,14 +60,12 @@ inline bool operator==(const THintMarks& a, const THintMarks& b) {
 inline void PrintTo(const THintMarks& marks, std::ostream* os) {
   for (int k = 1; k <= hintMarkCount; ++k) {
     const TOptionMark& e = marks.entry[k];
-    *os << (k > 1 ? " " : "") << "[" << int(e.cell) << " green " << int(e.reasonMask) << " red "
-        << int(e.removeMask) << "]";
+    *os << (k > 1 ? " " : "") << "[" << int(e.cell) << " green " << int(e.reasonMask) << " red " << int(e.removeMask)
+        << "]";
   }
 }
 
-inline bool operator==(const TDigitHint& a, const TDigitHint& b) {
-  return a.cell == b.cell && a.digit == b.digit;
-}
+inline bool operator==(const TDigitHint& a, const TDigitHint& b) { return a.cell == b.cell && a.digit == b.digit; }
 
 inline void PrintTo(const TDigitHint& hint, std::ostream* os) {
   *os << "cell " << int(hint.cell) << " digit " << int(hint.digit);

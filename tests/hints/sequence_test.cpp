@@ -56,13 +56,13 @@ TEST(HintSequenceTestPuzzles, NeverLeavesTheSolution) {
     }
     const bool done = isSolved();
     solved += done;
-    runs << p.id << ": " << (done ? "solved" : "stuck") << "; hints: " << count[hsSingleOption]
-         << " single option, " << count[hsOnlyCell] << " only cell, " << count[hsExclusion] << " exclusion, "
-         << count[hsSubset] << " subset\n";
+    runs << p.id << ": " << (done ? "solved" : "stuck") << "; hints: " << count[hsSingleOption] << " single option, "
+         << count[hsOnlyCell] << " only cell, " << count[hsExclusion] << " exclusion, " << count[hsSubset]
+         << " subset\n";
   }
-  EXPECT_EQ(solved, puzzlesSolvedByHints) << "solved by the hints: " << solved << " of "
-                                          << testPuzzles().size() << "\n"
-                                          << runs.str();
+  EXPECT_EQ(solved, puzzlesSolvedByHints)
+      << "solved by the hints: " << solved << " of " << testPuzzles().size() << "\n"
+      << runs.str();
 }
 
 }  // namespace

@@ -32,14 +32,12 @@ TOptionVector join(TOptionVector a, const TOptionVector& b) {
 // Group 3: no two members hold two digits together; members 1, 2 and 3 hold
 // the three digits 1, 2, 3, which members 4 and 5 have too.
 const TOptionVector tripleInGroup3 = {{3, "12"}, {4, "23"}, {5, "13"}, {6, "145"}, {12, "345"}};
-const THintMarks tripleFind =
-    marksOf({{3, digits("123"), 0}, {4, digits("123"), 0}, {5, digits("123"), 0},
-             {6, 0, digits("1")}, {12, 0, digits("3")}});
+const THintMarks tripleFind = marksOf(
+    {{3, digits("123"), 0}, {4, digits("123"), 0}, {5, digits("123"), 0}, {6, 0, digits("1")}, {12, 0, digits("3")}});
 
 // Group 12: members 1 and 2 hold the pair 1, 2, which member 3 has too.
 const TOptionVector pairInGroup12 = {{16, "12"}, {20, "12"}, {21, "1234"}, {22, "34"}};
-const THintMarks pairFind = marksOf(
-    {{16, digits("12"), 0}, {20, digits("12"), 0}, {21, 0, digits("12")}, {22, 0, 0}});
+const THintMarks pairFind = marksOf({{16, digits("12"), 0}, {20, digits("12"), 0}, {21, 0, digits("12")}, {22, 0, 0}});
 
 TEST(SubsetTest, FindsAndTieBreaks) {
   struct Case {
@@ -53,22 +51,23 @@ TEST(SubsetTest, FindsAndTieBreaks) {
   const Case cases[] = {
       {"triple in a five-cell group", tripleInGroup3, true, tripleFind},
       {"pair in a four-cell group", pairInGroup12, true, pairFind},
-      {"a pair in group 12 wins over a triple in group 3", join(tripleInGroup3, pairInGroup12),
-       true, pairFind},
+      {"a pair in group 12 wins over a triple in group 3", join(tripleInGroup3, pairInGroup12), true, pairFind},
       {"nothing", {}, false, {}},
       {"a pair whose digits no other member has is passed over",
-       {{3, "12"}, {4, "12"}, {5, "34"}, {6, "34"}, {12, "345"}}, true,
-       marksOf({{3, 0, 0}, {4, 0, 0}, {5, digits("34"), 0}, {6, digits("34"), 0},
-                {12, 0, digits("34")}})},
+       {{3, "12"}, {4, "12"}, {5, "34"}, {6, "34"}, {12, "345"}},
+       true,
+       marksOf({{3, 0, 0}, {4, 0, 0}, {5, digits("34"), 0}, {6, digits("34"), 0}, {12, 0, digits("34")}})},
       {"first pattern in table order",
-       {{3, "12"}, {4, "12"}, {5, "123"}, {6, "34"}, {12, "34"}}, true,
-       marksOf({{3, digits("12"), 0}, {4, digits("12"), 0}, {5, 0, digits("12")}, {6, 0, 0},
-                {12, 0, 0}})},
-      {"lowest group among pairs",
-       join({{25, "34"}, {26, "134"}, {27, "12"}, {28, "12"}}, pairInGroup12), true, pairFind},
+       {{3, "12"}, {4, "12"}, {5, "123"}, {6, "34"}, {12, "34"}},
+       true,
+       marksOf({{3, digits("12"), 0}, {4, digits("12"), 0}, {5, 0, digits("12")}, {6, 0, 0}, {12, 0, 0}})},
+      {"lowest group among pairs", join({{25, "34"}, {26, "134"}, {27, "12"}, {28, "12"}}, pairInGroup12), true,
+       pairFind},
       {"three-cell group is not searched", {{23, "12"}, {24, "12"}, {29, "123"}}, false, {}},
       {"four-cell group is not searched for triples",
-       {{25, "123"}, {26, "123"}, {27, "123"}, {28, "1234"}}, false, {}},
+       {{25, "123"}, {26, "123"}, {27, "123"}, {28, "1234"}},
+       false,
+       {}},
   };
 
   // The group numbers the cases rely on.

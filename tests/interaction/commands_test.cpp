@@ -278,11 +278,16 @@ TEST_F(CommandTest, WallStrokesActInTheirEdgeZonesOnly) {
     int cell, bit, neighbour, neighbourBit;  // cell 0: nothing changes
   };
   const Case cases[] = {
-      {50, 70, 17, wallLeft, 16, wallRight},   {95, 60, 0, 0, 0, 0},
-      {95, 61, 17, wallRight, 18, wallLeft},   {95, 80, 0, 0, 0, 0},
-      {96, 80, 18, wallLeft, 17, wallRight},   {9, 100, 0, 0, 0, 0},
-      {100, 9, 0, 0, 0, 0},                    {709, 100, 0, 0, 0, 0},
-      {708, 120, 0, 0, 0, 0},                  {70, 100, 32, wallTop, 17, wallBottom},
+      {50, 70, 17, wallLeft, 16, wallRight},
+      {95, 60, 0, 0, 0, 0},
+      {95, 61, 17, wallRight, 18, wallLeft},
+      {95, 80, 0, 0, 0, 0},
+      {96, 80, 18, wallLeft, 17, wallRight},
+      {9, 100, 0, 0, 0, 0},
+      {100, 9, 0, 0, 0, 0},
+      {709, 100, 0, 0, 0, 0},
+      {708, 120, 0, 0, 0, 0},
+      {70, 100, 32, wallTop, 17, wallBottom},
       {70, 89, 17, wallBottom, 32, wallTop},
   };
   for (const Case& c : cases) {
@@ -330,10 +335,9 @@ TEST_F(CommandTest, CursorKeysStopAtTheBoardsEnds) {
     int to;
   };
   const Case cases[] = {
-      {15, Qt::Key_Right, 16}, {16, Qt::Key_Left, 15},      {15, Qt::Key_Space, 16},
-      {16, Qt::Key_Backspace, 15}, {1, Qt::Key_Left, 1},    {1, Qt::Key_Backspace, 1},
-      {150, Qt::Key_Right, 150},   {150, Qt::Key_Space, 150}, {7, Qt::Key_Up, 7},
-      {22, Qt::Key_Up, 7},     {140, Qt::Key_Down, 140},    {125, Qt::Key_Down, 140},
+      {15, Qt::Key_Right, 16}, {16, Qt::Key_Left, 15},    {15, Qt::Key_Space, 16},   {16, Qt::Key_Backspace, 15},
+      {1, Qt::Key_Left, 1},    {1, Qt::Key_Backspace, 1}, {150, Qt::Key_Right, 150}, {150, Qt::Key_Space, 150},
+      {7, Qt::Key_Up, 7},      {22, Qt::Key_Up, 7},       {140, Qt::Key_Down, 140},  {125, Qt::Key_Down, 140},
       {40, Qt::Key_A, 40},     {40, Qt::Key_Shift, 40},
   };
   for (const Case& c : cases) {
@@ -437,7 +441,8 @@ TEST_F(CommandTest, HeldSizeButtonRepeats) {
 TEST_F(CommandTest, SizeButtonsOnlyInGridMode) {
   gridFromLayout(5, 5, smallLayout);
   click(Form1->digitBtn);
-  for (TSpeedButton* b : {Form1->hplusBtn, Form1->hminBtn, Form1->vplusBtn, Form1->vminBtn}) EXPECT_FALSE(b->isEnabled());
+  for (TSpeedButton* b : {Form1->hplusBtn, Form1->hminBtn, Form1->vplusBtn, Form1->vminBtn})
+    EXPECT_FALSE(b->isEnabled());
   setMessage("x");
   Form1->hplusBtnMouseDown(Form1->hplusBtn, mbLeft, 5, 5);  // as if the press got through
   EXPECT_EQ(message(), "");

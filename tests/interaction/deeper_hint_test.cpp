@@ -521,7 +521,8 @@ void finishByHints(const TestPuzzle& p, TRunReport& report) {
     }
   }
   ASSERT_EQ(gameMode, gmSolved) << p.id << ": " << WindowTest::message().toStdString();
-  for (int i = 1; i <= boardCells(); ++i) ASSERT_EQ(cells[i].digit, p.solution[std::size_t(i - 1)]) << p.id << " cell " << i;
+  for (int i = 1; i <= boardCells(); ++i)
+    ASSERT_EQ(cells[i].digit, p.solution[std::size_t(i - 1)]) << p.id << " cell " << i;
 }
 
 TEST_F(DeeperHintTest, MadePuzzleFinishedByHintClicksAlone) {
@@ -558,7 +559,8 @@ struct TClickTrace {
 
 TClickTrace traceClick() {
   TClickTrace t{WindowTest::message(), pendingHint, cursorCell, hintCount, {}, 0};
-  for (int i = 1; i <= boardCells(); ++i) t.board.insert(t.board.end(), {cells[i].digit, cells[i].options, cells[i].mark});
+  for (int i = 1; i <= boardCells(); ++i)
+    t.board.insert(t.board.end(), {cells[i].digit, cells[i].options, cells[i].mark});
   const QImage& image = Form1->PaintBox1->image();
   t.picture = qHashBits(image.constBits(), std::size_t(image.sizeInBytes()));
   return t;

@@ -2,16 +2,17 @@
 // help button shows it in the program's own window. The opener is replaced by
 // one that answers as the test says, and the desktop's own opener is run
 // against a stand-in xdg-open.
+#include "help_window.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <functional>
 
-#include "help_window.h"
 #include "window_fixture.h"
 
 namespace {
@@ -85,8 +86,8 @@ TEST_F(HelpWindowTest, ThePageReadsWell) {
   for (QTextBlock block = help->document()->begin(); block.isValid(); block = block.next()) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextCharFormat f = it.fragment().charFormat();
-      const QColor ink = f.foreground().style() == Qt::NoBrush ? help->palette().color(QPalette::Text)
-                                                               : f.foreground().color();
+      const QColor ink =
+          f.foreground().style() == Qt::NoBrush ? help->palette().color(QPalette::Text) : f.foreground().color();
       const QColor behind = f.background().style() == Qt::NoBrush ? paper : f.background().color();
       EXPECT_NE(ink.rgb(), behind.rgb()) << "invisible text: " << it.fragment().text().toStdString();
     }

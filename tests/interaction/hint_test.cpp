@@ -73,7 +73,8 @@ TEST_F(HintTest, ResettingCommandsDropAPendingHint) {
   const Case cases[] = {
       {"clear", [] { WindowTest::click(Form1->clearBtn); }},
       {"reset opts.", [] { WindowTest::click(Form1->optresetBtn); }},
-      {"to digits and back", [] {
+      {"to digits and back",
+       [] {
          WindowTest::click(Form1->digitBtn);
          WindowTest::click(Form1->playBtn);
        }},
@@ -197,7 +198,8 @@ TEST_F(HintTest, LastHintSolvesTheBoardInTheSameClick) {
     ASSERT_EQ(singleHint.cell, last);
     hint();
     EXPECT_EQ(gameMode, gmSolved);
-    EXPECT_EQ(message(), options ? "Puzzel is opgelost. Gefeliciteerd ! (1 hints)" : "selecteer OPTIES voor meer hulp");
+    EXPECT_EQ(message(),
+              options ? "Puzzel is opgelost. Gefeliciteerd ! (1 hints)" : "selecteer OPTIES voor meer hulp");
   }
 }
 

@@ -18,7 +18,8 @@ int clickHintsToTheEnd(int limit) {
 }
 
 void expectSolution(const TestPuzzle& p) {
-  for (int i = 0; i < p.width * p.height; ++i) ASSERT_EQ(cells[i + 1].digit, p.solution[std::size_t(i)]) << p.id << " cell " << i + 1;
+  for (int i = 0; i < p.width * p.height; ++i)
+    ASSERT_EQ(cells[i + 1].digit, p.solution[std::size_t(i)]) << p.id << " cell " << i + 1;
 }
 
 class PlayTest : public WindowTest {};
@@ -29,7 +30,8 @@ TEST_F(PlayTest, StartState) {
   EXPECT_TRUE(Form1->gridBtn->isPressed());
   EXPECT_FALSE(Form1->digitBtn->isPressed());
   EXPECT_FALSE(Form1->playBtn->isPressed());
-  for (TSpeedButton* b : {Form1->hplusBtn, Form1->hminBtn, Form1->vplusBtn, Form1->vminBtn}) EXPECT_TRUE(b->isEnabled());
+  for (TSpeedButton* b : {Form1->hplusBtn, Form1->hminBtn, Form1->vplusBtn, Form1->vminBtn})
+    EXPECT_TRUE(b->isEnabled());
   EXPECT_EQ(Form1->StaticText1->text(), "15");
   EXPECT_EQ(Form1->StaticText2->text(), "10");
   EXPECT_EQ(cursorCell, 0);

@@ -37,17 +37,18 @@ struct TOpened {
   static TOpened now() {
     Form1->PaintBox1->repaintNow();
     const QRect board = Form1->PaintBox1->geometry();
-    return {takeSnapshot(),
-            Form1->PaintBox1->image().copy(),
-            Form1->Canvas()->image()->copy(),
-            {"message " + Form1->msglabel->text(), "caption " + Form1->windowTitle(),
-             "size " + Form1->StaticText1->text() + " x " + Form1->StaticText2->text(),
-             "open dialog " + Form1->OpenDialog1->FileName,
-             QStringLiteral("pressed %1%2%3")
-                 .arg(Form1->gridBtn->isPressed() ? "rooster " : "", Form1->digitBtn->isPressed() ? "cijfers " : "",
-                      Form1->playBtn->isPressed() ? "zoek.. " : ""),
-             QStringLiteral("board %1,%2 %3 x %4").arg(board.x()).arg(board.y()).arg(board.width()).arg(board.height()),
-             QStringLiteral("cursor %1").arg(cursorCell)}};
+    return {
+        takeSnapshot(),
+        Form1->PaintBox1->image().copy(),
+        Form1->Canvas()->image()->copy(),
+        {"message " + Form1->msglabel->text(), "caption " + Form1->windowTitle(),
+         "size " + Form1->StaticText1->text() + " x " + Form1->StaticText2->text(),
+         "open dialog " + Form1->OpenDialog1->FileName,
+         QStringLiteral("pressed %1%2%3")
+             .arg(Form1->gridBtn->isPressed() ? "rooster " : "", Form1->digitBtn->isPressed() ? "cijfers " : "",
+                  Form1->playBtn->isPressed() ? "zoek.. " : ""),
+         QStringLiteral("board %1,%2 %3 x %4").arg(board.x()).arg(board.y()).arg(board.width()).arg(board.height()),
+         QStringLiteral("cursor %1").arg(cursorCell)}};
   }
 };
 
@@ -75,10 +76,13 @@ const QString gridMessage = QStringLiteral("teken lijnen, klik DIGIT");
 
 const StartCase startCases[] = {
     {"GridFile", {"quor_grid"}, saRun, gridMessage, gmGrid, "quorvane-helper:quor_grid"},
-    {"DigitsFile", {"quor_digits"}, saRun, "cijfers toevoegen(?), klik PLAY", gmDigits,
-     "quorvane-helper:quor_digits"},
+    {"DigitsFile", {"quor_digits"}, saRun, "cijfers toevoegen(?), klik PLAY", gmDigits, "quorvane-helper:quor_digits"},
     {"PlayFile", {"quor_play"}, saRun, "zoek oplossing..", gmPlay, "quorvane-helper:quor_play"},
-    {"SolvedFile", {"quor_solved"}, saRun, "Puzzel is opgelost. Gefeliciteerd !", gmSolved,
+    {"SolvedFile",
+     {"quor_solved"},
+     saRun,
+     "Puzzel is opgelost. Gefeliciteerd !",
+     gmSolved,
      "quorvane-helper:quor_solved"},
     {"PathThroughAFolder", {"sub/../quor_play"}, saRun, "zoek oplossing..", gmPlay, "quorvane-helper:quor_play"},
     {"DamagedFile", {"quor_damaged"}, saRun, "foute inhoud", gmGrid, startCaption},

@@ -43,8 +43,12 @@ struct BoardSeen {
   }
   // As it stands: the picture that the last operation left.
   static BoardSeen asDrawn() {
-    return {boardSnapshot(), cursorCell, Form1->PaintBox1->geometry(), Form1->StaticText1->text(),
-            Form1->StaticText2->text(), Form1->PaintBox1->image().copy()};
+    return {boardSnapshot(),
+            cursorCell,
+            Form1->PaintBox1->geometry(),
+            Form1->StaticText1->text(),
+            Form1->StaticText2->text(),
+            Form1->PaintBox1->image().copy()};
   }
 };
 

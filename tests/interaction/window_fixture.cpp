@@ -29,13 +29,9 @@ QPoint WindowTest::at(int cell, int dx, int dy) {
   return QPoint(o.x + dx, o.y + dy);
 }
 
-void WindowTest::press(QPoint p, Qt::MouseButton button) {
-  QTest::mousePress(Form1->PaintBox1, button, {}, p);
-}
+void WindowTest::press(QPoint p, Qt::MouseButton button) { QTest::mousePress(Form1->PaintBox1, button, {}, p); }
 
-void WindowTest::release(QPoint p, Qt::MouseButton button) {
-  QTest::mouseRelease(Form1->PaintBox1, button, {}, p);
-}
+void WindowTest::release(QPoint p, Qt::MouseButton button) { QTest::mouseRelease(Form1->PaintBox1, button, {}, p); }
 
 void WindowTest::click(QPoint p, Qt::MouseButton button) {
   press(p, button);
@@ -43,8 +39,7 @@ void WindowTest::click(QPoint p, Qt::MouseButton button) {
 }
 
 void WindowTest::hover(QPoint p) {
-  QMouseEvent move(QEvent::MouseMove, p, Form1->PaintBox1->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
-                   Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, p, Form1->PaintBox1->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(Form1->PaintBox1, &move);
 }
 
@@ -63,9 +58,7 @@ void WindowTest::clickOption(int cell, int d, Qt::MouseButton button) {
   click(p, button);
 }
 
-void WindowTest::click(QWidget* control) {
-  QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
-}
+void WindowTest::click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center()); }
 
 void WindowTest::tapSizeButton(TSpeedButton* button) {
   QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());

@@ -21,8 +21,8 @@ TEST(MaskTest, LowestDigitAndCount) {
     std::uint8_t mask, lowest, count;
   };
   const Case cases[] = {
-      {0, 0, 0}, {62, 1, 5}, {48, 4, 2}, {1, 0, 0},    // bit 0 is no digit
-      {20, 2, 2}, {32, 5, 1}, {64, 6, 0}, {128, 7, 0},  // bits 6 and 7 are no option
+      {0, 0, 0},  {62, 1, 5},  {48, 4, 2}, {1, 0, 0},    // bit 0 is no digit
+      {20, 2, 2}, {32, 5, 1},  {64, 6, 0}, {128, 7, 0},  // bits 6 and 7 are no option
       {65, 6, 0}, {255, 1, 5},
   };
   for (const Case& c : cases) {
@@ -37,9 +37,9 @@ TEST_F(BoardTest, NeighboursTouchAlsoDiagonally) {
     bool expected;
   };
   const Case cases[] = {
-      {15, 7, 7, true},   {15, 15, 16, false}, {15, 1, 17, true},  {15, 1, 31, false},
-      {15, 17, 1, true},  {15, 17, 33, true},  {15, 17, 34, false}, {15, 16, 30, false},
-      {5, 5, 6, false},   {5, 6, 5, false},    {5, 6, 2, true},    {5, 25, 19, true},
+      {15, 7, 7, true},  {15, 15, 16, false}, {15, 1, 17, true},   {15, 1, 31, false},
+      {15, 17, 1, true}, {15, 17, 33, true},  {15, 17, 34, false}, {15, 16, 30, false},
+      {5, 5, 6, false},  {5, 6, 5, false},    {5, 6, 2, true},     {5, 25, 19, true},
   };
   for (const Case& c : cases) {
     gridWidth = c.width;
@@ -52,8 +52,7 @@ TEST_F(BoardTest, BorderWallsOnFiveByFive) {
   gridHeight = 5;
   for (int i = 1; i <= 150; ++i) cells[i].walls = 15;
   setBorderWalls();
-  const std::pair<int, int> expected[] = {{1, 3},   {3, 2},  {5, 6},   {11, 1},
-                                          {13, 0},  {15, 4}, {21, 9},  {25, 12}};
+  const std::pair<int, int> expected[] = {{1, 3}, {3, 2}, {5, 6}, {11, 1}, {13, 0}, {15, 4}, {21, 9}, {25, 12}};
   for (auto [cell, walls] : expected) EXPECT_EQ(cells[cell].walls, walls) << "cell " << cell;
   EXPECT_EQ(cells[26].walls, 15) << "cells past the board are not touched";
 }

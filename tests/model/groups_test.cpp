@@ -88,11 +88,11 @@ TEST_F(GroupsTest, FirstOversizedGroupIsReportedByItsNumber) {
 
   // Groups 3 and 5 both oversized: only group 3 is reported.
   loadLayout(5, 5,
-              "ABCCC"
-              "DECCC"
-              "EEEEE"
-              "EEEEE"
-              "EEEEE");
+             "ABCCC"
+             "DECCC"
+             "EEEEE"
+             "EEEEE"
+             "EEEEE");
   EXPECT_EQ(buildGroups(), 131);
   EXPECT_EQ(groupCount, 5);
   EXPECT_EQ(groupSize[3], 6);
@@ -101,11 +101,11 @@ TEST_F(GroupsTest, FirstOversizedGroupIsReportedByItsNumber) {
 
 TEST_F(GroupsTest, UShapeIsTracedAsOneGroup) {
   loadLayout(5, 5,
-              "UXUab"
-              "UUUcd"
-              "efghi"
-              "jklmn"
-              "opqrs");
+             "UXUab"
+             "UUUcd"
+             "efghi"
+             "jklmn"
+             "opqrs");
   EXPECT_EQ(buildGroups(), 0);
   for (int cell : {1, 3, 6, 7, 8}) EXPECT_EQ(cells[cell].group, 1) << cell;
   EXPECT_EQ(cells[2].group, 2);
@@ -143,11 +143,11 @@ TEST_F(GroupsTest, OneSidedWallBlocksOnlyItsOwnCell) {
 
 TEST_F(GroupsTest, BuildTouchesNoOtherFieldAndInitOptionsFollowsSizes) {
   loadLayout(5, 5,
-              "AABBB"
-              "CDDDD"
-              "EEEEE"
-              "FFGGH"
-              "FFGHH");
+             "AABBB"
+             "CDDDD"
+             "EEEEE"
+             "FFGGH"
+             "FFGHH");
   cells[4].digit = 3;
   cells[4].kind = dkGiven;
   cells[4].mark = 1;

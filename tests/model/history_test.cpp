@@ -46,7 +46,8 @@ TEST_F(HistoryTest, StepsTakenBackAndDoneAgainExactly) {
       {"option struck", [] { strikeOption(8, lowestDigit(cells[8].options)); }},
       {"wall turned over", [] { setSideWall(8, wallRight, (cells[8].walls & wallRight) == 0); }},
       {"board shrunk", [] { ASSERT_TRUE(setBoardSize(5, 5)); }},
-      {"board grown over a larger one's cells", [] {
+      {"board grown over a larger one's cells",
+       [] {
          ASSERT_TRUE(setBoardSize(7, 6));
          for (int a = 37; a <= 42; ++a) EXPECT_EQ(cells[a].digit, 0);
        }},

@@ -19,11 +19,11 @@ TEST_F(PlacementTest, PlacingTakesTheDigitFromGroupAndTouchingCells) {
   // 5 x 5: group 1 = cells 1, 2, 3 (three cells); everything else alone but
   // for group "x" = cells 11, 12, 13, 14, 15.
   traceLayout(5, 5,
-      "AAAbc"
-      "defgh"
-      "xxxxx"
-      "ijklm"
-      "nopqr");
+              "AAAbc"
+              "defgh"
+              "xxxxx"
+              "ijklm"
+              "nopqr");
   ASSERT_EQ(cells[1].options, 14);
   ASSERT_TRUE(placeDigit(3, 1, dkGiven));  // a neighbour of cell 2 in the group
   EXPECT_TRUE(placeDigit(2, 2, dkPlayed));
@@ -77,11 +77,11 @@ TEST_F(PlacementTest, RefusedPlacementsChangeNothing) {
 
 TEST_F(PlacementTest, OneCellGroupAcceptsOnlyOne) {
   traceLayout(5, 5,
-      "Abbbb"
-      "ccccc"
-      "ddddd"
-      "eeeee"
-      "fffff");
+              "Abbbb"
+              "ccccc"
+              "ddddd"
+              "eeeee"
+              "fffff");
   EXPECT_EQ(cells[1].options, 2);
   for (std::uint8_t d = 2; d <= 5; ++d) EXPECT_FALSE(placeDigit(1, d, dkGiven));
   EXPECT_TRUE(placeDigit(1, 1, dkGiven));
@@ -118,14 +118,14 @@ TEST_F(PlacementTest, ClearCellKeepsMarkGroupAndWalls) {
 
 TEST_F(PlacementTest, RecomputeOnEmptyBoardGivesFullMasks) {
   traceLayout(5, 5,
-      "AAbbb"
-      "cdddd"
-      "eeeee"
-      "ffggh"
-      "ffghh");
+              "AAbbb"
+              "cdddd"
+              "eeeee"
+              "ffggh"
+              "ffghh");
   for (int i = 1; i <= 25; ++i) cells[i].options = 0;
   recomputeOptions();
-  const std::uint8_t expected[] = {6, 6, 14, 14, 14, 2, 30, 30, 30, 30, 62, 62, 62,
+  const std::uint8_t expected[] = {6,  6,  14, 14, 14, 2,  30, 30, 30, 30, 62, 62, 62,
                                    62, 62, 30, 30, 14, 14, 14, 30, 30, 14, 14, 14};
   for (int i = 1; i <= 25; ++i) EXPECT_EQ(cells[i].options, expected[i - 1]) << i;
 }

@@ -11,8 +11,7 @@
 #include "model_snapshot.h"
 
 void PrintTo(const TOptionMark& e, std::ostream* os) {
-  *os << "[" << int(e.cell) << " green " << int(e.reasonMask) << " red " << int(e.removeMask)
-      << "]";
+  *os << "[" << int(e.cell) << " green " << int(e.reasonMask) << " red " << int(e.removeMask) << "]";
 }
 
 namespace {
@@ -35,16 +34,10 @@ const char* const layout =
 
 using TEntries = std::vector<TOptionMark>;
 
-TEntries entriesOf(const TMarkList& list) {
-  return TEntries(list.entry + 1, list.entry + 1 + list.count);
-}
+TEntries entriesOf(const TMarkList& list) { return TEntries(list.entry + 1, list.entry + 1 + list.count); }
 
-TOptionMark green(int cell, const char* list) {
-  return TOptionMark{std::uint8_t(cell), digits(list), 0};
-}
-TOptionMark red(int cell, const char* list) {
-  return TOptionMark{std::uint8_t(cell), 0, digits(list)};
-}
+TOptionMark green(int cell, const char* list) { return TOptionMark{std::uint8_t(cell), digits(list), 0}; }
+TOptionMark red(int cell, const char* list) { return TOptionMark{std::uint8_t(cell), 0, digits(list)}; }
 
 // The cells of a case are empty with the options given; every other cell
 // holds a digit, so it is never in a clique and never loses anything.
@@ -77,8 +70,7 @@ TEST(BoundSubsetTest, FindsAndTieBreaks) {
       {"three touching cells of three groups",
        {{20, "12"}, {21, "23"}, {27, "13"}, {14, "124"}, {26, "1234"}, {28, "34"}},
        4,
-       {green(20, "12"), green(21, "23"), green(27, "13"), red(14, "2"), red(26, "123"),
-        red(28, "3")}},
+       {green(20, "12"), green(21, "23"), green(27, "13"), red(14, "2"), red(26, "123"), red(28, "3")}},
       {"no triples with cliques of two at most",
        {{20, "12"}, {21, "23"}, {27, "13"}, {14, "124"}, {26, "1234"}, {28, "34"}},
        2,
@@ -87,8 +79,7 @@ TEST(BoundSubsetTest, FindsAndTieBreaks) {
       {"four touching cells",
        {{8, "12"}, {9, "34"}, {14, "13"}, {15, "24"}, {7, "15"}, {16, "45"}},
        4,
-       {green(8, "12"), green(9, "34"), green(14, "13"), green(15, "24"), red(7, "1"),
-        red(16, "4")}},
+       {green(8, "12"), green(9, "34"), green(14, "13"), green(15, "24"), red(7, "1"), red(16, "4")}},
       {"no cliques of four with three at most",
        {{8, "12"}, {9, "34"}, {14, "13"}, {15, "24"}, {7, "15"}, {16, "45"}},
        3,
@@ -98,27 +89,11 @@ TEST(BoundSubsetTest, FindsAndTieBreaks) {
        4,
        {green(6, "45"), green(30, "45"), red(12, "4"), red(18, "4")}},
       {"more than six entries",
-       {{6, "12"},
-        {12, "12"},
-        {5, "13"},
-        {11, "235"},
-        {17, "12"},
-        {18, "14"},
-        {24, "24"},
-        {30, "125"}},
+       {{6, "12"}, {12, "12"}, {5, "13"}, {11, "235"}, {17, "12"}, {18, "14"}, {24, "24"}, {30, "125"}},
        4,
-       {green(6, "12"), green(12, "12"), red(5, "1"), red(11, "2"), red(18, "1"), red(24, "2"),
-        red(30, "12")}},
+       {green(6, "12"), green(12, "12"), red(5, "1"), red(11, "2"), red(18, "1"), red(24, "2"), red(30, "12")}},
       {"every clique of two before any of three",
-       {{20, "12"},
-        {21, "23"},
-        {27, "13"},
-        {14, "124"},
-        {26, "1234"},
-        {28, "34"},
-        {35, "45"},
-        {36, "45"},
-        {29, "24"}},
+       {{20, "12"}, {21, "23"}, {27, "13"}, {14, "124"}, {26, "1234"}, {28, "34"}, {35, "45"}, {36, "45"}, {29, "24"}},
        4,
        {green(35, "45"), green(36, "45"), red(29, "4")}},
       {"the lowest first cell",

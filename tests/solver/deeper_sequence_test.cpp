@@ -60,18 +60,15 @@ bool deeperStep(const TSolution& solution, TDeeperRun& run, const std::string& i
 // Runs the hint order from the givens to the end; false when it stops short.
 ::testing::AssertionResult solvesByHints(const std::string& id, TDeeperRun& run) {
   TSolution solution;
-  if (solveGivens(solution) != 1)
-    return ::testing::AssertionFailure() << id << " has no unique solution";
+  if (solveGivens(solution) != 1) return ::testing::AssertionFailure() << id << " has no unique solution";
   for (int step = 0; !isSolved(); ++step) {
     if (step > 2000) return ::testing::AssertionFailure() << id << " does not end";
-    if (checkConsistency() != 0)
-      return ::testing::AssertionFailure() << id << " contradiction at step " << step;
+    if (checkConsistency() != 0) return ::testing::AssertionFailure() << id << " contradiction at step " << step;
     if (carryOutNextHint(0) != hsNone)
       ++run.basic;
     else if (!deeperStep(solution, run, id))
       return ::testing::AssertionFailure() << id << " stalls at step " << step;
-    if (!onSolutionPath(solution))
-      return ::testing::AssertionFailure() << id << " left the solution at step " << step;
+    if (!onSolutionPath(solution)) return ::testing::AssertionFailure() << id << " left the solution at step " << step;
   }
   return ::testing::AssertionSuccess();
 }
@@ -91,15 +88,13 @@ TEST(DeeperSequenceTest, SamplePuzzlesReachTheirSolution) {
     gameMode = gmPlay;
     TDeeperRun run;
     EXPECT_TRUE(solvesByHints(p.id, run));
-    for (int i = 1; i <= boardCells(); ++i)
-      EXPECT_EQ(cells[i].digit, p.solution[i - 1]) << p.id << " cell " << i;
+    for (int i = 1; i <= boardCells(); ++i) EXPECT_EQ(cells[i].digit, p.solution[i - 1]) << p.id << " cell " << i;
     withoutSolutionDigit += run.solutionDigits == 0;
-    std::cout << p.id << ": " << run.basic << " basic hints, " << run.boundSubsets
-              << " bound subsets, " << run.whatIfs << " what-ifs, " << run.solutionDigits
-              << " solution digits\n";
+    std::cout << p.id << ": " << run.basic << " basic hints, " << run.boundSubsets << " bound subsets, " << run.whatIfs
+              << " what-ifs, " << run.solutionDigits << " solution digits\n";
   }
-  std::cout << "finished without a solution digit: " << withoutSolutionDigit << " of "
-            << samplePuzzles().size() << "\n";
+  std::cout << "finished without a solution digit: " << withoutSolutionDigit << " of " << samplePuzzles().size()
+            << "\n";
 }
 
 }  // namespace

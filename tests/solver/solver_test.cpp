@@ -32,11 +32,9 @@ TEST(SolverTest, CountsAndFirstSolution) {
        },
        1, 1},
       {"a wrong digit played", fiveByFive, [] { placeDigit(1, 2, dkPlayed); }, 0, 1},
-      {"the solution's digit struck out", fiveByFive,
-       [] { cells[23].options &= std::uint8_t(~(1u << 5)); }, 0, 1},
+      {"the solution's digit struck out", fiveByFive, [] { cells[23].options &= std::uint8_t(~(1u << 5)); }, 0, 1},
       {"two solutions", twoSolutions, [] {}, 2, 2},
-      {"two solutions, one of them played", twoSolutions, [] { placeDigit(25, 3, dkPlayed); }, 1,
-       2},
+      {"two solutions, one of them played", twoSolutions, [] { placeDigit(25, 3, dkPlayed); }, 1, 2},
       {"no solution, though the check finds nothing", noSolution, [] {}, 0, 0},
   };
   for (const Case& c : cases) {

@@ -14,8 +14,8 @@ bool operator==(const TWhatIfHint& a, const TWhatIfHint& b) {
 }
 
 void PrintTo(const TWhatIfHint& h, std::ostream* os) {
-  *os << "cell " << int(h.cell) << " digit " << int(h.digit) << " steps " << int(h.steps)
-      << " code 0x" << std::hex << h.code << std::dec;
+  *os << "cell " << int(h.cell) << " digit " << int(h.digit) << " steps " << int(h.steps) << " code 0x" << std::hex
+      << h.code << std::dec;
 }
 
 namespace {
@@ -53,9 +53,7 @@ TEST(WhatIfTest, FirstDigitThatRunsAground) {
       {"six hints on the copy", {}, {7, 4, 6, ccNoOptions + 14}},
       // Group 1 (cells 1, 6, 11, 16, 21) keeps 2 only in cells 6 and 11,
       // which both touch cell 7.
-      {"no hints: the lower digit of the same cell",
-       {{21, "2"}},
-       {7, 2, 0, ccMissingDigit | 0x400 | 1}},
+      {"no hints: the lower digit of the same cell", {{21, "2"}}, {7, 2, 0, ccMissingDigit | 0x400 | 1}},
       {"a lower cell", {{8, "5"}}, {6, 5, 4, ccMissingDigit | 0x400 | 1}},
       {"the lowest cell", {{20, "4"}}, {4, 2, 1, ccMissingDigit | 0x400 | 3}},
   };
@@ -106,8 +104,7 @@ TEST(WhatIfTest, EveryKindServesOnTheCopy) {
   carryOutBasicHints();
   const ModelSnapshot before = takeSnapshot();
   ASSERT_TRUE(placeDigit(7, 4, dkPlayed));
-  const THintStep expected[] = {hsExclusion, hsSingleOption, hsSingleOption,
-                                hsOnlyCell,  hsSubset,       hsBoundSubset};
+  const THintStep expected[] = {hsExclusion, hsSingleOption, hsSingleOption, hsOnlyCell, hsSubset, hsBoundSubset};
   for (THintStep kind : expected) {
     ASSERT_EQ(checkConsistency(), 0);
     EXPECT_EQ(carryOutNextHint(boundSubsetWhatIfSize), kind);

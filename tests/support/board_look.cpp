@@ -76,7 +76,8 @@ struct TCellInk {
   int maroon = 0, black = 0, fuchsia = 0, grey = 0, inkInside = 0;
 };
 
-TCellInk readCell(const TPixelAt& picture, TCellPlace p, const TBoardLook& look, int cell, const TFramePixels& frames) {
+TCellInk readCell(const TPixelAt& picture, TCellPlace p, const TBoardLook& look, int cell,
+                  const TFramePixels& frames) {
   TCellInk r;
   for (int dy = 2; dy <= 46; ++dy) {
     for (int dx = 2; dx <= 46; ++dx) {
@@ -107,7 +108,8 @@ TCellInk readCell(const TPixelAt& picture, TCellPlace p, const TBoardLook& look,
 
 // The cursor frame and the red circle.
 std::string checkFramesAndCircle(const TCellInk& r, const TBoardLook& look, int cell) {
-  if (r.fuchsia != 0) return look.cursor == cell ? "fuchsia inside the cursor frame" : "a cursor frame where none belongs";
+  if (r.fuchsia != 0)
+    return look.cursor == cell ? "fuchsia inside the cursor frame" : "a cursor frame where none belongs";
   if (look.circled[std::size_t(cell - 1)]) {
     if (r.red < 100 || r.redMinX != 5 || r.redMaxX != 42 || r.redMinY != 5 || r.redMaxY != 42)
       return "no red circle over 5..42: " + std::to_string(r.red) + " red pixels over x " + std::to_string(r.redMinX) +

@@ -40,7 +40,7 @@ struct TBoardLook {
   std::vector<std::uint8_t> options;
   std::vector<std::uint8_t> circled;
   bool optionsShown = false;
-  int cursor = 0;                  // the cell with the cursor frame, 0 for none
+  int cursor = 0;                   // the cell with the cursor frame, 0 for none
   std::vector<TOptionMark> frames;  // green and red frames around option digits
 };
 

@@ -135,9 +135,7 @@ inline TestPuzzle asTestPuzzle(const TMadePuzzle& p, const std::string& id) {
 }
 
 // The digit of cell i in a solution string.
-inline std::uint8_t solutionDigit(const TMadePuzzle& p, int i) {
-  return std::uint8_t(p.solution[i - 1] - '0');
-}
+inline std::uint8_t solutionDigit(const TMadePuzzle& p, int i) { return std::uint8_t(p.solution[i - 1] - '0'); }
 
 // Every board cell holds a digit 1 to its group's size, the givens are kept,
 // each group holds each of its digits once, and no two touching cells hold
@@ -146,13 +144,11 @@ inline ::testing::AssertionResult obeysTheRules(const TSolution& s) {
   const int n = boardCells();
   for (int a = 1; a <= n; ++a) {
     const int d = s.digit[a];
-    if (d < 1 || d > groupSize[cells[a].group])
-      return ::testing::AssertionFailure() << "cell " << a << " holds " << d;
+    if (d < 1 || d > groupSize[cells[a].group]) return ::testing::AssertionFailure() << "cell " << a << " holds " << d;
     if (cells[a].kind == dkGiven && cells[a].digit != d)
       return ::testing::AssertionFailure() << "given of cell " << a << " changed";
     for (int b = a + 1; b <= n; ++b)
-      if (s.digit[b] == d &&
-          (cells[b].group == cells[a].group || isNeighbour(std::uint8_t(a), std::uint8_t(b))))
+      if (s.digit[b] == d && (cells[b].group == cells[a].group || isNeighbour(std::uint8_t(a), std::uint8_t(b))))
         return ::testing::AssertionFailure() << "cells " << a << " and " << b << " both hold " << d;
   }
   return ::testing::AssertionSuccess();

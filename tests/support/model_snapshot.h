@@ -11,9 +11,7 @@
 // padding, and saveModel zeroes it before filling it).
 using ModelSnapshot = TModelState;
 
-inline bool operator==(const ModelSnapshot& a, const ModelSnapshot& b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
-}
+inline bool operator==(const ModelSnapshot& a, const ModelSnapshot& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 inline ModelSnapshot takeSnapshot() { return saveModel(); }
 

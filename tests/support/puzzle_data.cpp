@@ -89,8 +89,8 @@ std::string puzzleLine(const TestPuzzle& p) {
   endRun();
   std::string solution;
   for (std::uint8_t d : p.solution) solution += char('0' + d);
-  return p.id + '\t' + std::to_string(p.width) + '\t' + std::to_string(p.height) + '\t' + givens + '\t' +
-         p.layout + '\t' + solution;
+  return p.id + '\t' + std::to_string(p.width) + '\t' + std::to_string(p.height) + '\t' + givens + '\t' + p.layout +
+         '\t' + solution;
 }
 
 const std::vector<TestPuzzle>& testPuzzles() {

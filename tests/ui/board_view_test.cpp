@@ -190,7 +190,7 @@ TEST_F(BoardViewTest, NoOptionsInGridModeOrWithTheBoxUnticked) {
     bool ticked;
     bool shown;
   };
-  const Case cases[] = {{gmGrid, true, false}, {gmDigits, false, false}, {gmPlay, false, false},
+  const Case cases[] = {{gmGrid, true, false},  {gmDigits, false, false}, {gmPlay, false, false},
                         {gmDigits, true, true}, {gmPlay, true, true},     {gmSolved, true, true}};
   for (const Case& c : cases) {
     gameMode = c.mode;
@@ -266,8 +266,8 @@ TEST_F(BoardViewTest, MarkGroupCirclesItsCellsAndAnUnknownGroupNothing) {
 // list of six gets: here eight entries, against the same entries drawn as a
 // list of six and a list of two. The last board cell is among them.
 TEST_F(BoardViewTest, HintListsOfAnyLengthAreFramedAsListsOfSix) {
-  const TOptionMark entries[8] = {{3, 0x06, 0},    {4, 0, 0x30},  {18, 0x0C, 0x0C}, {0, 0x3E, 0x3E},
-                                  {40, 0x3E, 0},   {41, 0, 0x3E}, {77, 0x22, 0x14}, {150, 0x08, 0x02}};
+  const TOptionMark entries[8] = {{3, 0x06, 0},  {4, 0, 0x30},  {18, 0x0C, 0x0C}, {0, 0x3E, 0x3E},
+                                  {40, 0x3E, 0}, {41, 0, 0x3E}, {77, 0x22, 0x14}, {150, 0x08, 0x02}};
   paper();
   THintMarks first = {}, rest = {};
   for (int k = 0; k < 6; ++k) first.entry[k + 1] = entries[k];
@@ -313,11 +313,11 @@ TEST_F(BoardViewTest, PaintRebuildsTheWholePictureFromTheState) {
   const QImage first = boardImage().copy();
 
   // The picture holds the state: border walls, the shared wall, digits, circle, options, cursor.
-  EXPECT_EQ(first.pixel(1, 20), qRgb(0, 0, 0));   // left border: grid line 0 and wall line 1
+  EXPECT_EQ(first.pixel(1, 20), qRgb(0, 0, 0));  // left border: grid line 0 and wall line 1
   EXPECT_EQ(first.pixel(2, 20), white);
   EXPECT_EQ(first.pixel(47, 20), qRgb(0, 0, 0));  // the shared wall of cells 1 and 2
   EXPECT_EQ(first.pixel(49, 20), qRgb(0, 0, 0));
-  EXPECT_EQ(first.pixel(95, 20), white);          // no wall between cells 2 and 3
+  EXPECT_EQ(first.pixel(95, 20), white);  // no wall between cells 2 and 3
   EXPECT_GT(countColour(interior(8), clMaroon), 10);
   EXPECT_GT(countColour(interior(9), clRed), 100);
   EXPECT_GT(countColour(interior(10), clGray), 5);
@@ -353,7 +353,7 @@ TEST_F(BoardViewTest, FitBoardCentresTheBoardInItsAreaAndMovesTheFrame) {
     QRect bounds;
   };
   const Case cases[] = {
-      {15, 10, {8, 120, 721, 481}}, {5, 5, {247, 239, 241, 241}}, {14, 9, {31, 143, 673, 433}},
+      {15, 10, {8, 120, 721, 481}},  {5, 5, {247, 239, 241, 241}}, {14, 9, {31, 143, 673, 433}},
       {10, 7, {127, 191, 481, 337}}, {6, 6, {223, 215, 289, 289}},
   };
   QRect previous(8, 128, 721, 481);

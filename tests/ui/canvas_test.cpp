@@ -1,4 +1,6 @@
 // The canvas's pixel rules on an image.
+#include "canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <QFont>
@@ -9,17 +11,13 @@
 #include <set>
 #include <utility>
 
-#include "canvas.h"
-
 namespace {
 
 using Pixels = std::set<std::pair<int, int>>;
 
 class CanvasTest : public ::testing::Test {
  protected:
-  CanvasTest() : image(40, 30, QImage::Format_RGB32), canvas(&image, [this] { ++changes; }) {
-    image.fill(Qt::white);
-  }
+  CanvasTest() : image(40, 30, QImage::Format_RGB32), canvas(&image, [this] { ++changes; }) { image.fill(Qt::white); }
 
   // Every pixel that is not white.
   Pixels marked() const {
@@ -54,7 +52,7 @@ TEST_F(CanvasTest, LinesCoverTheirStartAndStopBeforeTheirEndInEveryDirection) {
       {4, 6, 4, 1, span(4, 2, 4, 6)},  // up
       {5, 5, 6, 5, span(5, 5, 5, 5)},  // one pixel long
       {6, 5, 5, 5, span(6, 5, 6, 5)},
-      {5, 5, 5, 5, {}},                // no length: nothing
+      {5, 5, 5, 5, {}},  // no length: nothing
       {3, 3, 7, 7, {{3, 3}, {4, 4}, {5, 5}, {6, 6}}},
       {-5, 2, 3, 2, span(0, 2, 2, 2)},  // clipped at the image's edge
   };
@@ -213,7 +211,7 @@ TEST(CanvasTextTest, KeptLayoutsDrawWhatFreshTextDraws) {
   // layouts kept from earlier ones: the same text in another size, weight or
   // colour must not come out of the wrong font.
   const Case cases[] = {
-      {16, false, clGray, bsClear, QStringLiteral("3")},  {16, true, clGray, bsClear, QStringLiteral("3")},
+      {16, false, clGray, bsClear, QStringLiteral("3")},   {16, true, clGray, bsClear, QStringLiteral("3")},
       {32, false, clMaroon, bsClear, QStringLiteral("3")}, {16, false, clBlack, bsClear, QStringLiteral("3")},
       {32, false, clBlack, bsSolid, QStringLiteral("5")},  {19, true, clRed, bsClear, QStringLiteral("15")},
       {16, false, clGray, bsClear, QStringLiteral("1")},   {32, false, clWhite, bsClear, QStringLiteral("0")},

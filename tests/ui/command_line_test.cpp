@@ -41,9 +41,9 @@ struct ArgumentCase {
   const char* name;
   QStringList arguments;
   int exitCode;
-  const char* out;      // what stdout begins with; nullptr: stdout is empty
-  bool outWhole;        // stdout is exactly out
-  bool usageOnStderr;   // stderr is exactly the usage line; else it is empty
+  const char* out;     // what stdout begins with; nullptr: stdout is empty
+  bool outWhole;       // stdout is exactly out
+  bool usageOnStderr;  // stderr is exactly the usage line; else it is empty
 };
 
 std::ostream& operator<<(std::ostream& out, const ArgumentCase& c) { return out << c.name; }

@@ -1,4 +1,6 @@
 // The controls: speed buttons and their groups, the paint box, file dialogs.
+#include "controls.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,8 +14,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "controls.h"
 
 namespace {
 
@@ -174,7 +174,7 @@ TEST_F(ControlsTest, PaintBoxReportsMouseWithButtonsAndKeepsReportingOutsideWhil
   QTest::mousePress(w, Qt::MiddleButton, {}, QPoint(149, 119));
   QTest::mouseRelease(w, Qt::MiddleButton, {}, QPoint(149, 119));
   const std::vector<std::string> expected = {"move 10,10",   "down 1 10,10", "move -30,-30", "move 240,150",
-                                             "up 1 240,150", "move 99,79",  "down 2 99,79", "up 2 99,79"};
+                                             "up 1 240,150", "move 99,79",   "down 2 99,79", "up 2 99,79"};
   EXPECT_EQ(log, expected);
 
   QTest::mouseMove(w, QPoint(5, 5));
@@ -250,15 +250,15 @@ TEST_F(ControlsTest, RealFileDialogStartsOnItsLastFileAndReplacesWithoutAsking) 
   save.FileName = existing;
   std::optional<DialogAnswer> answer;
   answer.emplace([&](QFileDialog* d) {
-        EXPECT_TRUE(d->isModal());
-        EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
-        EXPECT_TRUE(d->testOption(QFileDialog::DontConfirmOverwrite));
-        EXPECT_TRUE(d->defaultSuffix().isEmpty());
-        EXPECT_LE(d->nameFilters().size(), 1);
-        EXPECT_EQ(QDir(d->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
-        EXPECT_EQ(d->selectedFiles().value(0), existing);
-        static_cast<QDialog*>(d)->accept();
-      });
+    EXPECT_TRUE(d->isModal());
+    EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_TRUE(d->testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_TRUE(d->defaultSuffix().isEmpty());
+    EXPECT_LE(d->nameFilters().size(), 1);
+    EXPECT_EQ(QDir(d->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+    EXPECT_EQ(d->selectedFiles().value(0), existing);
+    static_cast<QDialog*>(d)->accept();
+  });
   EXPECT_TRUE(save.Execute());
   EXPECT_TRUE(answer->answered());
   EXPECT_FALSE(answer->sawConfirmation()) << "an existing file is replaced without asking";
@@ -268,10 +268,10 @@ TEST_F(ControlsTest, RealFileDialogStartsOnItsLastFileAndReplacesWithoutAsking) 
   TFileDialog open(TFileDialog::Open, window.get());
   const QString missing = dir.filePath("quor_missing");
   answer.emplace([&](QFileDialog* d) {
-        EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptOpen);
-        d->selectFile(missing);
-        static_cast<QDialog*>(d)->accept();
-      });
+    EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptOpen);
+    d->selectFile(missing);
+    static_cast<QDialog*>(d)->accept();
+  });
   EXPECT_TRUE(open.Execute());
   EXPECT_EQ(open.FileName, missing);
   answer.emplace([](QFileDialog* d) { d->reject(); });

@@ -20,9 +20,9 @@ TColor windowText() { return QGuiApplication::palette().color(QPalette::Active, 
 
 // Every control of the window but the board, in declaration order.
 std::vector<QWidget*> controlsOf(TForm1* f) {
-  return {f->loadBtn,  f->storeBtn,   f->gridBtn,   f->playBtn,    f->StaticText1, f->Label1,      f->StaticText2,
-          f->Label2,   f->hplusBtn,   f->hminBtn,   f->vplusBtn,   f->vminBtn,     f->msglabel,    f->CheckBox1,
-          f->clearBtn, f->hintBtn,    f->helpBtn,   f->warningbox, f->digitBtn,    f->optresetBtn};
+  return {f->loadBtn,  f->storeBtn, f->gridBtn, f->playBtn,    f->StaticText1, f->Label1,     f->StaticText2,
+          f->Label2,   f->hplusBtn, f->hminBtn, f->vplusBtn,   f->vminBtn,     f->msglabel,   f->CheckBox1,
+          f->clearBtn, f->hintBtn,  f->helpBtn, f->warningbox, f->digitBtn,    f->optresetBtn};
 }
 
 // What no single row of the layout says: the controls lie inside the client
@@ -44,9 +44,10 @@ TEST_F(FormTest, ControlsLieInsideTheWindowApartAndTakeNoFocus) {
   // The size displays touch their plus and minus buttons with one pixel
   // column: the displays are 73 wide from 8 and 160, the buttons stand at 80
   // and 232. Nothing else overlaps.
-  const std::set<std::pair<QWidget*, QWidget*>> touching = {
-      {f->StaticText1, f->hplusBtn}, {f->StaticText1, f->hminBtn},
-      {f->StaticText2, f->vplusBtn}, {f->StaticText2, f->vminBtn}};
+  const std::set<std::pair<QWidget*, QWidget*>> touching = {{f->StaticText1, f->hplusBtn},
+                                                            {f->StaticText1, f->hminBtn},
+                                                            {f->StaticText2, f->vplusBtn},
+                                                            {f->StaticText2, f->vminBtn}};
   for (std::size_t i = 0; i < all.size(); ++i) {
     for (std::size_t j = i + 1; j < all.size(); ++j) {
       const QRect overlap = all[i]->geometry() & all[j]->geometry();
@@ -226,9 +227,11 @@ TEST(KeyTest, BoardKeysGiveTheirCodesEveryKeyItsCharacterAndCombination) {
 
   // Combinations such as Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z and Ctrl+N reach the
   // handlers whole: Qt's key with its modifiers.
-  for (const auto& [key, modifiers] :
-       {std::pair{Qt::Key_Z, ctrl}, {Qt::Key_Y, ctrl}, {Qt::Key_Z, ctrl | Qt::ShiftModifier},
-        {Qt::Key_N, ctrl}, {Qt::Key_N, ctrl | Qt::ShiftModifier}}) {
+  for (const auto& [key, modifiers] : {std::pair{Qt::Key_Z, ctrl},
+                                       {Qt::Key_Y, ctrl},
+                                       {Qt::Key_Z, ctrl | Qt::ShiftModifier},
+                                       {Qt::Key_N, ctrl},
+                                       {Qt::Key_N, ctrl | Qt::ShiftModifier}}) {
     const TKeyStroke s = translateKey(key, modifiers, QString());
     EXPECT_EQ(s.qtKey, key);
     EXPECT_EQ(s.modifiers, modifiers);
@@ -236,7 +239,7 @@ TEST(KeyTest, BoardKeysGiveTheirCodesEveryKeyItsCharacterAndCombination) {
   }
 
   // Only Backspace, Space, the arrows and Delete give a code; every other key 0.
-  const std::set<int> boardKeys = {Qt::Key_Backspace, Qt::Key_Space, Qt::Key_Left, Qt::Key_Up,
+  const std::set<int> boardKeys = {Qt::Key_Backspace, Qt::Key_Space, Qt::Key_Left,  Qt::Key_Up,
                                    Qt::Key_Right,     Qt::Key_Down,  Qt::Key_Delete};
   std::vector<int> keys;
   for (int k = 0x21; k <= 0xff; ++k) keys.push_back(k);
