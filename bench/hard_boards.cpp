@@ -26,7 +26,7 @@ bool makePuzzle(const std::string& layout, unsigned seed, TMadePuzzle& puzzle, c
   std::mt19937 random(seed);
   traceLayout(layout, program);
   TSolution solution;
-  if (solveBoard(solution, 1) == 0) return false;
+  if (solveBoard(gameBoard, solution, 1) == 0) return false;
 
   // A solution of its own for this seed: random digits placed one by one
   // while the board keeps a solution, then the solver's first one.
@@ -40,14 +40,14 @@ bool makePuzzle(const std::string& layout, unsigned seed, TMadePuzzle& puzzle, c
     for (int skip = int(random() % unsigned(count)); skip > 0; --skip)
       d = lowestDigit(std::uint8_t(options & ~((2u << d) - 1)));
     placeDigit(c, d, dkGiven);
-    if (solveBoard(solution, 1) == 0) {
+    if (solveBoard(gameBoard, solution, 1) == 0) {
       clearCell(c);
       cells[c].options &= std::uint8_t(~(1u << d));
     } else {
       ++placed;
     }
   }
-  solveBoard(solution, 1);
+  solveBoard(gameBoard, solution, 1);
 
   puzzle.layout = layout;
   puzzle.solution.assign(solution.digit + 1, solution.digit + 1 + cellCount);
@@ -59,7 +59,7 @@ bool makePuzzle(const std::string& layout, unsigned seed, TMadePuzzle& puzzle, c
     const std::uint8_t kept = puzzle.givens[std::size_t(i)];
     puzzle.givens[std::size_t(i)] = 0;
     loadPuzzle(puzzle, program);
-    if (solveGivens(solution) != 1) puzzle.givens[std::size_t(i)] = kept;
+    if (solveGivens(gameBoard, solution) != 1) puzzle.givens[std::size_t(i)] = kept;
   }
   loadPuzzle(puzzle, program);
   return true;
@@ -92,46 +92,43 @@ void scatterDigits(const std::string& layout, unsigned seed, const char* program
   gameMode = gmPlay;
 }
 
-TBoard keep(const std::string& name) { return TBoard{name, saveModel()}; }
+TKeptBoard keep(const std::string& name) { return TKeptBoard{name, gameBoard}; }
 
-void restore(const TBoard& b) {
-  restoreModel(b.state);
+void restore(const TKeptBoard& kept) {
+  gameBoard = kept.board;
   gameMode = gmPlay;
 }
 
-bool basicHint() { return carryOutNextHint(0) != hsNone; }
+bool basicHint() {
+  const THint hint = nextHint(gameBoard, THintRequest{});
+  return changesBoard(hint.kind) && carryOutHint(gameBoard, hint);
+}
 
 TDeeperFind deeperClick(bool carry, const TSolution* kept) {
   TSolution worked;
-  if (kept == nullptr) solveGivens(worked);
+  if (kept == nullptr) solveGivens(gameBoard, worked);
   const TSolution& solution = kept != nullptr ? *kept : worked;
   if (solution.count == 0) return dfNone;
-  TCellList wrong;
-  if (checkSolution(solution, wrong) != 0) return dfWrongCells;
-  TMarkList list;
-  if (findBoundSubset(list, boundSubsetHintSize)) {
-    if (carry) removeHintOptions(list);
-    return dfBoundSubset;
+  THintRequest request;
+  request.deeper = true;
+  request.solution = &solution;
+  const THint hint = nextHint(gameBoard, request);
+  if (carry) carryOutHint(gameBoard, hint);
+  switch (hint.kind) {
+    case hkWrongCells: return dfWrongCells;
+    case hkBoundSubset: return dfBoundSubset;
+    case hkWhatIf: return dfWhatIf;
+    case hkSolutionDigit: return dfSolutionDigit;
+    default: return dfNone;
   }
-  TWhatIfHint whatIf = {};
-  if (findWhatIf(whatIf)) {
-    if (carry) strikeOption(whatIf.cell, whatIf.digit);
-    return dfWhatIf;
-  }
-  TDigitHint hint = {};
-  if (findSolutionDigit(solution, hint)) {
-    if (carry) placeDigit(hint.cell, hint.digit, dkPlayed);
-    return dfSolutionDigit;
-  }
-  return dfNone;
 }
 
 bool toHardestClick(const char* program) {
-  TBoard chosen = {};
+  TKeptBoard chosen = {};
   int chosenRank = 0;
   for (int step = 0; step < 2000 && !isSolved(); ++step) {
     if (basicHint()) continue;
-    const TBoard before = keep("");
+    const TKeptBoard before = keep("");
     const TDeeperFind find = deeperClick(true);
     const int rank = find == dfSolutionDigit ? 3 : find == dfWhatIf ? 2 : find == dfBoundSubset ? 1 : 0;
     if (rank == 0) fail(program, "a deeper click found nothing");

@@ -32,15 +32,15 @@ void loadPuzzle(const TMadePuzzle& puzzle, const char* program);
 // boards the solver gives up. Leaves the board in play mode.
 void scatterDigits(const std::string& layout, unsigned seed, const char* program);
 
-// The whole model state of one board, put back before each run.
-struct TBoard {
+// The window's board kept under a name, put back before each run.
+struct TKeptBoard {
   std::string name;
-  TModelState state;
+  TBoard board;
 };
 
 // The board as it is now, and the board put back in play mode.
-TBoard keep(const std::string& name);
-void restore(const TBoard& b);
+TKeptBoard keep(const std::string& name);
+void restore(const TKeptBoard& kept);
 
 // Carries out the first hint of the four basic kinds; false when none is
 // found.
@@ -49,9 +49,10 @@ bool basicHint();
 // What a deeper click finds.
 enum TDeeperFind { dfNone, dfWrongCells, dfBoundSubset, dfWhatIf, dfSolutionDigit };
 
-// One deeper click after the basic kinds found nothing: the solution check,
-// then bound subset, what-if and solution digit, up to the first find, which
-// is carried out when carry is set. The solution of the givens is worked out
+// One deeper click after the basic kinds found nothing, as the model's hint
+// order gives it with deeper help on: the solution check, then bound subset,
+// what-if and solution digit, up to the first find, which is carried out
+// when carry is set. The solution of the givens is worked out
 // first unless kept is given: the window keeps it from the first deeper
 // click of a puzzle on.
 TDeeperFind deeperClick(bool carry, const TSolution* kept = nullptr);

@@ -51,15 +51,15 @@ void boardAction(benchmark::State& state, bool everyCellChanges) {
   bench::worstCaseBoard(bench::verticalStrips(), program);
   THistory history;
   TBoardState before, after;
-  readBoardState(before);
+  readBoardState(gameBoard, before);
   after = before;
   after.cell[1].walls ^= 1;
   for (std::size_t k = 0; k < historyLimit; ++k) recordStep(history, before, after, 1, 1);
   for (auto _ : state) {
-    readBoardState(before);
+    readBoardState(gameBoard, before);
     if (everyCellChanges)
       for (int a = 1; a <= maxCells; ++a) cells[a].options ^= 2;
-    readBoardState(after);
+    readBoardState(gameBoard, after);
     benchmark::DoNotOptimize(recordStep(history, before, after, 1, 1));
   }
 }

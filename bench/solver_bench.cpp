@@ -20,37 +20,37 @@ constexpr const char* program = "solver_bench";
 
 using bench::keep;
 using bench::restore;
-using bench::TBoard;
+using bench::TKeptBoard;
 
 bool toHardestClick() { return bench::toHardestClick(program); }
 
-void countSolutions(benchmark::State& state, const TBoard& board, std::uint8_t expected) {
+void countSolutions(benchmark::State& state, const TKeptBoard& board, std::uint8_t expected) {
   restore(board);
   TSolution solution;
-  if (solveBoard(solution) != expected) bench::fail(program, "unexpected number of solutions");
+  if (solveBoard(gameBoard, solution) != expected) bench::fail(program, "unexpected number of solutions");
   for (auto _ : state) {
-    benchmark::DoNotOptimize(solveBoard(solution));
+    benchmark::DoNotOptimize(solveBoard(gameBoard, solution));
     benchmark::DoNotOptimize(solution);
   }
 }
 
 // A deeper click that works out the solution of the givens, as the first of
 // a puzzle does, or that has it kept.
-void deeperRound(benchmark::State& state, const TBoard& board, bool solve) {
+void deeperRound(benchmark::State& state, const TKeptBoard& board, bool solve) {
   restore(board);
   TSolution kept;
-  solveGivens(kept);
+  solveGivens(gameBoard, kept);
   for (auto _ : state) benchmark::DoNotOptimize(bench::deeperClick(false, solve ? nullptr : &kept));
 }
 
-void registerDeeperClick(const TBoard& board) {
+void registerDeeperClick(const TKeptBoard& board) {
   benchmark::RegisterBenchmark(("deeperClick/" + board.name).c_str(), deeperRound, board, false)
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark(("firstDeeperClick/" + board.name).c_str(), deeperRound, board, true)
       ->Unit(benchmark::kMicrosecond);
 }
 
-std::vector<TBoard> boards;
+std::vector<TKeptBoard> boards;
 
 void addBoard(const std::string& name) { boards.push_back(keep(name)); }
 
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
       made.push_back(puzzle);
     }
   }
-  for (const TBoard& b : boards)
+  for (const TKeptBoard& b : boards)
     benchmark::RegisterBenchmark(("solveBoard/" + b.name).c_str(), countSolutions, b, 1)
         ->Unit(benchmark::kMicrosecond);
 
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
   for (const auto& [name, layout] : madeLayouts()) {
     bench::worstCaseBoard(layout, program);
     gameMode = gmPlay;
-    const TBoard empty = keep("no_givens/" + name);
+    const TKeptBoard empty = keep("no_givens/" + name);
     benchmark::RegisterBenchmark(("solveBoard/" + empty.name).c_str(), countSolutions, empty, 2)
         ->Unit(benchmark::kMicrosecond);
     registerDeeperClick(empty);

@@ -121,7 +121,7 @@ BENCHMARK_CAPTURE(hintClickNothingFound, puzzle_stalled, puzzleStalled)->Unit(be
 // back before every click. With first, the solution of the givens is worked
 // out in the click, as by the first deeper click of a puzzle; else it is the
 // one kept from the click before.
-void deeperHintClick(benchmark::State& state, const bench::TBoard& board, bool first) {
+void deeperHintClick(benchmark::State& state, const bench::TKeptBoard& board, bool first) {
   bench::restore(board);
   enterPlayWithOptions();
   const auto prepare = [&] {
@@ -146,7 +146,7 @@ void deeperHintClick(benchmark::State& state, const bench::TBoard& board, bool f
   }
 }
 
-void registerDeeperClick(const bench::TBoard& board) {
+void registerDeeperClick(const bench::TKeptBoard& board) {
   benchmark::RegisterBenchmark(("deeperClick/" + board.name).c_str(), deeperHintClick, board, false)
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark(("firstDeeperClick/" + board.name).c_str(), deeperHintClick, board, true)
@@ -197,7 +197,7 @@ void registerDeeperClicks() {
     const auto& [name, layout] = layouts[seed % layouts.size()];
     bench::scatterDigits(layout, seed, program);
     TSolution solution;
-    solveGivens(solution);
+    solveGivens(gameBoard, solution);
     if (solution.decided != 0) continue;
     while (bench::basicHint()) {
     }

@@ -51,4 +51,4 @@ struct TBoundCells {
 
 // Fills the table for the board as it is now: group numbers 1 to 75 join
 // their cells, any other group number joins none.
-void buildBoundCells(TBoundCells& table);
+void buildBoundCells(const TBoard& b, TBoundCells& table);

@@ -2,22 +2,22 @@
 // some digit it must hold is an option of none of its cells.
 #include "game_unit.h"
 
-std::uint16_t checkConsistency() {
+std::uint16_t checkConsistency(const TBoard& b) {
   // The union of the options of each group's cells; a placed digit counts
   // through its cell's options, which are that digit's bit.
   std::uint8_t groupUnion[maxGroups + 1] = {};
 
-  const std::uint8_t n = boardCells();
+  const std::uint8_t n = boardCells(b);
   for (std::uint8_t i = 1; i <= n; ++i) {
-    const std::uint8_t options = cells[i].options;
+    const std::uint8_t options = b.cells[i].options;
     if (options == 0) return std::uint16_t(ccNoOptions + i);
-    const std::uint8_t g = cells[i].group;
+    const std::uint8_t g = b.cells[i].group;
     if (g >= 1 && g <= maxGroups) groupUnion[g] |= options;
   }
 
-  const std::uint8_t last = groupCount < maxGroups ? groupCount : maxGroups;
+  const std::uint8_t last = b.groupCount < maxGroups ? b.groupCount : maxGroups;
   for (std::uint8_t g = 1; g <= last; ++g) {
-    const std::uint8_t missing = groupFullMask(g) & std::uint8_t(~groupUnion[g]);
+    const std::uint8_t missing = groupFullMask(b, g) & std::uint8_t(~groupUnion[g]);
     if (missing != 0) return std::uint16_t(ccMissingDigit | (unsigned(missing) << 8) | g);
   }
   return 0;

@@ -1,11 +1,11 @@
-// The deeper hints that follow the four basic kinds: the bound subset, which
-// reads the board only, and the what-if, which tries digits on a copy of the
-// board and leaves the board as it found it; and the hint order of all the
-// kinds, carried out on the board.
+// The deeper hints that follow the four basic kinds: the bound subset, and
+// the what-if, which tries digits on a copy of the board. Both only read the
+// board they are given.
 #include <cstring>
 
 #include "bound_cells.h"
 #include "game_unit.h"
+#include "hint_steps.h"
 
 namespace {
 
@@ -16,6 +16,7 @@ constexpr std::uint8_t largestClique = 4;
 // the cliques, the empty cells that have options, and the clique under test
 // with the union of its options.
 struct TCliqueSearch {
+  const TBoard* board;
   const TBoundCells* bound;
   std::uint8_t size;
   TCellSet open;
@@ -23,10 +24,10 @@ struct TCliqueSearch {
   std::uint8_t unionMask;
 };
 
-TCliqueSearch startCliqueSearch(const TBoundCells& bound, std::uint8_t size) {
-  TCliqueSearch search = {&bound, size, {}, {}, 0};
+TCliqueSearch startCliqueSearch(const TBoard& b, const TBoundCells& bound, std::uint8_t size) {
+  TCliqueSearch search = {&b, &bound, size, {}, {}, 0};
   for (std::uint8_t i = 1; i <= bound.n; ++i)
-    if (cells[i].digit == 0 && (cells[i].options & allDigits) != 0) addCell(search.open, i);
+    if (b.cells[i].digit == 0 && (b.cells[i].options & allDigits) != 0) addCell(search.open, i);
   return search;
 }
 
@@ -47,10 +48,10 @@ bool forEachDigitSet(const TCliqueSearch& search, TVisit visit) {
     if ((search.unionMask & bit) == 0) continue;
     TCellSet reach = search.open;
     for (std::uint8_t k = 0; k < search.size; ++k)
-      if (cells[search.clique[k]].options & bit) reach = reach & search.bound->bound[search.clique[k]];
+      if (search.board->cells[search.clique[k]].options & bit) reach = reach & search.bound->bound[search.clique[k]];
     TCellSet losers = {};
     forEachCell(reach, [&](std::uint8_t c) {
-      if ((cells[c].options & bit) != 0 && !inClique(search, c)) addCell(losers, c);
+      if ((search.board->cells[c].options & bit) != 0 && !inClique(search, c)) addCell(losers, c);
       return true;
     });
     if (!visit(d, losers)) return false;
@@ -71,7 +72,7 @@ bool takesAnything(const TCliqueSearch& search) {
 // cut off at once, as more cells only add digits.
 bool extendClique(TCliqueSearch& search, std::uint8_t count, const TCellSet& candidates, std::uint8_t unionMask) {
   return !forEachCell(candidates, [&](std::uint8_t c) {
-    const std::uint8_t u = unionMask | cells[c].options;
+    const std::uint8_t u = unionMask | search.board->cells[c].options;
     if (countDigits(u) > search.size) return true;
     search.clique[count] = c;
     if (count + 1 == search.size) {
@@ -94,18 +95,20 @@ void fillFind(const TCliqueSearch& search, TMarkList& marks) {
     return true;
   });
   for (std::uint8_t k = 0; k < search.size; ++k)
-    marks.entry[++marks.count] = TOptionMark{search.clique[k], cells[search.clique[k]].options, 0};
+    marks.entry[++marks.count] = TOptionMark{search.clique[k], search.board->cells[search.clique[k]].options, 0};
   for (std::uint8_t c = 1; c <= search.bound->n; ++c)
     if (lose[c] != 0) marks.entry[++marks.count] = TOptionMark{c, 0, lose[c]};
 }
 
 void emptyList(TMarkList& marks) { std::memset(&marks, 0, sizeof marks); }
 
-bool boundSubset(const TBoundCells& bound, TMarkList& marks, std::uint8_t maxSize) {
+}  // namespace
+
+bool boundSubset(const TBoard& b, const TBoundCells& bound, TMarkList& marks, std::uint8_t maxSize) {
   emptyList(marks);
   if (maxSize > largestClique) maxSize = largestClique;
   for (std::uint8_t k = 2; k <= maxSize; ++k) {
-    TCliqueSearch search = startCliqueSearch(bound, k);
+    TCliqueSearch search = startCliqueSearch(b, bound, k);
     if (extendClique(search, 0, search.open, 0)) {
       fillFind(search, marks);
       return true;
@@ -114,85 +117,46 @@ bool boundSubset(const TBoundCells& bound, TMarkList& marks, std::uint8_t maxSiz
   return false;
 }
 
-// The first hint of the hint order, carried out on the board: single option,
-// only cell, exclusion, subset, then bound subset of up to boundSize cells
-// (none with a size below 2), then, with whatIf set, the what-if.
-THintStep carryOutNextHint(const TBoundCells& bound, std::uint8_t boundSize, bool whatIf) {
-  TDigitHint digitHint = {};
-  if (findSingleOption(digitHint))
-    return placeDigit(digitHint.cell, digitHint.digit, dkPlayed) ? hsSingleOption : hsNone;
-  if (findOnlyCell(digitHint)) return placeDigit(digitHint.cell, digitHint.digit, dkPlayed) ? hsOnlyCell : hsNone;
-  THintMarks marks = {};
-  if (findExclusion(marks)) {
-    removeHintOptions(marks);
-    return hsExclusion;
-  }
-  if (findSubset(marks)) {
-    removeHintOptions(marks);
-    return hsSubset;
-  }
-  TMarkList list;
-  if (boundSize >= 2 && boundSubset(bound, list, boundSize)) {
-    removeHintOptions(list);
-    return hsBoundSubset;
-  }
-  TWhatIfHint find = {};
-  if (whatIf && findWhatIf(find)) {
-    strikeOption(find.cell, find.digit);
-    return hsWhatIf;
-  }
-  return hsNone;
+bool findBoundSubset(const TBoard& b, TMarkList& marks, std::uint8_t maxSize) {
+  TBoundCells bound;
+  buildBoundCells(b, bound);
+  return boundSubset(b, bound, marks, maxSize);
+}
+
+namespace {
+
+// The step with which the copy of a what-if goes on: the four basic kinds,
+// then a bound subset of two cells.
+bool followingStep(const TBoard& copy, const TBoundCells& bound, THint& step) {
+  if (findBasicHint(copy, true, step)) return true;
+  step.kind = hkBoundSubset;
+  return boundSubset(copy, bound, step.marks, boundSubsetWhatIfSize);
 }
 
 }  // namespace
 
-bool findBoundSubset(TMarkList& marks, std::uint8_t maxSize) {
+bool findWhatIf(const TBoard& b, TWhatIfHint& hint) {
+  // The copy changes digits and options only, so the bound cells stay; it
+  // starts again from the board for every try.
   TBoundCells bound;
-  buildBoundCells(bound);
-  return boundSubset(bound, marks, maxSize);
-}
-
-THintStep carryOutNextHint(std::uint8_t boundSize, bool whatIf) {
-  TBoundCells bound;
-  buildBoundCells(bound);
-  return carryOutNextHint(bound, boundSize, whatIf);
-}
-
-bool findWhatIf(TWhatIfHint& hint) {
-  // The copy changes digits and options only, so the bound cells stay; the
-  // cells are put back after every try and at the end.
-  TBoundCells bound;
-  buildBoundCells(bound);
-  TCell board[maxCells + 1];
-  std::memcpy(board, cells, sizeof cells);
-  bool found = false;
-  for (std::uint8_t c = 1; c <= bound.n && !found; ++c) {
-    if (board[c].digit != 0) continue;
-    for (std::uint8_t d = 1; d <= maxGroupSize && !found; ++d) {
-      if ((board[c].options & digitBit(d)) == 0) continue;
-      std::memcpy(cells, board, sizeof cells);
-      if (!placeDigit(c, d, dkPlayed)) continue;
+  buildBoundCells(b, bound);
+  TBoard copy;
+  for (std::uint8_t c = 1; c <= bound.n; ++c) {
+    if (b.cells[c].digit != 0) continue;
+    for (std::uint8_t d = 1; d <= maxGroupSize; ++d) {
+      if ((b.cells[c].options & digitBit(d)) == 0) continue;
+      copy = b;
+      if (!placeDigit(copy, c, d, dkPlayed)) continue;
       for (std::uint8_t steps = 0;; ++steps) {
-        const std::uint16_t code = checkConsistency();
+        const std::uint16_t code = checkConsistency(copy);
         if (code != 0) {
           hint = TWhatIfHint{c, d, steps, code};
-          found = true;
-          break;
+          return true;
         }
-        if (steps == whatIfSteps || carryOutNextHint(bound, boundSubsetWhatIfSize, false) == hsNone) break;
+        THint step;
+        if (steps == whatIfSteps || !followingStep(copy, bound, step) || !carryOutHint(copy, step)) break;
       }
     }
   }
-  std::memcpy(cells, board, sizeof cells);
-  return found;
-}
-
-bool runHints(std::uint8_t boundSize, bool whatIf) {
-  // Digits and options change, the groups do not: one table of bound cells
-  // serves the whole run.
-  TBoundCells bound;
-  buildBoundCells(bound);
-  while (checkConsistency() == 0)
-    if (carryOutNextHint(bound, boundSize, whatIf) == hsNone) break;
-  return isSolved();
+  return false;
 }

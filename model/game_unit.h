@@ -1,10 +1,18 @@
-// The puzzle model: the one board with its cells, the group tables and the mode,
-// group tracing from the walls, digit placement with option elimination, the
-// consistency check and the four hint finders.
+// The puzzle model: boards with their cells and group tables, group tracing
+// from the walls, digit placement with option elimination, the consistency
+// check, the hint finders and the order in which hints are given, the solver
+// and the puzzle generator.
 //
-// Everything here is plain program-wide state and free functions on it; it uses
-// the standard library only. Cells, groups, digits and member positions are
-// numbered from 1, and 0 means none, so every table keeps its index 0 unused.
+// Every operation works on a board value (TBoard) that it is given. The one
+// board that the window shows is gameBoard, and the program-wide names of its
+// parts (gridWidth, gridHeight, cells, groupCount, groupSize, groupMembers)
+// stand for its fields; the operations without a board argument work on it.
+// The solver, the hint order and the generator can as well work on boards of
+// their own, which leaves gameBoard alone.
+//
+// The model uses the standard library only. Cells, groups, digits and member
+// positions are numbered from 1, and 0 means none, so every table keeps its
+// index 0 unused.
 #pragma once
 
 #include <array>
@@ -42,6 +50,18 @@ struct TCell {
   std::uint8_t mark;     // 1: shown with a red circle
 };
 
+// A board: its size, its cells (1 to width * height are on the board) and
+// the group tables, which are valid after a successful buildGroups or an
+// indexGroups.
+struct TBoard {
+  std::uint8_t width;   // 5 to 15
+  std::uint8_t height;  // 5 to 10
+  TCell cells[maxCells + 1];
+  std::uint8_t groupCount;
+  std::uint8_t groupSize[maxGroups + 1];                       // by group number
+  std::uint8_t groupMembers[maxGroupSize + 1][maxGroups + 1];  // [position][group]
+};
+
 // The stage the work on the board has reached. gameMode is a plain byte: a
 // puzzle file can bring a value above 3, which is none of the four modes.
 using TGameMode = std::uint8_t;
@@ -50,15 +70,9 @@ constexpr TGameMode gmDigits = 1;
 constexpr TGameMode gmPlay = 2;
 constexpr TGameMode gmSolved = 3;
 
-extern std::uint8_t gridWidth;     // 5 to 15, 15 at start
-extern std::uint8_t gridHeight;    // 5 to 10, 10 at start
-extern TCell cells[maxCells + 1];  // cells 1 to gridWidth * gridHeight are the board
+// The board the window shows, 15 x 10 and empty at start, and its mode.
+extern TBoard gameBoard;
 extern TGameMode gameMode;
-
-// Group tables, valid after a successful buildGroups or an indexGroups.
-extern std::uint8_t groupCount;
-extern std::uint8_t groupSize[maxGroups + 1];                       // by group number
-extern std::uint8_t groupMembers[maxGroupSize + 1][maxGroups + 1];  // [position][group]
 
 // The option bit of digit d, and the mask of all five digits.
 constexpr std::uint8_t digitBit(std::uint8_t d) { return std::uint8_t(1u << d); }
@@ -67,33 +81,23 @@ constexpr std::uint8_t allDigits = 62;
 // The mask of the digits 1 to s for a group of s cells (index 0 unused).
 constexpr std::uint8_t fullMask[maxGroupSize + 1] = {0, 2, 6, 14, 30, allDigits};
 
-// The number of board cells, gridWidth * gridHeight, never above 150.
-std::uint8_t boardCells();
+// The number of board cells, width * height, never above 150.
+std::uint8_t boardCells(const TBoard& b);
 
-// Whether a is the number of a board cell, 1 to boardCells().
-bool isBoardCell(std::uint8_t a);
+// Whether a is the number of a board cell, 1 to boardCells(b).
+bool isBoardCell(const TBoard& b, std::uint8_t a);
 
 // The full option mask of group g's size; 0 for a group number or size
 // outside the tables, so a damaged board never reads past them.
-std::uint8_t groupFullMask(std::uint8_t g);
+std::uint8_t groupFullMask(const TBoard& b, std::uint8_t g);
 
-// Puts every piece of model state back to its start value: width 15, height
-// 10, every cell field 0, empty group tables, grid mode.
+// The start value of a board: width 15, height 10, every cell field 0, empty
+// group tables.
+TBoard emptyBoard();
+
+// Puts every piece of model state back to its start value: gameBoard empty,
+// grid mode.
 void resetModel();
-
-// A copy of every piece of model state: the size, the mode, every cell and the
-// group tables; for work on the one board that must leave it as it was.
-struct TModelState {
-  std::uint8_t width, height;
-  TGameMode mode;
-  TCell cellArray[maxCells + 1];
-  std::uint8_t count;
-  std::uint8_t sizes[maxGroups + 1];
-  std::uint8_t members[maxGroupSize + 1][maxGroups + 1];
-};
-
-TModelState saveModel();
-void restoreModel(const TModelState& state);
 
 // ---------------------------------------------------------------------------
 // Small operations on masks and cells
@@ -110,10 +114,11 @@ inline constexpr std::array<std::uint8_t, 256> digitCountTable = [] {
 }();
 
 constexpr std::uint8_t countDigits(std::uint8_t mask) { return digitCountTable[mask]; }  // set bits among 1..5
-bool isNeighbour(std::uint8_t a, std::uint8_t b);  // touching, also diagonally, or equal
-void setBorderWalls();
-void clearDigits(std::uint8_t kind);
-void clearAll();
+// Touching, also diagonally, or equal, on a board of b's width.
+bool isNeighbour(const TBoard& b, std::uint8_t a, std::uint8_t c);
+void setBorderWalls(TBoard& b);
+void clearDigits(TBoard& b, std::uint8_t kind);
+void clearAll(TBoard& b);
 
 // The window changes the board only through model operations: these, each
 // one change the user asks for, and the clearing, group tracing and
@@ -123,15 +128,15 @@ void clearAll();
 // neighbour across that side as well, so a wall is always stored in both
 // cells; a side on the board's edge has no neighbour. The upper four bits of
 // both cells' walls become 0. Cells off the board are left alone.
-void setSideWall(std::uint8_t a, std::uint8_t sides, bool on);
+void setSideWall(TBoard& b, std::uint8_t a, std::uint8_t sides, bool on);
 
 // Gives the board a new size within the limits (refused otherwise, changing
 // nothing): cells that come onto a growing board are emptied, all but their
 // walls, and every cell gets only the border walls of the new size.
-bool setBoardSize(std::uint8_t width, std::uint8_t height);
+bool setBoardSize(TBoard& b, std::uint8_t width, std::uint8_t height);
 
 // Sets (on) or clears the red-circle mark of board cell a.
-void setCellMark(std::uint8_t a, bool on);
+void setCellMark(TBoard& b, std::uint8_t a, bool on);
 
 // ---------------------------------------------------------------------------
 // Group tracing
@@ -141,30 +146,30 @@ constexpr std::uint8_t bgOk = 0;
 constexpr std::uint8_t bgTooManyGroups = 64;
 constexpr std::uint8_t bgGroupTooLarge = 128;
 
-void traceGroup(std::uint8_t start, std::uint8_t g);
-std::uint8_t buildGroups();
-void initOptions();
-void indexGroups();
+void traceGroup(TBoard& b, std::uint8_t start, std::uint8_t g);
+std::uint8_t buildGroups(TBoard& b);
+void initOptions(TBoard& b);
+void indexGroups(TBoard& b);
 
 // ---------------------------------------------------------------------------
 // Options and digit placement
 
-bool isSolved();
-void eliminate(std::uint8_t a);
-void recomputeOptions();
-void clearCell(std::uint8_t a);
+bool isSolved(const TBoard& b);
+void eliminate(TBoard& b, std::uint8_t a);
+void recomputeOptions(TBoard& b);
+void clearCell(TBoard& b, std::uint8_t a);
 // Places digit d of the given kind on an empty cell that still has d as an
 // option; any other placement, a cell that already holds a digit included,
 // is refused and changes nothing. Returns whether the digit was placed.
-bool placeDigit(std::uint8_t a, std::uint8_t d, std::uint8_t k);
+bool placeDigit(TBoard& b, std::uint8_t a, std::uint8_t d, std::uint8_t k);
 
 // Strikes digit d (1 to 5) out of the options of board cell a; whatever the
 // options held besides the five digits goes with it.
-void strikeOption(std::uint8_t a, std::uint8_t d);
+void strikeOption(TBoard& b, std::uint8_t a, std::uint8_t d);
 
 // Clears the digits of each kind given, in that order, and then rebuilds
 // every option from the digits that remain.
-void removeDigits(std::initializer_list<std::uint8_t> kinds);
+void removeDigits(TBoard& b, std::initializer_list<std::uint8_t> kinds);
 
 // ---------------------------------------------------------------------------
 // Consistency check
@@ -172,7 +177,7 @@ void removeDigits(std::initializer_list<std::uint8_t> kinds);
 constexpr std::uint16_t ccNoOptions = 0x4000;     // + the cell in bits 0..7
 constexpr std::uint16_t ccMissingDigit = 0x8000;  // + missing mask << 8 + the group
 
-std::uint16_t checkConsistency();
+std::uint16_t checkConsistency(const TBoard& b);
 
 // ---------------------------------------------------------------------------
 // Hint finders
@@ -193,23 +198,30 @@ struct THintMarks {
   TOptionMark entry[hintMarkCount + 1];  // entries 1 to 6
 };
 
+// A hint list of any length: entries 1 to count, room for every board cell.
+struct TMarkList {
+  std::uint8_t count;
+  TOptionMark entry[maxCells + 1];
+};
+
 // Carries out an option hint: every entry's red options leave its cell
 // (entries whose cell is not on the board are passed over). Returns how many
 // options went.
-int removeHintOptions(const THintMarks& marks);
+int removeHintOptions(TBoard& b, const THintMarks& marks);
+int removeHintOptions(TBoard& b, const TMarkList& marks);
 
 // Member patterns of two members of a four- or five-cell group: bit k stands
 // for member position k (index 0 unused).
 constexpr std::uint8_t pairMask4[7] = {0, 0x06, 0x0A, 0x0C, 0x12, 0x14, 0x18};
 constexpr std::uint8_t pairMask5[11] = {0, 0x06, 0x0A, 0x0C, 0x12, 0x14, 0x18, 0x22, 0x24, 0x28, 0x30};
 
-bool findSingleOption(TDigitHint& hint);
-bool findOnlyCell(TDigitHint& hint);
-bool findExclusion(THintMarks& marks);
-bool findSubset(THintMarks& marks);
+bool findSingleOption(const TBoard& b, TDigitHint& hint);
+bool findOnlyCell(const TBoard& b, TDigitHint& hint);
+bool findExclusion(const TBoard& b, THintMarks& marks);
+bool findSubset(const TBoard& b, THintMarks& marks);
 
 // ---------------------------------------------------------------------------
-// Solver and deeper hints
+// Solver
 //
 // Two different cells are bound when they lie in the same group or touch,
 // also diagonally: bound cells never hold the same digit. A clique is a set of
@@ -218,10 +230,10 @@ bool findSubset(THintMarks& marks);
 // Solutions are counted up to this number: one, or more than one.
 constexpr std::uint8_t solutionLimit = 2;
 
-// The search gives up after trying this many digits, so that no board keeps
-// the window waiting: a puzzle with a unique solution needs a few thousand
-// at most, about 10 ms; boards with a handful of digits scattered at random
-// can need millions.
+// The search gives up after trying this many digits by default, so that no
+// board keeps the window waiting: a puzzle with a unique solution needs a few
+// thousand at most, about 10 ms; boards with a handful of digits scattered at
+// random can need millions.
 constexpr std::uint32_t solverTryLimit = 20000;
 
 struct TSolution {
@@ -233,14 +245,17 @@ struct TSolution {
 // Counts the solutions of the board as it stands, up to limit: its given and
 // played digits, and each empty cell's options as they are now, so that a
 // struck-out option is never tried. Fills solution and returns its count;
-// when the search gives up, decided is 0 and the count is what it found
-// until then. Only reads the board. A board whose group numbers and group
-// tables do not agree (a damaged puzzle file) has no solution.
-std::uint8_t solveBoard(TSolution& solution, std::uint8_t limit = solutionLimit);
+// when the search gives up after tryLimit tries, decided is 0 and the count
+// is what it found until then. Only reads the board. A board whose group
+// numbers and group tables do not agree (a damaged puzzle file) has no
+// solution.
+std::uint8_t solveBoard(const TBoard& b, TSolution& solution, std::uint8_t limit = solutionLimit,
+                        std::uint32_t tryLimit = solverTryLimit);
 
 // The same for the given digits alone: played digits and struck-out options
 // are left out, every other cell starts from its group's full options.
-std::uint8_t solveGivens(TSolution& solution, std::uint8_t limit = solutionLimit);
+std::uint8_t solveGivens(const TBoard& b, TSolution& solution, std::uint8_t limit = solutionLimit,
+                         std::uint32_t tryLimit = solverTryLimit);
 
 // A list of cells, entries 1 to count.
 struct TCellList {
@@ -252,21 +267,15 @@ struct TCellList {
 // cell whose digit differs from it, and an empty cell whose options no longer
 // hold its digit. Fills wrong and returns its count; a solution whose count
 // is not 1, or that is not decided, names no cell.
-std::uint8_t checkSolution(const TSolution& solution, TCellList& wrong);
+std::uint8_t checkSolution(const TBoard& b, const TSolution& solution, TCellList& wrong);
 
 // The empty cell with the fewest options, the lowest-numbered one on a tie,
 // and its digit of a unique solution. False when no cell is empty or the
 // solution's count is not 1 or not decided; the hint is then left untouched.
-bool findSolutionDigit(const TSolution& solution, TDigitHint& hint);
+bool findSolutionDigit(const TBoard& b, const TSolution& solution, TDigitHint& hint);
 
-// A hint list of any length: entries 1 to count, room for every board cell.
-struct TMarkList {
-  std::uint8_t count;
-  TOptionMark entry[maxCells + 1];
-};
-
-// Carries out a hint of any length as removeHintOptions does one of six entries.
-int removeHintOptions(const TMarkList& marks);
+// ---------------------------------------------------------------------------
+// Deeper hint finders
 
 // The largest cliques that the bound-subset finder tries: for the hint
 // button, and inside the what-if finder.
@@ -282,27 +291,7 @@ constexpr std::uint8_t boundSubsetWhatIfSize = 2;
 // entries Q's cells in increasing order with their own options green, then
 // the losing cells in increasing order with the lost digits red. Only reads
 // the board; the list is emptied at the start of every call.
-bool findBoundSubset(TMarkList& marks, std::uint8_t maxSize);
-
-// The kinds of hint that carryOutNextHint carries out.
-using THintStep = std::uint8_t;
-constexpr THintStep hsNone = 0;
-constexpr THintStep hsSingleOption = 1;
-constexpr THintStep hsOnlyCell = 2;
-constexpr THintStep hsExclusion = 3;
-constexpr THintStep hsSubset = 4;
-constexpr THintStep hsBoundSubset = 5;
-constexpr THintStep hsWhatIf = 6;
-
-// Finds the first hint in the order of the hint button with the options shown
-// (single option, only cell, exclusion, subset), then, with boundSize 2 or
-// more, a bound subset of up to boundSize cells, then, with whatIf set, a
-// what-if (below), and carries it out on the board: a digit is placed as a
-// played digit, red options are removed, a what-if's digit is struck out of
-// its cell. Returns its kind; hsNone when nothing is found (or a found digit
-// could not be placed, which happens only on a board with a contradiction).
-// The solution digit is never part of it: it tells the answer, not a reason.
-THintStep carryOutNextHint(std::uint8_t boundSize, bool whatIf = false);
+bool findBoundSubset(const TBoard& b, TMarkList& marks, std::uint8_t maxSize);
 
 // The longest run of hints tried on the copy of a what-if.
 constexpr std::uint8_t whatIfSteps = 6;
@@ -320,23 +309,145 @@ struct TWhatIfHint {
 // contradiction, the first of single option, only cell, exclusion, subset and
 // bound subset of two cells is carried out on the copy. The first digit that
 // leads to a contradiction before or after any of those steps is the find.
-// The board is left exactly as it was; the hint is untouched without a find.
-bool findWhatIf(TWhatIfHint& hint);
+// Only reads the board; the hint is untouched without a find.
+bool findWhatIf(const TBoard& b, TWhatIfHint& hint);
+
+// ---------------------------------------------------------------------------
+// The next hint
+//
+// One function holds the order of the hints: the window's hint button, the
+// model's own runs of hints, the generator's grading and the command line
+// all ask it for the next step, and carry that step out with carryOutHint.
+
+// The kinds of step. The first four are the basic kinds of the hint button;
+// the deeper kinds follow where those have nothing more to say; the last
+// four are what deeper help reports about the solution instead of a hint.
+using THintKind = std::uint8_t;
+constexpr THintKind hkNone = 0;
+constexpr THintKind hkSingleOption = 1;       // a cell with a single option: place it
+constexpr THintKind hkOnlyCell = 2;           // the only cell of its group for a digit: place it
+constexpr THintKind hkExclusion = 3;          // a neighbouring group takes options from a cell
+constexpr THintKind hkSubset = 4;             // a pair or triple of a group takes options from the others
+constexpr THintKind hkBoundSubset = 5;        // a clique of bound cells takes options from cells bound to it
+constexpr THintKind hkWhatIf = 6;             // a digit that runs into a contradiction: strike it out
+constexpr THintKind hkSolutionDigit = 7;      // the digit of the solution in a cell: place it
+constexpr THintKind hkCellForcing = 8;        // every option of a cell leads to one conclusion
+constexpr THintKind hkGroupForcing = 9;       // every place of a digit in a group leads to one conclusion
+constexpr THintKind hkWrongCells = 10;        // cells that disagree with the solution
+constexpr THintKind hkNoSolution = 11;        // the givens have no solution
+constexpr THintKind hkSeveralSolutions = 12;  // the givens have more than one
+constexpr THintKind hkSolutionUnknown = 13;   // the search for the solution gave up
+
+// Whether a step of this kind changes the board when it is carried out.
+constexpr bool changesBoard(THintKind kind) { return kind >= hkSingleOption && kind <= hkGroupForcing; }
+
+// Chains: how a what-if or a forcing step follows, shown so that a person
+// can retrace it.
+
+// The most steps that a chain shows.
+constexpr std::uint8_t maxChainLength = 10;
+// The most options that one step of a chain shows as taken away.
+constexpr std::uint8_t maxStepRemovals = 12;
+// The most branches of a forcing step.
+constexpr std::uint8_t maxChainBranches = 3;
+
+// One step of a chain: a hint of a basic kind or a bound subset, carried out
+// on the board as it stands after the assumption and the chain's earlier
+// steps.
+struct TChainStep {
+  THintKind kind;     // hkSingleOption, hkOnlyCell, hkExclusion, hkSubset or hkBoundSubset
+  TDigitHint placed;  // single option and only cell: the digit placed; otherwise cell 0
+  // The options that the step takes away and that later steps, or the end of
+  // the branch, need: cells with their removeMask.
+  std::uint8_t removedCount;
+  TOptionMark removed[maxStepRemovals];
+};
+
+// One branch: a digit assumed in a cell, and the steps that follow from it
+// in the order in which they can be carried out.
+struct TChainBranch {
+  TDigitHint assumed;
+  std::uint8_t count;  // steps 0 to count - 1
+  TChainStep step[maxChainLength];
+  // checkConsistency's code for the contradiction at the end of a branch
+  // that runs aground; 0 for a branch that reaches the conclusion.
+  std::uint16_t contradiction;
+};
+
+struct TChain {
+  // What the message counts: the steps of a what-if; for a forcing step the
+  // steps of all branches plus one for each branch.
+  std::uint8_t length;
+  std::uint8_t branches;  // 1 for a what-if, 2 or 3 for a forcing step
+  TChainBranch branch[maxChainBranches];
+  // A forcing step's conclusion, reached by every branch that does not run
+  // aground: with places, its digit placed in its cell; else struck out there.
+  TDigitHint conclusion;
+  bool places;
+};
+
+// One step as found, with whatever its kind needs to show itself and to be
+// carried out.
+struct THint {
+  THintKind kind;
+  // hkSingleOption, hkOnlyCell, hkSolutionDigit: the cell and the digit to
+  // place; hkWhatIf: the cell and the digit to strike out; hkCellForcing and
+  // hkGroupForcing: the conclusion's cell and digit.
+  TDigitHint digit;
+  // hkExclusion and hkSubset: entries 1 to 6 as findExclusion and findSubset
+  // give them (count 6); hkBoundSubset: the finder's list. Green options are
+  // the reason, red ones go when the step is carried out.
+  TMarkList marks;
+  // hkWhatIf: the hints carried out on the copy, and the contradiction.
+  TWhatIfHint whatIf;
+  // hkWhatIf, hkCellForcing and hkGroupForcing: how the step follows.
+  TChain chain;
+  // hkWrongCells: the cells that disagree with the solution.
+  TCellList wrong;
+};
+
+// What the asker allows. Without options the step stops after the two kinds
+// that place digits (single option, only cell). Without deeper, it stops
+// after the four basic kinds. With deeper, on a board that is not full: the
+// solution check (when a solution is given), bound subsets of up to
+// boundSize cells (none below 2), with whatIf the what-if, and, when a
+// solution is given, the solution digit or what keeps it back.
+struct THintRequest {
+  bool options = true;
+  bool deeper = false;
+  const TSolution* solution = nullptr;  // the solution of the givens
+  std::uint8_t boundSize = boundSubsetHintSize;
+  bool whatIf = true;
+};
+
+// The first step of the order on board b, which is only read; hkNone when
+// the order has nothing (more) to say.
+THint nextHint(const TBoard& b, const THintRequest& request);
+
+// What the solution of the givens tells about the board: hkNoSolution when
+// there is none, hkWrongCells with the cells that disagree with a unique one,
+// hkNone otherwise (also for several solutions, or a search that gave up).
+THint solutionCheck(const TBoard& b, const TSolution& solution);
+
+// Carries a step out on the board: a digit is placed as a played digit, red
+// options are removed, a what-if's digit is struck out of its cell, a
+// forcing step's conclusion is placed or struck out. Returns
+// whether the board changed (a step found on another board may not fit).
+bool carryOutHint(TBoard& b, const THint& hint);
 
 // From the board as it stands, as clicks on the hint button go: the
-// consistency check, then carryOutNextHint, until the check finds a
-// contradiction or no hint is found. Returns whether every cell then holds a
-// digit.
-bool runHints(std::uint8_t boundSize, bool whatIf);
+// consistency check, then the next hint carried out, until the check finds a
+// contradiction or no step changes the board, at most maxSteps times.
+// Returns whether every cell then holds a digit.
+bool runHints(TBoard& b, const THintRequest& request, int maxSteps = 1000);
 
 // ---------------------------------------------------------------------------
 // Puzzle generator
 //
 // Makes a puzzle of a board size and a level from a 64-bit seed: a layout of
-// groups, a solution, and givens that leave that solution the only one, none
-// of which can be left out without losing that. The same input gives the
-// same puzzle on every machine: the random numbers are the generator's own
-// and all of its arithmetic is on integers.
+// groups, a solution, and givens that leave that solution the only one. The
+// same input gives the same puzzle on every machine: the random numbers are
+// the generator's own and all of its arithmetic is on integers.
 
 // Random numbers: xoshiro256** (Blackman and Vigna, 2018), its four words of
 // state seeded from one 64-bit number through splitmix64.
@@ -354,11 +465,11 @@ std::uint32_t randomBelow(TRandom& random, std::uint32_t n);
 // board without givens, with the options of each branch cell tried in random
 // order. Returns 1 with the solution in solution; 0 when there is none or
 // the search gave up after tryLimit tries.
-std::uint8_t solveAtRandom(TSolution& solution, TRandom& random, std::uint32_t tryLimit);
+std::uint8_t solveAtRandom(const TBoard& b, TSolution& solution, TRandom& random, std::uint32_t tryLimit);
 
 using TPuzzleLevel = std::uint8_t;
 constexpr TPuzzleLevel plBasic = 0;  // the four basic hint kinds solve it from the givens
-constexpr TPuzzleLevel plDeep = 1;   // they do not; with bound subsets and what-ifs they do
+constexpr TPuzzleLevel plDeep = 1;   // they do not; deeper help does, without a solution digit
 
 struct TPuzzle {
   std::uint8_t width;
@@ -370,12 +481,34 @@ struct TPuzzle {
   std::uint8_t given[maxCells + 1];     // by cell: 0 or the given digit
 };
 
-// Makes a puzzle of width 5 to 15 and height 5 to 10: groups of one to five
-// cells, at most 75 of them, at least 80 % of four or five cells and at most
-// 7 % of one; a solution that is the only one; givens of which none can be
-// left out without losing that; and the level asked for. Works on the board
-// and puts it back as it was. False, with the board and the puzzle
-// untouched, for a size outside the limits or an unknown level.
+// A layout of groups on a board of width x height: the group of every cell,
+// numbered as group tracing numbers them (in the order of their first
+// cells), and how many there are.
+struct TGroupLayout {
+  std::uint8_t width, height;
+  std::uint8_t count;
+  std::uint8_t group[maxCells + 1];
+};
+
+// Grows a layout at random: groups of one to five cells, at most 75 of them,
+// at least 80 % of four or five cells and at most 7 % of one, and no cell
+// outside a group of five that touches all five. False when a try misses
+// those sizes; the next call, with the random numbers moved on, tries again.
+bool growLayout(TGroupLayout& layout, TRandom& random, std::uint8_t width, std::uint8_t height);
+
+// The tries of makePuzzle before it gives up: a try is one layout grown and
+// filled and, for a deep puzzle, its givens taken away and graded.
+constexpr int puzzleTryLimit = 200;
+
+// Makes a puzzle of width 5 to 15 and height 5 to 10 on boards of its own:
+// a layout as growLayout grows it; a solution that is the only one; and
+// givens for the level. A basic puzzle keeps a given only where the four
+// basic kinds do not finish the puzzle without it (which also proves the
+// solution the only one); a deep puzzle keeps a given only where the solution
+// is not the only one without it, and is one that the basic kinds do not
+// finish and deeper help does. False, with the puzzle untouched, for a size
+// outside the limits, an unknown level, or when puzzleTryLimit tries made
+// none.
 bool makePuzzle(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::uint64_t seed, TPuzzle& puzzle);
 
 // The walls of cell a of a puzzle: the border, and every side between cells
@@ -385,9 +518,59 @@ std::uint8_t puzzleWalls(const TPuzzle& puzzle, std::uint8_t a);
 // Gives the board the puzzle's size and walls, as if drawn in grid mode: the
 // border, and the sides between cells of different groups. Nothing but the
 // walls changes (cells that come onto a growing board are emptied).
-void layPuzzleWalls(const TPuzzle& puzzle);
+void layPuzzleWalls(TBoard& b, const TPuzzle& puzzle);
 
 // Puts a puzzle on the board as the program plays it: the size, the walls,
 // the groups traced, every cell with the options of its group, and the
 // givens placed as given digits. The mode is left to the caller.
-void placePuzzle(const TPuzzle& puzzle);
+void placePuzzle(TBoard& b, const TPuzzle& puzzle);
+
+// ---------------------------------------------------------------------------
+// The window's board, gameBoard
+//
+// The model's own sources work on the boards they are given and see none of
+// this (QUOR_MODEL_SOURCES), so that nothing in them can change the window's
+// board unasked.
+
+#ifndef QUOR_MODEL_SOURCES
+
+// The parts of gameBoard by their program-wide names.
+inline constexpr std::uint8_t& gridWidth = gameBoard.width;
+inline constexpr std::uint8_t& gridHeight = gameBoard.height;
+inline constexpr TCell (&cells)[maxCells + 1] = gameBoard.cells;
+inline constexpr std::uint8_t& groupCount = gameBoard.groupCount;
+inline constexpr std::uint8_t (&groupSize)[maxGroups + 1] = gameBoard.groupSize;
+inline constexpr std::uint8_t (&groupMembers)[maxGroupSize + 1][maxGroups + 1] = gameBoard.groupMembers;
+
+// The operations above on gameBoard.
+
+inline std::uint8_t boardCells() { return boardCells(gameBoard); }
+inline bool isBoardCell(std::uint8_t a) { return isBoardCell(gameBoard, a); }
+inline std::uint8_t groupFullMask(std::uint8_t g) { return groupFullMask(gameBoard, g); }
+inline bool isNeighbour(std::uint8_t a, std::uint8_t c) { return isNeighbour(gameBoard, a, c); }
+inline void setBorderWalls() { setBorderWalls(gameBoard); }
+inline void clearDigits(std::uint8_t kind) { clearDigits(gameBoard, kind); }
+inline void clearAll() { clearAll(gameBoard); }
+inline void setSideWall(std::uint8_t a, std::uint8_t sides, bool on) { setSideWall(gameBoard, a, sides, on); }
+inline bool setBoardSize(std::uint8_t width, std::uint8_t height) { return setBoardSize(gameBoard, width, height); }
+inline void setCellMark(std::uint8_t a, bool on) { setCellMark(gameBoard, a, on); }
+inline void traceGroup(std::uint8_t start, std::uint8_t g) { traceGroup(gameBoard, start, g); }
+inline std::uint8_t buildGroups() { return buildGroups(gameBoard); }
+inline void initOptions() { initOptions(gameBoard); }
+inline void indexGroups() { indexGroups(gameBoard); }
+inline bool isSolved() { return isSolved(gameBoard); }
+inline void eliminate(std::uint8_t a) { eliminate(gameBoard, a); }
+inline void recomputeOptions() { recomputeOptions(gameBoard); }
+inline void clearCell(std::uint8_t a) { clearCell(gameBoard, a); }
+inline bool placeDigit(std::uint8_t a, std::uint8_t d, std::uint8_t k) { return placeDigit(gameBoard, a, d, k); }
+inline void strikeOption(std::uint8_t a, std::uint8_t d) { strikeOption(gameBoard, a, d); }
+inline void removeDigits(std::initializer_list<std::uint8_t> kinds) { removeDigits(gameBoard, kinds); }
+inline std::uint16_t checkConsistency() { return checkConsistency(gameBoard); }
+inline int removeHintOptions(const THintMarks& marks) { return removeHintOptions(gameBoard, marks); }
+inline int removeHintOptions(const TMarkList& marks) { return removeHintOptions(gameBoard, marks); }
+inline bool findSingleOption(TDigitHint& hint) { return findSingleOption(gameBoard, hint); }
+inline bool findOnlyCell(TDigitHint& hint) { return findOnlyCell(gameBoard, hint); }
+inline bool findExclusion(THintMarks& marks) { return findExclusion(gameBoard, marks); }
+inline bool findSubset(THintMarks& marks) { return findSubset(gameBoard, marks); }
+
+#endif  // QUOR_MODEL_SOURCES

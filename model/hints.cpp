@@ -16,14 +16,16 @@
 namespace {
 
 // The highest group number that may be visited.
-inline std::uint8_t lastGroup() { return groupCount < maxGroups ? groupCount : maxGroups; }
+inline std::uint8_t lastGroup(const TBoard& b) { return b.groupCount < maxGroups ? b.groupCount : maxGroups; }
 
 // The number of member positions of group g that are read: its size, at most five.
-inline std::uint8_t memberCount(std::uint8_t g) { return groupSize[g] < maxGroupSize ? groupSize[g] : maxGroupSize; }
+inline std::uint8_t memberCount(const TBoard& b, std::uint8_t g) {
+  return b.groupSize[g] < maxGroupSize ? b.groupSize[g] : maxGroupSize;
+}
 
 // The cell at member position k of group g, or 0 when the entry is no board cell.
-inline std::uint8_t memberCell(std::uint8_t k, std::uint8_t g, std::uint8_t n) {
-  const std::uint8_t m = groupMembers[k][g];
+inline std::uint8_t memberCell(const TBoard& b, std::uint8_t k, std::uint8_t g, std::uint8_t n) {
+  const std::uint8_t m = b.groupMembers[k][g];
   return m <= n ? m : 0;
 }
 
@@ -34,13 +36,13 @@ struct TGroupCopy {
   std::uint8_t options[maxGroupSize + 1];
 };
 
-TGroupCopy copyGroup(std::uint8_t g, std::uint8_t n) {
+TGroupCopy copyGroup(const TBoard& b, std::uint8_t g, std::uint8_t n) {
   TGroupCopy copy = {};
-  const std::uint8_t count = memberCount(g);
+  const std::uint8_t count = memberCount(b, g);
   for (std::uint8_t k = 1; k <= count; ++k) {
-    const std::uint8_t m = memberCell(k, g, n);
+    const std::uint8_t m = memberCell(b, k, g, n);
     copy.cell[k] = m;
-    copy.options[k] = m != 0 ? cells[m].options : 0;
+    copy.options[k] = m != 0 ? b.cells[m].options : 0;
   }
   return copy;
 }
@@ -59,10 +61,10 @@ void emptyMarks(THintMarks& marks) {
 
 }  // namespace
 
-bool findSingleOption(TDigitHint& hint) {
-  const std::uint8_t n = boardCells();
+bool findSingleOption(const TBoard& b, TDigitHint& hint) {
+  const std::uint8_t n = boardCells(b);
   for (std::uint8_t i = 1; i <= n; ++i) {
-    const TCell& cell = cells[i];
+    const TCell& cell = b.cells[i];
     if (cell.digit == 0 && countDigits(cell.options) == 1) {
       hint.cell = i;
       hint.digit = lowestDigit(cell.options);
@@ -72,15 +74,15 @@ bool findSingleOption(TDigitHint& hint) {
   return false;
 }
 
-bool findOnlyCell(TDigitHint& hint) {
-  const std::uint8_t n = boardCells();
-  const std::uint8_t last = lastGroup();
+bool findOnlyCell(const TBoard& b, TDigitHint& hint) {
+  const std::uint8_t n = boardCells(b);
+  const std::uint8_t last = lastGroup(b);
   for (std::uint8_t g = 1; g <= last; ++g) {
     // Groups of one or two cells are not searched, and no traced group has
     // more than five.
-    const std::uint8_t s = groupSize[g];
+    const std::uint8_t s = b.groupSize[g];
     if (s < 3 || s > maxGroupSize) continue;
-    const TGroupCopy group = copyGroup(g, n);
+    const TGroupCopy group = copyGroup(b, g, n);
     // Unions of the options of the members before and after each position.
     std::uint8_t before[maxGroupSize + 2] = {}, after[maxGroupSize + 2] = {};
     for (std::uint8_t k = 1; k <= s; ++k) before[k + 1] = before[k] | group.options[k];
@@ -88,7 +90,7 @@ bool findOnlyCell(TDigitHint& hint) {
     for (std::uint8_t j = 1; j <= s; ++j) {
       // A member that holds a digit is never the only cell for another one.
       const std::uint8_t m = group.cell[j];
-      if (m == 0 || cells[m].digit != 0) continue;
+      if (m == 0 || b.cells[m].digit != 0) continue;
       const std::uint8_t others = before[j] | after[j];
       // The others lie within the group's digits, so s - 1 of them means
       // exactly one digit that no other member can take.
@@ -110,9 +112,9 @@ struct TPlaces {
   std::uint8_t col[maxCells + 1];
 };
 
-TPlaces boardPlaces(std::uint8_t n) {
+TPlaces boardPlaces(const TBoard& b, std::uint8_t n) {
   TPlaces places = {};
-  const int width = gridWidth;
+  const int width = b.width;
   for (std::uint8_t i = 1, r = 0, c = 0; i <= n; ++i) {
     places.row[i] = r;
     places.col[i] = c;
@@ -131,13 +133,13 @@ struct TUndecided {
   std::uint8_t options[maxGroupSize], row[maxGroupSize], col[maxGroupSize];
 };
 
-TUndecided undecidedMembers(std::uint8_t g, std::uint8_t n, const TPlaces& places) {
+TUndecided undecidedMembers(const TBoard& b, std::uint8_t g, std::uint8_t n, const TPlaces& places) {
   TUndecided members = {};
-  const std::uint8_t count = memberCount(g);
+  const std::uint8_t count = memberCount(b, g);
   for (std::uint8_t k = 1; k <= count; ++k) {
-    const std::uint8_t m = memberCell(k, g, n);
-    if (m == 0 || countDigits(cells[m].options) < 2) continue;
-    members.options[members.count] = cells[m].options;
+    const std::uint8_t m = memberCell(b, k, g, n);
+    if (m == 0 || countDigits(b.cells[m].options) < 2) continue;
+    members.options[members.count] = b.cells[m].options;
     members.row[members.count] = places.row[m];
     members.col[members.count] = places.col[m];
     ++members.count;
@@ -156,8 +158,9 @@ struct TExclusionFind {
 // options that has d (there being at least one). The cells that touch every
 // one of those members make up the rows and columns within one of all of
 // them; the lowest of them below the find so far becomes the find.
-void scanDigit(const TUndecided& members, std::uint8_t g, std::uint8_t d, std::uint8_t n, TExclusionFind& find) {
-  const int width = gridWidth;
+void scanDigit(const TBoard& b, const TUndecided& members, std::uint8_t g, std::uint8_t d, std::uint8_t n,
+               TExclusionFind& find) {
+  const int width = b.width;
   const std::uint8_t bit = digitBit(d);
   int top = 255, bottom = -1, left = 255, right = -1;
   for (std::uint8_t k = 0; k < members.count; ++k) {
@@ -174,7 +177,7 @@ void scanDigit(const TUndecided& members, std::uint8_t g, std::uint8_t d, std::u
     for (int c = firstCol; c <= lastCol; ++c) {
       const int cell = r * width + c + 1;
       if (cell > n || (find.cell != 0 && cell >= find.cell)) continue;
-      const TCell& candidate = cells[cell];
+      const TCell& candidate = b.cells[cell];
       if (candidate.group == g || (candidate.options & bit) == 0 || countDigits(candidate.options) < 2) continue;
       find = TExclusionFind{std::uint8_t(cell), g};
     }
@@ -184,13 +187,13 @@ void scanDigit(const TUndecided& members, std::uint8_t g, std::uint8_t d, std::u
 // Rather than trying every group for every cell, each group marks, digit by
 // digit, the few cells it can take the digit from; the find is the lowest
 // such cell, with the lowest group for it.
-TExclusionFind scanExclusion(std::uint8_t n, const TPlaces& places) {
+TExclusionFind scanExclusion(const TBoard& b, std::uint8_t n, const TPlaces& places) {
   TExclusionFind find = {};
-  const std::uint8_t last = lastGroup();
+  const std::uint8_t last = lastGroup(b);
   for (std::uint8_t g = 1; g <= last; ++g) {
-    const TUndecided members = undecidedMembers(g, n, places);
+    const TUndecided members = undecidedMembers(b, g, n, places);
     if (members.count == 0) continue;
-    for (std::uint8_t d = 1; d <= 5; ++d) scanDigit(members, g, d, n, find);
+    for (std::uint8_t d = 1; d <= 5; ++d) scanDigit(b, members, g, d, n, find);
   }
   return find;
 }
@@ -198,13 +201,14 @@ TExclusionFind scanExclusion(std::uint8_t n, const TPlaces& places) {
 // The marks of a find: every digit that the group takes from the cell.
 // Entry 1: the cell that loses options; entries 2 on: the members of the
 // group that excludes them, with the options that cause it.
-void exclusionMarks(const TExclusionFind& find, std::uint8_t n, const TPlaces& places, THintMarks& marks) {
-  const std::uint8_t g = find.group, count = memberCount(g);
+void exclusionMarks(const TBoard& b, const TExclusionFind& find, std::uint8_t n, const TPlaces& places,
+                    THintMarks& marks) {
+  const std::uint8_t g = find.group, count = memberCount(b, g);
   std::uint8_t near = 0, far = 0;
   for (std::uint8_t k = 1; k <= count; ++k) {
-    const std::uint8_t m = memberCell(k, g, n);
+    const std::uint8_t m = memberCell(b, k, g, n);
     if (m == 0) continue;
-    const std::uint8_t options = cells[m].options;
+    const std::uint8_t options = b.cells[m].options;
     if (countDigits(options) < 2) continue;
     const int dr = int(places.row[m]) - int(places.row[find.cell]);
     const int dc = int(places.col[m]) - int(places.col[find.cell]);
@@ -213,11 +217,11 @@ void exclusionMarks(const TExclusionFind& find, std::uint8_t n, const TPlaces& p
     else
       far |= options;
   }
-  const std::uint8_t remove = cells[find.cell].options & near & std::uint8_t(~far);
+  const std::uint8_t remove = b.cells[find.cell].options & near & std::uint8_t(~far);
   marks.entry[1] = TOptionMark{find.cell, 0, remove};
   for (std::uint8_t k = 1; k <= count; ++k) {
-    const std::uint8_t m = memberCell(k, g, n);
-    if (m != 0) marks.entry[k + 1] = TOptionMark{m, std::uint8_t(cells[m].options & remove), 0};
+    const std::uint8_t m = memberCell(b, k, g, n);
+    if (m != 0) marks.entry[k + 1] = TOptionMark{m, std::uint8_t(b.cells[m].options & remove), 0};
   }
 }
 
@@ -267,13 +271,13 @@ bool subsetInGroup(const TSubsetPass& pass, const TGroupCopy& group, std::uint8_
   return false;
 }
 
-bool scanSubset(std::uint8_t n, TSubsetFind& find) {
-  const std::uint8_t last = lastGroup();
+bool scanSubset(const TBoard& b, std::uint8_t n, TSubsetFind& find) {
+  const std::uint8_t last = lastGroup(b);
   for (const TSubsetPass& pass : subsetPasses) {
     for (std::uint8_t g = 1; g <= last; ++g) {
-      const std::uint8_t s = groupSize[g];
+      const std::uint8_t s = b.groupSize[g];
       if ((s != 4 || pass.count4 == 0) && (s != 5 || pass.count5 == 0)) continue;
-      if (subsetInGroup(pass, copyGroup(g, n), s, find)) return true;
+      if (subsetInGroup(pass, copyGroup(b, g, n), s, find)) return true;
     }
   }
   return false;
@@ -294,21 +298,21 @@ void subsetMarks(const TSubsetFind& find, THintMarks& marks) {
 
 }  // namespace
 
-bool findExclusion(THintMarks& marks) {
+bool findExclusion(const TBoard& b, THintMarks& marks) {
   emptyMarks(marks);
-  const std::uint8_t n = boardCells();
+  const std::uint8_t n = boardCells(b);
   if (n == 0) return false;
-  const TPlaces places = boardPlaces(n);
-  const TExclusionFind find = scanExclusion(n, places);
+  const TPlaces places = boardPlaces(b, n);
+  const TExclusionFind find = scanExclusion(b, n, places);
   if (find.cell == 0) return false;
-  exclusionMarks(find, n, places, marks);
+  exclusionMarks(b, find, n, places, marks);
   return true;
 }
 
-bool findSubset(THintMarks& marks) {
+bool findSubset(const TBoard& b, THintMarks& marks) {
   emptyMarks(marks);
   TSubsetFind find = {};
-  if (!scanSubset(boardCells(), find)) return false;
+  if (!scanSubset(b, boardCells(b), find)) return false;
   subsetMarks(find, marks);
   return true;
 }

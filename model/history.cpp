@@ -5,8 +5,8 @@ namespace {
 
 TCellState stateOf(const TCell& c) { return {c.kind, c.digit, c.options, c.group, c.walls}; }
 
-void putCell(std::uint8_t a, const TCellState& s) {
-  TCell& c = cells[a];
+void putCell(TBoard& b, std::uint8_t a, const TCellState& s) {
+  TCell& c = b.cells[a];
   c.kind = s.kind;
   c.digit = s.digit;
   c.options = s.options;
@@ -16,11 +16,11 @@ void putCell(std::uint8_t a, const TCellState& s) {
 
 }  // namespace
 
-void readBoardState(TBoardState& state) {
-  state.width = gridWidth;
-  state.height = gridHeight;
+void readBoardState(const TBoard& b, TBoardState& state) {
+  state.width = b.width;
+  state.height = b.height;
   state.cell[0] = {};
-  for (int a = 1; a <= maxCells; ++a) state.cell[a] = stateOf(cells[a]);
+  for (int a = 1; a <= maxCells; ++a) state.cell[a] = stateOf(b.cells[a]);
 }
 
 bool recordStep(THistory& history, const TBoardState& before, const TBoardState& after, std::uint8_t cursorBefore,
@@ -42,21 +42,21 @@ bool recordStep(THistory& history, const TBoardState& before, const TBoardState&
   return true;
 }
 
-const THistoryStep* stepBack(THistory& history) {
+const THistoryStep* stepBack(THistory& history, TBoard& b) {
   if (history.done == 0) return nullptr;
   const THistoryStep& step = history.steps[--history.done];
-  gridWidth = step.widthBefore;
-  gridHeight = step.heightBefore;
-  for (const TCellChange& c : step.changes) putCell(c.cell, c.before);
+  b.width = step.widthBefore;
+  b.height = step.heightBefore;
+  for (const TCellChange& c : step.changes) putCell(b, c.cell, c.before);
   return &step;
 }
 
-const THistoryStep* stepForward(THistory& history) {
+const THistoryStep* stepForward(THistory& history, TBoard& b) {
   if (history.done == history.steps.size()) return nullptr;
   const THistoryStep& step = history.steps[history.done++];
-  gridWidth = step.widthAfter;
-  gridHeight = step.heightAfter;
-  for (const TCellChange& c : step.changes) putCell(c.cell, c.after);
+  b.width = step.widthAfter;
+  b.height = step.heightAfter;
+  for (const TCellChange& c : step.changes) putCell(b, c.cell, c.after);
   return &step;
 }
 

@@ -34,8 +34,8 @@ struct TBoardState {
   bool operator==(const TBoardState&) const = default;
 };
 
-// The model's board as it stands now.
-void readBoardState(TBoardState& state);
+// A board as it stands now.
+void readBoardState(const TBoard& b, TBoardState& state);
 
 struct TCellChange {
   std::uint8_t cell;
@@ -65,11 +65,11 @@ struct THistory {
 bool recordStep(THistory& history, const TBoardState& before, const TBoardState& after, std::uint8_t cursorBefore,
                 std::uint8_t cursorAfter);
 
-// Puts the size and the changed cells of the last done step back as they were
-// before it (stepBack) or of the first undone step as they were after it
-// (stepForward); marks stay as they are. Returns that step, or nullptr when
-// there is none, and then the board is left alone.
-const THistoryStep* stepBack(THistory& history);
-const THistoryStep* stepForward(THistory& history);
+// Puts the size and the changed cells of the last done step back on board b
+// as they were before it (stepBack) or of the first undone step as they were
+// after it (stepForward); marks stay as they are. Returns that step, or
+// nullptr when there is none, and then the board is left alone.
+const THistoryStep* stepBack(THistory& history, TBoard& b);
+const THistoryStep* stepForward(THistory& history, TBoard& b);
 
 void emptyHistory(THistory& history);

@@ -9,46 +9,46 @@ std::uint8_t eliminationMask(std::uint8_t d) { return std::uint8_t(allDigits & ~
 
 }  // namespace
 
-bool isSolved() {
-  const std::uint8_t n = boardCells();
+bool isSolved(const TBoard& b) {
+  const std::uint8_t n = boardCells(b);
   for (std::uint8_t i = 1; i <= n; ++i)
-    if (cells[i].digit == 0) return false;
+    if (b.cells[i].digit == 0) return false;
   return true;
 }
 
-void eliminate(std::uint8_t a) {
-  if (!isBoardCell(a)) return;
-  const std::uint8_t n = boardCells();
-  const std::uint8_t d = cells[a].digit;
-  const std::uint8_t g = cells[a].group;
+void eliminate(TBoard& b, std::uint8_t a) {
+  if (!isBoardCell(b, a)) return;
+  const std::uint8_t n = boardCells(b);
+  const std::uint8_t d = b.cells[a].digit;
+  const std::uint8_t g = b.cells[a].group;
   if (d == 0 || d > 5) return;
   const std::uint8_t mask = eliminationMask(d);
   for (std::uint8_t i = 1; i <= n; ++i) {
-    TCell& cell = cells[i];
-    if (cell.digit == 0 && (cell.group == g || isNeighbour(i, a))) cell.options &= mask;
+    TCell& cell = b.cells[i];
+    if (cell.digit == 0 && (cell.group == g || isNeighbour(b, i, a))) cell.options &= mask;
   }
 }
 
-void recomputeOptions() {
-  const std::uint8_t n = boardCells();
+void recomputeOptions(TBoard& b) {
+  const std::uint8_t n = boardCells(b);
   for (std::uint8_t i = 1; i <= n; ++i) {
-    TCell& cell = cells[i];
-    cell.options = cell.digit != 0 ? digitBit(cell.digit) : groupFullMask(cell.group);
+    TCell& cell = b.cells[i];
+    cell.options = cell.digit != 0 ? digitBit(cell.digit) : groupFullMask(b, cell.group);
   }
   for (std::uint8_t i = 1; i <= n; ++i)
-    if (cells[i].digit != 0) eliminate(i);
+    if (b.cells[i].digit != 0) eliminate(b, i);
 }
 
-void clearCell(std::uint8_t a) {
-  if (!isBoardCell(a)) return;
-  cells[a].digit = 0;
-  cells[a].kind = dkNone;
-  recomputeOptions();
+void clearCell(TBoard& b, std::uint8_t a) {
+  if (!isBoardCell(b, a)) return;
+  b.cells[a].digit = 0;
+  b.cells[a].kind = dkNone;
+  recomputeOptions(b);
 }
 
-bool placeDigit(std::uint8_t a, std::uint8_t d, std::uint8_t k) {
-  if (!isBoardCell(a) || d < 1 || d > 5) return false;
-  TCell& cell = cells[a];
+bool placeDigit(TBoard& b, std::uint8_t a, std::uint8_t d, std::uint8_t k) {
+  if (!isBoardCell(b, a) || d < 1 || d > 5) return false;
+  TCell& cell = b.cells[a];
   // A cell that holds a digit keeps it: to change a digit the cell is cleared
   // first, and typing the same digit again does not turn a given one into a
   // played one.
@@ -58,37 +58,37 @@ bool placeDigit(std::uint8_t a, std::uint8_t d, std::uint8_t k) {
   cell.kind = k;
   cell.digit = d;
   cell.options = bit;
-  eliminate(a);
+  eliminate(b, a);
   return true;
 }
 
-void strikeOption(std::uint8_t a, std::uint8_t d) {
-  if (!isBoardCell(a) || d < 1 || d > 5) return;
-  cells[a].options &= std::uint8_t(digitBit(d) ^ allDigits);
+void strikeOption(TBoard& b, std::uint8_t a, std::uint8_t d) {
+  if (!isBoardCell(b, a) || d < 1 || d > 5) return;
+  b.cells[a].options &= std::uint8_t(digitBit(d) ^ allDigits);
 }
 
-void removeDigits(std::initializer_list<std::uint8_t> kinds) {
-  for (const std::uint8_t kind : kinds) clearDigits(kind);
-  recomputeOptions();
+void removeDigits(TBoard& b, std::initializer_list<std::uint8_t> kinds) {
+  for (const std::uint8_t kind : kinds) clearDigits(b, kind);
+  recomputeOptions(b);
 }
 
 namespace {
 
 // Takes the red options of entries 1 to count from their cells; entries whose
 // cell is not on the board are passed over. Returns how many options went.
-int removeRedOptions(const TOptionMark* entry, int count) {
+int removeRedOptions(TBoard& b, const TOptionMark* entry, int count) {
   int removed = 0;
   for (int k = 1; k <= count; ++k) {
     const TOptionMark& e = entry[k];
-    if (!isBoardCell(e.cell)) continue;
-    removed += countDigits(cells[e.cell].options & e.removeMask);
-    cells[e.cell].options &= std::uint8_t(~e.removeMask);
+    if (!isBoardCell(b, e.cell)) continue;
+    removed += countDigits(b.cells[e.cell].options & e.removeMask);
+    b.cells[e.cell].options &= std::uint8_t(~e.removeMask);
   }
   return removed;
 }
 
 }  // namespace
 
-int removeHintOptions(const THintMarks& marks) { return removeRedOptions(marks.entry, hintMarkCount); }
+int removeHintOptions(TBoard& b, const THintMarks& marks) { return removeRedOptions(b, marks.entry, hintMarkCount); }
 
-int removeHintOptions(const TMarkList& marks) { return removeRedOptions(marks.entry, marks.count); }
+int removeHintOptions(TBoard& b, const TMarkList& marks) { return removeRedOptions(b, marks.entry, marks.count); }

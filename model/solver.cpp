@@ -11,7 +11,8 @@
 // tie) in increasing order (in random order when it fills an empty layout
 // for the puzzle generator), on an explicit stack of board states: one level
 // per placed cell at most, and nothing allocated while it runs. A count gives
-// up after solverTryLimit tries, which no real puzzle comes near.
+// up after a limit of tries (solverTryLimit unless the caller says otherwise),
+// which no real puzzle comes near.
 #include <bit>
 #include <cstring>
 
@@ -24,8 +25,8 @@ namespace {
 constexpr int maxPeers = 12;
 
 // What does not change while one board is solved: the cells bound to each
-// cell, and the cells of each group.
-struct TLayout {
+// cell (its peers), and the cells of each group.
+struct TPeers {
   std::uint8_t n;
   std::uint8_t groups;
   std::uint8_t peerCount[maxCells + 1];
@@ -48,28 +49,28 @@ struct TState {
 
 void markUnsettled(TState& s, std::uint8_t g) { s.unsettled[g >> 6] |= std::uint64_t(1) << (g & 63); }
 
-// Builds the layout from the cells' group numbers and the group tables; false
-// when they disagree: a cell outside groups 1 to groupCount, or a group whose
+// Builds the peer tables from the cells' group numbers and the group tables; false
+// when they disagree: a cell outside groups 1 to b.groupCount, or a group whose
 // number of cells is not its size of 1 to 5.
-bool buildLayout(TLayout& layout) {
-  std::memset(&layout, 0, sizeof layout);
-  const std::uint8_t n = boardCells();
-  const std::uint8_t groups = groupCount < maxGroups ? groupCount : maxGroups;
-  layout.n = n;
-  layout.groups = groups;
+bool buildPeers(const TBoard& b, TPeers& peers) {
+  std::memset(&peers, 0, sizeof peers);
+  const std::uint8_t n = boardCells(b);
+  const std::uint8_t groups = b.groupCount < maxGroups ? b.groupCount : maxGroups;
+  peers.n = n;
+  peers.groups = groups;
   for (std::uint8_t i = 1; i <= n; ++i) {
-    const std::uint8_t g = cells[i].group;
-    if (g < 1 || g > groups || layout.size[g] >= groupSize[g] || layout.size[g] >= maxGroupSize) return false;
-    layout.member[g][layout.size[g]++] = i;
-    layout.groupOf[i] = g;
+    const std::uint8_t g = b.cells[i].group;
+    if (g < 1 || g > groups || peers.size[g] >= b.groupSize[g] || peers.size[g] >= maxGroupSize) return false;
+    peers.member[g][peers.size[g]++] = i;
+    peers.groupOf[i] = g;
   }
   for (std::uint8_t g = 1; g <= groups; ++g)
-    if (layout.size[g] != groupSize[g]) return false;
+    if (peers.size[g] != b.groupSize[g]) return false;
 
-  buildBoundCells(layout.bound);
+  buildBoundCells(b, peers.bound);
   for (std::uint8_t i = 1; i <= n; ++i)
-    forEachCell(layout.bound.bound[i], [&](std::uint8_t b) {
-      layout.peer[i][layout.peerCount[i]++] = b;
+    forEachCell(peers.bound.bound[i], [&](std::uint8_t p) {
+      peers.peer[i][peers.peerCount[i]++] = p;
       return true;
     });
   return true;
@@ -83,10 +84,10 @@ struct TQueue {
 
 // Takes digit bit from the options of empty cell p; false when none are left.
 // A cell left with a single option waits in the queue to be placed.
-bool take(TState& s, const TLayout& layout, std::uint8_t p, std::uint8_t bit, TQueue& queue) {
+bool take(TState& s, const TPeers& peers, std::uint8_t p, std::uint8_t bit, TQueue& queue) {
   if (s.digit[p] != 0 || (s.options[p] & bit) == 0) return true;
   s.options[p] &= std::uint8_t(~bit);
-  markUnsettled(s, layout.groupOf[p]);
+  markUnsettled(s, peers.groupOf[p]);
   if (s.options[p] == 0) return false;
   if ((s.options[p] & (s.options[p] - 1)) == 0) queue.cell[queue.count++] = p;
   return true;
@@ -94,16 +95,16 @@ bool take(TState& s, const TLayout& layout, std::uint8_t p, std::uint8_t bit, TQ
 
 // Places d in cell c and takes d from the cells bound to it; false on a
 // contradiction: d is no option of c, or a bound cell is left without any.
-bool place(TState& s, const TLayout& layout, std::uint8_t c, std::uint8_t d, TQueue& queue) {
+bool place(TState& s, const TPeers& peers, std::uint8_t c, std::uint8_t d, TQueue& queue) {
   const std::uint8_t bit = digitBit(d);
   if (s.digit[c] != 0) return s.digit[c] == d;
   if ((s.options[c] & bit) == 0) return false;
   s.digit[c] = d;
   s.options[c] = bit;
   --s.open;
-  markUnsettled(s, layout.groupOf[c]);
-  for (std::uint8_t k = 0; k < layout.peerCount[c]; ++k)
-    if (!take(s, layout, layout.peer[c][k], bit, queue)) return false;
+  markUnsettled(s, peers.groupOf[c]);
+  for (std::uint8_t k = 0; k < peers.peerCount[c]; ++k)
+    if (!take(s, peers, peers.peer[c][k], bit, queue)) return false;
   return true;
 }
 
@@ -111,9 +112,9 @@ bool place(TState& s, const TLayout& layout, std::uint8_t c, std::uint8_t d, TQu
 // cells can take is a contradiction; a digit that one cell alone can take is
 // placed there; a digit that several can take leaves every cell bound to all
 // of them. Returns false on a contradiction.
-bool settleGroup(TState& s, const TLayout& layout, std::uint8_t g, TQueue& queue) {
-  const std::uint8_t size = layout.size[g];
-  const std::uint8_t* member = layout.member[g];
+bool settleGroup(TState& s, const TPeers& peers, std::uint8_t g, TQueue& queue) {
+  const std::uint8_t size = peers.size[g];
+  const std::uint8_t* member = peers.member[g];
   std::uint8_t once = 0, twice = 0, held = 0;
   for (std::uint8_t k = 0; k < size; ++k) {
     const std::uint8_t options = s.options[member[k]];
@@ -131,7 +132,7 @@ bool settleGroup(TState& s, const TLayout& layout, std::uint8_t g, TQueue& queue
     if ((twice & bit) == 0) {
       for (std::uint8_t k = 0; k < size; ++k) {
         if (s.digit[member[k]] == 0 && (s.options[member[k]] & bit) != 0) {
-          if (!place(s, layout, member[k], d, queue)) return false;
+          if (!place(s, peers, member[k], d, queue)) return false;
           break;
         }
       }
@@ -143,12 +144,12 @@ bool settleGroup(TState& s, const TLayout& layout, std::uint8_t g, TQueue& queue
     bool anyCell = false;
     for (std::uint8_t k = 0; k < size; ++k) {
       if (s.digit[member[k]] == 0 && (s.options[member[k]] & bit) != 0) {
-        reach = reach & layout.bound.bound[member[k]];
+        reach = reach & peers.bound.bound[member[k]];
         anyCell = true;
       }
     }
     if (!anyCell) return false;
-    const bool alive = forEachCell(reach, [&](std::uint8_t p) { return take(s, layout, p, bit, queue); });
+    const bool alive = forEachCell(reach, [&](std::uint8_t p) { return take(s, peers, p, bit, queue); });
     if (!alive) return false;
   }
   return true;
@@ -158,17 +159,17 @@ bool settleGroup(TState& s, const TLayout& layout, std::uint8_t g, TQueue& queue
 // contradiction. A group is looked at again only when one of its cells has
 // changed since: the rules find nothing new in the others. Whatever the
 // order, the rules end in the same state.
-bool settle(TState& s, const TLayout& layout, TQueue& queue) {
+bool settle(TState& s, const TPeers& peers, TQueue& queue) {
   for (;;) {
     while (queue.count != 0) {
       const std::uint8_t c = queue.cell[--queue.count];
-      if (s.digit[c] == 0 && !place(s, layout, c, lowestDigit(s.options[c]), queue)) return false;
+      if (s.digit[c] == 0 && !place(s, peers, c, lowestDigit(s.options[c]), queue)) return false;
     }
     const int w = s.unsettled[0] != 0 ? 0 : 1;
     if (s.unsettled[w] == 0) return true;
     const std::uint8_t g = std::uint8_t(w * 64 + std::countr_zero(s.unsettled[w]));
     s.unsettled[w] &= s.unsettled[w] - 1;
-    if (!settleGroup(s, layout, g, queue)) return false;
+    if (!settleGroup(s, peers, g, queue)) return false;
   }
 }
 
@@ -196,7 +197,7 @@ struct TLevel {
 };
 
 struct TSearch {
-  TLayout layout;
+  TPeers peers;
   TState start;
   TQueue queue;
   TLevel level[maxCells + 1];
@@ -211,10 +212,10 @@ std::uint8_t search(TSearch& w, std::uint8_t limit, TSolution& solution, std::ui
   solution.decided = 1;
   if (limit == 0) return 0;
   std::uint32_t tries = 0;
-  const std::uint8_t n = w.layout.n;
+  const std::uint8_t n = w.peers.n;
   // The first settle starts from the single cells that startSearch queued.
   TState s = w.start;
-  bool alive = settle(s, w.layout, w.queue);
+  bool alive = settle(s, w.peers, w.queue);
   int depth = 0;
   for (;;) {
     if (alive) {
@@ -242,7 +243,7 @@ std::uint8_t search(TSearch& w, std::uint8_t limit, TSolution& solution, std::ui
       solution.decided = 0;
       return solution.count;
     }
-    alive = place(s, w.layout, top.cell, d, w.queue) && settle(s, w.layout, w.queue);
+    alive = place(s, w.peers, top.cell, d, w.queue) && settle(s, w.peers, w.queue);
   }
 }
 
@@ -250,19 +251,19 @@ std::uint8_t search(TSearch& w, std::uint8_t limit, TSolution& solution, std::ui
 // full options narrowed by keep(cell), then the digits that place(cell) gives
 // placed. False when a placed digit contradicts the board already.
 template <typename TKeep, typename TPlaced>
-bool startSearch(TSearch& w, TKeep keep, TPlaced placed) {
-  if (!buildLayout(w.layout)) return false;
-  const std::uint8_t n = w.layout.n;
+bool startSearch(const TBoard& b, TSearch& w, TKeep keep, TPlaced placed) {
+  if (!buildPeers(b, w.peers)) return false;
+  const std::uint8_t n = w.peers.n;
   TState& s = w.start;
   std::memset(&s, 0, sizeof s);
   s.open = n;
-  for (std::uint8_t g = 1; g <= w.layout.groups; ++g) markUnsettled(s, g);
-  for (std::uint8_t i = 1; i <= n; ++i) s.options[i] = groupFullMask(cells[i].group) & keep(i);
+  for (std::uint8_t g = 1; g <= w.peers.groups; ++g) markUnsettled(s, g);
+  for (std::uint8_t i = 1; i <= n; ++i) s.options[i] = groupFullMask(b, b.cells[i].group) & keep(i);
   w.queue.count = 0;
   for (std::uint8_t i = 1; i <= n; ++i) {
     const std::uint8_t d = placed(i);
     if (d == 0) continue;
-    if (d > maxGroupSize || !place(s, w.layout, i, d, w.queue)) return false;
+    if (d > maxGroupSize || !place(s, w.peers, i, d, w.queue)) return false;
   }
   // The cells left single, for the search's first settle.
   w.queue.count = 0;
@@ -274,8 +275,8 @@ bool startSearch(TSearch& w, TKeep keep, TPlaced placed) {
   return true;
 }
 
-std::uint8_t solveFrom(TSearch& w, bool alive, std::uint8_t limit, TSolution& solution) {
-  if (alive) return search(w, limit, solution, solverTryLimit, lowestDigit);
+std::uint8_t solveFrom(TSearch& w, bool alive, std::uint8_t limit, std::uint32_t tryLimit, TSolution& solution) {
+  if (alive) return search(w, limit, solution, tryLimit, lowestDigit);
   std::memset(&solution, 0, sizeof solution);
   solution.decided = 1;
   return 0;
@@ -283,28 +284,28 @@ std::uint8_t solveFrom(TSearch& w, bool alive, std::uint8_t limit, TSolution& so
 
 }  // namespace
 
-std::uint8_t solveBoard(TSolution& solution, std::uint8_t limit) {
+std::uint8_t solveBoard(const TBoard& b, TSolution& solution, std::uint8_t limit, std::uint32_t tryLimit) {
   TSearch work;
   const bool alive = startSearch(
-      work, [](std::uint8_t i) { return cells[i].digit == 0 ? cells[i].options : std::uint8_t(0xFF); },
-      [](std::uint8_t i) { return cells[i].digit; });
-  return solveFrom(work, alive, limit, solution);
+      b, work, [&b](std::uint8_t i) { return b.cells[i].digit == 0 ? b.cells[i].options : std::uint8_t(0xFF); },
+      [&b](std::uint8_t i) { return b.cells[i].digit; });
+  return solveFrom(work, alive, limit, tryLimit, solution);
 }
 
-std::uint8_t solveGivens(TSolution& solution, std::uint8_t limit) {
+std::uint8_t solveGivens(const TBoard& b, TSolution& solution, std::uint8_t limit, std::uint32_t tryLimit) {
   TSearch work;
   const bool alive = startSearch(
-      work, [](std::uint8_t) { return std::uint8_t(0xFF); },
-      [](std::uint8_t i) { return cells[i].kind == dkGiven ? cells[i].digit : std::uint8_t(0); });
-  return solveFrom(work, alive, limit, solution);
+      b, work, [](std::uint8_t) { return std::uint8_t(0xFF); },
+      [&b](std::uint8_t i) { return b.cells[i].kind == dkGiven ? b.cells[i].digit : std::uint8_t(0); });
+  return solveFrom(work, alive, limit, tryLimit, solution);
 }
 
-std::uint8_t checkSolution(const TSolution& solution, TCellList& wrong) {
+std::uint8_t checkSolution(const TBoard& b, const TSolution& solution, TCellList& wrong) {
   std::memset(&wrong, 0, sizeof wrong);
   if (solution.count != 1 || solution.decided == 0) return 0;
-  const std::uint8_t n = boardCells();
+  const std::uint8_t n = boardCells(b);
   for (std::uint8_t i = 1; i <= n; ++i) {
-    const TCell& cell = cells[i];
+    const TCell& cell = b.cells[i];
     const std::uint8_t d = solution.digit[i];
     const bool agrees = cell.digit != 0 ? cell.digit == d : d <= maxGroupSize && (cell.options & digitBit(d)) != 0;
     if (!agrees) wrong.cell[++wrong.count] = i;
@@ -312,13 +313,13 @@ std::uint8_t checkSolution(const TSolution& solution, TCellList& wrong) {
   return wrong.count;
 }
 
-bool findSolutionDigit(const TSolution& solution, TDigitHint& hint) {
+bool findSolutionDigit(const TBoard& b, const TSolution& solution, TDigitHint& hint) {
   if (solution.count != 1 || solution.decided == 0) return false;
-  const std::uint8_t n = boardCells();
+  const std::uint8_t n = boardCells(b);
   std::uint8_t best = 0, fewest = 0xFF;
   for (std::uint8_t i = 1; i <= n; ++i) {
-    if (cells[i].digit != 0) continue;
-    const std::uint8_t count = countDigits(cells[i].options);
+    if (b.cells[i].digit != 0) continue;
+    const std::uint8_t count = countDigits(b.cells[i].options);
     if (count < fewest) {
       best = i;
       fewest = count;
@@ -330,11 +331,11 @@ bool findSolutionDigit(const TSolution& solution, TDigitHint& hint) {
   return true;
 }
 
-std::uint8_t solveAtRandom(TSolution& solution, TRandom& random, std::uint32_t tryLimit) {
+std::uint8_t solveAtRandom(const TBoard& b, TSolution& solution, TRandom& random, std::uint32_t tryLimit) {
   TSearch work;
   const bool alive = startSearch(
-      work, [](std::uint8_t) { return std::uint8_t(0xFF); }, [](std::uint8_t) { return std::uint8_t(0); });
-  if (!alive) return solveFrom(work, false, 1, solution);
+      b, work, [](std::uint8_t) { return std::uint8_t(0xFF); }, [](std::uint8_t) { return std::uint8_t(0); });
+  if (!alive) return solveFrom(work, false, 1, tryLimit, solution);
   // Any one of the untried options, each as likely as the others.
   const auto pick = [&random](std::uint8_t untried) {
     std::uint8_t d = lowestDigit(untried);

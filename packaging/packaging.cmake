@@ -128,12 +128,12 @@ if(QUOR_BUILD_TESTS)
     COMMAND ${quor_packaging_dir}/check_desktop_files.sh
             ${quor_mime_file} ${quor_desktop_entry} ${quor_metainfo} ${quor_manual_page})
   set_tests_properties(packaging.install_layout packaging.help_page packaging.desktop_files
-    PROPERTIES LABELS packaging)
+    PROPERTIES LABELS packaging TIMEOUT 60)
 
   if(TARGET quorvane-helper)
     add_test(NAME package.deb
       COMMAND ${quor_packaging_dir}/check_deb.sh
               ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${quor_help_page})
-    set_tests_properties(package.deb PROPERTIES LABELS package)
+    set_tests_properties(package.deb PROPERTIES LABELS package TIMEOUT 300)
   endif()
 endif()

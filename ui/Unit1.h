@@ -176,17 +176,6 @@ void setWall(std::uint8_t cell, std::uint8_t bits);
 // ---------------------------------------------------------------------------
 // Modes and commands
 
-using THintKind = std::uint8_t;
-constexpr THintKind hkNone = 0;
-constexpr THintKind hkSingleOption = 1;
-constexpr THintKind hkOnlyCell = 2;
-constexpr THintKind hkExclusion = 3;
-constexpr THintKind hkSubset = 4;
-// The deeper kinds, shown only while deeper help is on.
-constexpr THintKind hkBoundSubset = 5;
-constexpr THintKind hkWhatIf = 6;
-constexpr THintKind hkSolutionDigit = 7;
-
 using TCommand = std::uint8_t;
 constexpr TCommand cmGrid = 0;
 constexpr TCommand cmDigits = 1;
@@ -194,6 +183,8 @@ constexpr TCommand cmPlay = 2;
 constexpr TCommand cmClear = 3;
 constexpr TCommand cmSolved = 5;
 
+// The kind of the hint shown and not yet carried out (the model's hint kinds
+// that change the board), hkNone for none.
 extern THintKind pendingHint;
 extern std::uint8_t hintCount;  // hints shown since play mode began, at most 250
 

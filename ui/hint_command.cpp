@@ -51,54 +51,21 @@ TGivens currentGivens() {
 // The solution of the givens, worked out by the first deeper click of a
 // puzzle and kept until the givens change: a search can take tens of
 // milliseconds on a board with few givens.
-struct TKeptSolution {
+struct TGivensSolution {
   bool valid;
   TGivens givens;
   TSolution solution;
 };
-TKeptSolution kept = {};
+TGivensSolution knownSolution = {};
 
 const TSolution& givensSolution() {
   const TGivens now = currentGivens();
-  if (!kept.valid || std::memcmp(&now, &kept.givens, sizeof now) != 0) {
-    kept.givens = now;
-    solveGivens(kept.solution);
-    kept.valid = true;
+  if (!knownSolution.valid || std::memcmp(&now, &knownSolution.givens, sizeof now) != 0) {
+    knownSolution.givens = now;
+    solveGivens(gameBoard, knownSolution.solution);
+    knownSolution.valid = true;
   }
-  return kept.solution;
-}
-
-// What the solution of the givens tells.
-using TSolutionState = std::uint8_t;
-constexpr TSolutionState ssNone = 0;     // no solution
-constexpr TSolutionState ssUnique = 1;   // exactly one
-constexpr TSolutionState ssSeveral = 2;  // more than one
-constexpr TSolutionState ssUnknown = 3;  // the search gave up before it knew
-
-TSolutionState solutionState(const TSolution& solution) {
-  if (solution.count >= solutionLimit) return ssSeveral;
-  if (solution.decided == 0) return ssUnknown;
-  return solution.count == 0 ? ssNone : ssUnique;
-}
-
-// Deeper step 1, the solution check: reports givens without a solution, or
-// circles every cell that disagrees with their unique solution. Returns
-// whether it reported anything, which ends the click. After a contradiction
-// the cells it names take the place of the contradiction's circles.
-bool checkAgainstSolution(const TSolution& solution, bool afterContradiction) {
-  switch (solutionState(solution)) {
-    case ssNone: setMessage(QStringLiteral("fout: puzzel heeft geen oplossing")); return true;
-    case ssUnique: {
-      TCellList wrong;
-      if (checkSolution(solution, wrong) == 0) return false;
-      if (afterContradiction) clearMarks();
-      for (int k = 1; k <= wrong.count; ++k) markCell(wrong.cell[k]);
-      setMessage(QStringLiteral("fout: ") + QString::number(wrong.count) +
-                 QStringLiteral(" veld(en) klopt niet met de oplossing"));
-      return true;
-    }
-    default: return false;
-  }
+  return knownSolution.solution;
 }
 
 TCanvas* hintCanvas() {
@@ -126,38 +93,76 @@ void drawOptionMark(TCanvas* canvas, const TOptionMark& mark) {
   }
 }
 
-// Deeper steps 2 to 4, once the basic kinds found nothing and the solution
-// check had nothing to say. Returns whether one of them applied, which ends
-// the click.
-bool showDeeperHint(const TSolution& solution) {
-  if (findBoundSubset(boundSubsetHint, boundSubsetHintSize)) {
-    pendingHint = hkBoundSubset;
-    setMessage(QStringLiteral("klik HINT om rode optie(s) te verwijderen"));
-    drawHintMarks(boundSubsetHint);
-    countHint();
-    return true;
-  }
-  if (findWhatIf(whatIfHint)) {
-    // The circles of the contradiction that the digit leads to, under the
-    // frame of the digit.
-    markContradiction(whatIfHint.code);
-    drawOptionMark(hintCanvas(), TOptionMark{whatIfHint.cell, 0, digitBit(whatIfHint.digit)});
-    pendingHint = hkWhatIf;
-    setMessage(whatIfMessage(whatIfHint));
-    countHint();
-    return true;
-  }
-  switch (solutionState(solution)) {
-    case ssUnique:
-      if (!findSolutionDigit(solution, solutionDigitHint)) return false;
+// Entries 1 to 6 of a step's list, for the records of the basic option kinds.
+THintMarks firstSixMarks(const TMarkList& list) {
+  THintMarks marks = {};
+  for (int k = 1; k <= hintMarkCount; ++k) marks.entry[k] = list.entry[k];
+  return marks;
+}
+
+// Shows a step that changes the board and makes it the pending hint, to be
+// carried out by the next click; the record of its kind keeps it.
+void showPendingHint(const THint& hint) {
+  switch (hint.kind) {
+    case hkSingleOption:
+      singleHint = hint.digit;
+      setMessage(QStringLiteral("enkele optie ") + QString::number(singleHint.digit));
+      moveCursor(singleHint.cell);
+      break;
+    case hkOnlyCell:
+      onlyCellHint = hint.digit;
+      setMessage(QStringLiteral("enige veld voor optie ") + QString::number(onlyCellHint.digit));
+      moveCursor(onlyCellHint.cell);
+      break;
+    case hkExclusion:
+      exclusionHint = firstSixMarks(hint.marks);
+      setMessage(QStringLiteral("klik HINT om rode optie(s) te verwijderen"));
+      drawHintMarks(exclusionHint);
+      break;
+    case hkSubset:
+      subsetHint = firstSixMarks(hint.marks);
+      drawHintMarks(subsetHint);
+      setMessage(QStringLiteral("klik HINT om overbodige opties te verwijderen"));
+      break;
+    case hkBoundSubset:
+      boundSubsetHint = hint.marks;
+      setMessage(QStringLiteral("klik HINT om rode optie(s) te verwijderen"));
+      drawHintMarks(boundSubsetHint);
+      break;
+    case hkWhatIf:
+      // The circles of the contradiction that the digit leads to, under the
+      // frame of the digit.
+      whatIfHint = hint.whatIf;
+      markContradiction(whatIfHint.code);
+      drawOptionMark(hintCanvas(), TOptionMark{whatIfHint.cell, 0, digitBit(whatIfHint.digit)});
+      setMessage(whatIfMessage(whatIfHint));
+      break;
+    case hkSolutionDigit:
+      solutionDigitHint = hint.digit;
       setMessage(QStringLiteral("oplossing: ") + QString::number(solutionDigitHint.digit));
       moveCursor(solutionDigitHint.cell);
-      pendingHint = hkSolutionDigit;
-      countHint();
-      return true;
-    case ssSeveral: setMessage(QStringLiteral("puzzel heeft meer dan één oplossing")); return true;
-    case ssUnknown: setMessage(QStringLiteral("oplossing niet te bepalen")); return true;
-    default: return false;
+      break;
+    default: return;
+  }
+  pendingHint = hint.kind;
+  countHint();
+}
+
+// Shows what deeper help says about the solution of the givens. After a
+// contradiction the cells that disagree with the solution take the place of
+// the contradiction's circles.
+void showSolutionReport(const THint& hint, bool afterContradiction) {
+  switch (hint.kind) {
+    case hkNoSolution: setMessage(QStringLiteral("fout: puzzel heeft geen oplossing")); break;
+    case hkWrongCells:
+      if (afterContradiction) clearMarks();
+      for (int k = 1; k <= hint.wrong.count; ++k) markCell(hint.wrong.cell[k]);
+      setMessage(QStringLiteral("fout: ") + QString::number(hint.wrong.count) +
+                 QStringLiteral(" veld(en) klopt niet met de oplossing"));
+      break;
+    case hkSeveralSolutions: setMessage(QStringLiteral("puzzel heeft meer dan één oplossing")); break;
+    case hkSolutionUnknown: setMessage(QStringLiteral("oplossing niet te bepalen")); break;
+    default: break;
   }
 }
 
@@ -183,7 +188,7 @@ void resetHintCommand() {
   whatIfHint = {};
   solutionDigitHint = {};
   stopDeeperHelp();
-  kept = {};
+  knownSolution = {};
 }
 
 void applyHint() {
@@ -232,71 +237,35 @@ void drawHintMarks(const TMarkList& marks) {
   for (int k = 1; k <= marks.count && k <= maxCells; ++k) drawOptionMark(canvas, marks.entry[k]);
 }
 
-namespace {
-
-// The four basic kinds in their order, each shown as found; true when the
-// click ends with one of them, or with the request to show the options that
-// the last two kinds work on.
-bool showBasicHint() {
-  if (findSingleOption(singleHint)) {
-    setMessage(QStringLiteral("enkele optie ") + QString::number(singleHint.digit));
-    moveCursor(singleHint.cell);
-    pendingHint = hkSingleOption;
-    countHint();
-    return true;
-  }
-  if (findOnlyCell(onlyCellHint)) {
-    setMessage(QStringLiteral("enige veld voor optie ") + QString::number(onlyCellHint.digit));
-    moveCursor(onlyCellHint.cell);
-    pendingHint = hkOnlyCell;
-    countHint();
-    return true;
-  }
-  if (!Form1->CheckBox1->isChecked()) {
-    setMessage(QStringLiteral("selecteer OPTIES voor meer hulp"));
-    return true;
-  }
-  if (findExclusion(exclusionHint)) {
-    pendingHint = hkExclusion;
-    setMessage(QStringLiteral("klik HINT om rode optie(s) te verwijderen"));
-    drawHintMarks(exclusionHint);
-    countHint();
-    return true;
-  }
-  if (findSubset(subsetHint)) {
-    drawHintMarks(subsetHint);
-    pendingHint = hkSubset;
-    setMessage(QStringLiteral("klik HINT om overbodige opties te verwijderen"));
-    countHint();
-    return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 void TForm1::hintBtnClick(QObject*) {
   clearActiveControl();
   if (gameMode != gmPlay) return;
+  const bool options = CheckBox1->isChecked();
   // A click right after one that ended without a hint, on the same board,
   // asks for more.
-  if (hintStalled && CheckBox1->isChecked()) deeperHelp = true;
+  if (hintStalled && options) deeperHelp = true;
   hintStalled = false;
   if (pendingHint != hkNone) applyHint();
   if (!showWarnings()) {
     // Deeper help names the cells that caused the contradiction, when the
     // givens have a unique solution.
-    if (deeperHelp && CheckBox1->isChecked()) checkAgainstSolution(givensSolution(), true);
+    if (deeperHelp && options) showSolutionReport(solutionCheck(gameBoard, givensSolution()), true);
     hintStalled = true;
     return;
   }
 
-  if (showBasicHint()) return;
-  if (deeperHelp && !isSolved()) {
-    const TSolution& solution = givensSolution();
-    if (checkAgainstSolution(solution, false) || showDeeperHint(solution)) return;
-  }
-  if (isSolved()) {
+  THintRequest request;
+  request.options = options;
+  request.deeper = deeperHelp;
+  if (deeperHelp && options && !isSolved()) request.solution = &givensSolution();
+  const THint hint = nextHint(gameBoard, request);
+  if (changesBoard(hint.kind)) {
+    showPendingHint(hint);
+  } else if (hint.kind != hkNone) {
+    showSolutionReport(hint, false);
+  } else if (!options) {
+    setMessage(QStringLiteral("selecteer OPTIES voor meer hulp"));
+  } else if (isSolved()) {
     setMode(gmSolved);
   } else {
     setMessage(QStringLiteral("geen hints gevonden"));

@@ -32,7 +32,7 @@ bool newPuzzleKey(int qtKey, Qt::KeyboardModifiers modifiers) {
 void newPuzzle(TPuzzleLevel level, std::uint64_t seed) {
   TPuzzle puzzle;
   if (gameMode != gmGrid || !makePuzzle(gridWidth, gridHeight, level, seed, puzzle)) return;
-  layPuzzleWalls(puzzle);
+  layPuzzleWalls(gameBoard, puzzle);
   for (std::uint8_t a = 1; a <= boardCells(); ++a) drawWalls(a);
   runCommand(cmDigits);
   if (gameMode != gmDigits) return;

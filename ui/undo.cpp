@@ -23,7 +23,7 @@ TGameMode modeBefore = gmGrid;
 
 void beginBoardAction() {
   if (actionDepth++ > 0) return;
-  readBoardState(boardBefore);
+  readBoardState(gameBoard, boardBefore);
   cursorBefore = cursorCell;
   modeBefore = gameMode;
   noStep = false;
@@ -37,7 +37,7 @@ void endBoardAction() {
     emptyHistory(history);
   } else if (!noStep) {
     TBoardState after;
-    readBoardState(after);
+    readBoardState(gameBoard, after);
     recordStep(history, boardBefore, after, cursorBefore, cursorCell);
   }
 }
@@ -93,14 +93,14 @@ void boardChangedByUndo(bool sizeChanged, std::uint8_t cursor) {
 void undoStep() {
   if (actionDepth > 0) return;
   const std::uint8_t width = gridWidth, height = gridHeight;
-  if (const THistoryStep* step = stepBack(history))
+  if (const THistoryStep* step = stepBack(history, gameBoard))
     boardChangedByUndo(width != gridWidth || height != gridHeight, step->cursorBefore);
 }
 
 void redoStep() {
   if (actionDepth > 0) return;
   const std::uint8_t width = gridWidth, height = gridHeight;
-  if (const THistoryStep* step = stepForward(history))
+  if (const THistoryStep* step = stepForward(history, gameBoard))
     boardChangedByUndo(width != gridWidth || height != gridHeight, step->cursorAfter);
 }
 

@@ -8,19 +8,20 @@
 
 std::string snapshotDifference(const ModelSnapshot& e, const ModelSnapshot& a) {
   std::ostringstream out;
-  if (e.width != a.width || e.height != a.height)
-    out << "size " << int(e.width) << "x" << int(e.height) << " became " << int(a.width) << "x" << int(a.height);
+  if (e.board.width != a.board.width || e.board.height != a.board.height)
+    out << "size " << int(e.board.width) << "x" << int(e.board.height) << " became " << int(a.board.width) << "x"
+        << int(a.board.height);
   else if (e.mode != a.mode)
     out << "mode " << int(e.mode) << " became " << int(a.mode);
-  else if (e.count != a.count)
-    out << "groupCount " << int(e.count) << " became " << int(a.count);
-  else if (std::memcmp(e.sizes, a.sizes, sizeof e.sizes) != 0)
+  else if (e.board.groupCount != a.board.groupCount)
+    out << "groupCount " << int(e.board.groupCount) << " became " << int(a.board.groupCount);
+  else if (std::memcmp(e.board.groupSize, a.board.groupSize, sizeof e.board.groupSize) != 0)
     out << "groupSize changed";
-  else if (std::memcmp(e.members, a.members, sizeof e.members) != 0)
+  else if (std::memcmp(e.board.groupMembers, a.board.groupMembers, sizeof e.board.groupMembers) != 0)
     out << "groupMembers changed";
   else
     for (int i = 1; i <= maxCells; ++i)
-      if (std::memcmp(&e.cellArray[i], &a.cellArray[i], sizeof(TCell)) != 0) {
+      if (std::memcmp(&e.board.cells[i], &a.board.cells[i], sizeof(TCell)) != 0) {
         out << "cell " << i << " changed";
         break;
       }

@@ -367,7 +367,7 @@ TEST_P(EdgeFile, LoadsAsStored) {
     EXPECT_EQ(cell.mark, 0) << "cell " << i;
   }
   for (int i = n + 1; i <= maxCells; ++i)
-    EXPECT_EQ(std::memcmp(&cells[i], &before.cellArray[i], sizeof(TCell)), 0) << "cell " << i;
+    EXPECT_EQ(std::memcmp(&cells[i], &before.board.cells[i], sizeof(TCell)), 0) << "cell " << i;
 
   indexLoadedGroups();
   if (gameMode != gmGrid) {

@@ -224,12 +224,12 @@ TEST_P(RoundTrip, GivesBackEveryFieldButMark) {
     EXPECT_EQ(gridHeight, p.height);
     ASSERT_EQ(window.modes, std::vector<TGameMode>{mode});
     // The mode is entered before any cell is filled.
-    EXPECT_EQ(std::memcmp(&window.cell1AtEnter[0], &before.cellArray[1], sizeof(TCell)), 0);
+    EXPECT_EQ(std::memcmp(&window.cell1AtEnter[0], &before.board.cells[1], sizeof(TCell)), 0);
     EXPECT_EQ(window.captions, std::vector<QString>{"quorvane-helper:quor_round"});
 
     const int n = p.width * p.height;
     for (int i = 1; i <= maxCells; ++i) {
-      const TCell& expected = i <= n ? saved.cellArray[i] : before.cellArray[i];
+      const TCell& expected = i <= n ? saved.board.cells[i] : before.board.cells[i];
       const TCell& actual = cells[i];
       EXPECT_EQ(actual.kind, expected.kind) << "cell " << i;
       EXPECT_EQ(actual.digit, expected.digit) << "cell " << i;
@@ -244,9 +244,9 @@ TEST_P(RoundTrip, GivesBackEveryFieldButMark) {
     indexLoadedGroups();
     const ModelSnapshot loaded = takeSnapshot();
     const ModelSnapshot& tables = mode == gmGrid ? before : saved;
-    EXPECT_EQ(loaded.count, tables.count);
-    EXPECT_EQ(std::memcmp(loaded.sizes, tables.sizes, sizeof loaded.sizes), 0);
-    EXPECT_EQ(std::memcmp(loaded.members, tables.members, sizeof loaded.members), 0);
+    EXPECT_EQ(loaded.board.groupCount, tables.board.groupCount);
+    EXPECT_EQ(std::memcmp(loaded.board.groupSize, tables.board.groupSize, sizeof loaded.board.groupSize), 0);
+    EXPECT_EQ(std::memcmp(loaded.board.groupMembers, tables.board.groupMembers, sizeof loaded.board.groupMembers), 0);
   }
   if (mode == gmPlay) {
     EXPECT_GT(struckOut, 0) << "play mode must carry struck-out options";
@@ -268,8 +268,8 @@ TEST_F(FileTest, LongerFileLoadsFromItsFirst608Bytes) {
   FakeChooser dialog(path("quor_long"));
   ASSERT_EQ(window.load(dialog), std::optional<TLoadResult>(lrLoaded));
   for (int i = 1; i <= 36; ++i) {
-    EXPECT_EQ(cells[i].options, saved.cellArray[i].options) << "cell " << i;
-    EXPECT_EQ(cells[i].digit, saved.cellArray[i].digit) << "cell " << i;
+    EXPECT_EQ(cells[i].options, saved.board.cells[i].options) << "cell " << i;
+    EXPECT_EQ(cells[i].digit, saved.board.cells[i].digit) << "cell " << i;
   }
   EXPECT_EQ(gameMode, gmPlay);
 }

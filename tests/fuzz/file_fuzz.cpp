@@ -167,13 +167,13 @@ TLoadResult openThroughFileLayer(const std::uint8_t* data, std::size_t size, Mod
   const std::uint8_t n = boardCells();
   for (std::uint8_t i = 1; i <= n; ++i) require(cells[i].mark == 0, "loaded cells have no mark");
   for (int i = n + 1; i <= maxCells; ++i)
-    require(std::memcmp(&cells[i], &before.cellArray[i], sizeof(TCell)) == 0,
+    require(std::memcmp(&cells[i], &before.board.cells[i], sizeof(TCell)) == 0,
             "cells past the board keep what they held");
 
   indexLoadedGroups();
   if (gameMode == gmGrid) {
-    require(groupCount == before.count && std::memcmp(groupSize, before.sizes, sizeof groupSize) == 0 &&
-                std::memcmp(groupMembers, before.members, sizeof groupMembers) == 0,
+    require(groupCount == before.count && std::memcmp(groupSize, before.board.groupSize, sizeof groupSize) == 0 &&
+                std::memcmp(groupMembers, before.board.groupMembers, sizeof groupMembers) == 0,
             "grid mode leaves the group tables alone");
   } else {
     checkTables();

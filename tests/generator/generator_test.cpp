@@ -9,6 +9,7 @@
 #include "game_unit.h"
 #include "made_puzzles.h"
 #include "model_snapshot.h"
+#include "next_step.h"
 
 namespace {
 
@@ -118,24 +119,38 @@ TEST(GeneratorTest, RefusesSizesOutsideTheLimits) {
 }
 
 // The givens agree with the solution, which obeys the rules and is the only
-// one, and no given can be left out without losing that.
-::testing::AssertionResult onlySolutionMinimalGivens(const TPuzzle& p) {
+// one.
+::testing::AssertionResult onlySolution(const TPuzzle& p) {
   TSolution solution = {};
   solution.count = 1;
   std::memcpy(solution.digit, p.solution, sizeof solution.digit);
   const ::testing::AssertionResult rules = obeysTheRules(solution);
   if (!rules) return rules;
   TSolution found;
-  if (solveGivens(found) != 1 || found.decided == 0) return ::testing::AssertionFailure() << "no unique solution";
+  if (solveGivens(gameBoard, found) != 1 || found.decided == 0)
+    return ::testing::AssertionFailure() << "no unique solution";
   if (std::memcmp(found.digit, p.solution, sizeof found.digit) != 0)
     return ::testing::AssertionFailure() << "another solution";
+  return ::testing::AssertionSuccess();
+}
+
+// No given can be left out without losing what the level asks: for a deep
+// puzzle the only solution, for a basic one that the basic kinds finish it.
+// The board holds the puzzle's givens.
+::testing::AssertionResult noGivenCanGo(const TPuzzle& p) {
+  const ModelSnapshot start = takeSnapshot();
   for (int a = 1; a <= boardCells(); ++a) {
     if (p.given[a] == 0) continue;
-    cells[a].kind = dkNone;
-    const bool unique = solveGivens(found) == 1 && found.decided != 0;
-    cells[a].kind = dkGiven;
-    if (unique) return ::testing::AssertionFailure() << "the given of cell " << a << " can go";
+    restoreSnapshot(start);
+    clearCell(std::uint8_t(a));
+    TSolution found;
+    const bool keeps = p.level == plBasic ? runHints(0, false) : solveGivens(gameBoard, found) == 1 && found.decided;
+    if (keeps) {
+      restoreSnapshot(start);
+      return ::testing::AssertionFailure() << "the given of cell " << a << " can go";
+    }
   }
+  restoreSnapshot(start);
   return ::testing::AssertionSuccess();
 }
 
@@ -154,7 +169,7 @@ TEST(GeneratorTest, PuzzlesKeepEveryPromise) {
         EXPECT_EQ(p.level, level) << name;
         resetModel();
         gameMode = gmPlay;
-        placePuzzle(p);
+        placePuzzle(gameBoard, p);
         EXPECT_EQ(gameMode, gmPlay) << name;
         EXPECT_TRUE(groupsFit(p)) << name;
         for (int a = 1; a <= boardCells(); ++a) {
@@ -164,12 +179,13 @@ TEST(GeneratorTest, PuzzlesKeepEveryPromise) {
           EXPECT_EQ(cells[a].walls, puzzleWalls(p, std::uint8_t(a))) << name << " cell " << a;
         }
         EXPECT_EQ(checkConsistency(), 0) << name;
-        EXPECT_TRUE(onlySolutionMinimalGivens(p)) << name;
+        EXPECT_TRUE(onlySolution(p)) << name;
+        EXPECT_TRUE(noGivenCanGo(p)) << name;
 
         const bool basic = runHints(0, false);
         EXPECT_EQ(basic, level == plBasic) << name;
         if (!basic) {
-          placePuzzle(p);
+          placePuzzle(gameBoard, p);
           EXPECT_TRUE(runHints(boundSubsetHintSize, true)) << name;
         }
         EXPECT_TRUE(boardIsTheSolution(p)) << name;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "game_unit.h"
+#include "next_step.h"
 #include "puzzle_data.h"
 
 namespace {
@@ -42,22 +43,22 @@ TEST(HintSequenceTestPuzzles, NeverLeavesTheSolution) {
   std::ostringstream runs;  // shown only when the figure is not the recorded one
   for (const TestPuzzle& p : testPuzzles()) {
     loadGivens(p);
-    int count[hsSubset + 1] = {};
+    int count[hkSubset + 1] = {};
     for (int step = 0;; ++step) {
       ASSERT_LT(step, 1000) << p.id;
       ASSERT_EQ(checkConsistency(), 0) << p.id << " step " << step;
       const int before = openness();
-      const THintStep kind = carryOutNextHint(0);
-      ASSERT_LE(kind, hsSubset) << p.id;
-      if (kind == hsNone) break;
+      const THintKind kind = carryOutNextHint(0);
+      ASSERT_LE(kind, hkSubset) << p.id;
+      if (kind == hkNone) break;
       ++count[kind];
       ASSERT_LT(openness(), before) << p.id << " step " << step << " changed nothing";
       ASSERT_TRUE(onSolutionPath(p)) << p.id << " step " << step;
     }
     const bool done = isSolved();
     solved += done;
-    runs << p.id << ": " << (done ? "solved" : "stuck") << "; hints: " << count[hsSingleOption] << " single option, "
-         << count[hsOnlyCell] << " only cell, " << count[hsExclusion] << " exclusion, " << count[hsSubset]
+    runs << p.id << ": " << (done ? "solved" : "stuck") << "; hints: " << count[hkSingleOption] << " single option, "
+         << count[hkOnlyCell] << " only cell, " << count[hkExclusion] << " exclusion, " << count[hkSubset]
          << " subset\n";
   }
   EXPECT_EQ(solved, puzzlesSolvedByHints)

@@ -189,12 +189,12 @@ class FileCommandTest : public WindowTest {
 
 // Every field of every board cell as saved, but mark, which a load sets to 0.
 void expectCellsAsSavedButMark(const ModelSnapshot& saved) {
-  ASSERT_EQ(gridWidth, saved.width);
-  ASSERT_EQ(gridHeight, saved.height);
+  ASSERT_EQ(gridWidth, saved.board.width);
+  ASSERT_EQ(gridHeight, saved.board.height);
   EXPECT_EQ(gameMode, saved.mode);
   for (int n = 1; n <= boardCells(); ++n) {
     const TCell& a = cells[n];
-    const TCell& e = saved.cellArray[n];
+    const TCell& e = saved.board.cells[n];
     EXPECT_EQ(a.kind, e.kind) << "cell " << n;
     EXPECT_EQ(a.digit, e.digit) << "cell " << n;
     EXPECT_EQ(a.options, e.options) << "cell " << n;
@@ -206,9 +206,9 @@ void expectCellsAsSavedButMark(const ModelSnapshot& saved) {
 
 // The group tables as the tracing made them before the save.
 void expectTablesAsSaved(const ModelSnapshot& saved) {
-  EXPECT_EQ(groupCount, saved.count);
-  EXPECT_EQ(std::memcmp(groupSize, saved.sizes, sizeof groupSize), 0);
-  EXPECT_EQ(std::memcmp(groupMembers, saved.members, sizeof groupMembers), 0);
+  EXPECT_EQ(groupCount, saved.board.groupCount);
+  EXPECT_EQ(std::memcmp(groupSize, saved.board.groupSize, sizeof groupSize), 0);
+  EXPECT_EQ(std::memcmp(groupMembers, saved.board.groupMembers, sizeof groupMembers), 0);
 }
 
 void expectSizeButtons(bool enabled) {
@@ -390,7 +390,7 @@ TEST_F(FileCommandTest, GridModeComesBackWithoutCursorOrCircles) {
 
   const ModelSnapshot saved = saveAndReopen();
   expectCellsAsSavedButMark(saved);
-  EXPECT_EQ(saved.cellArray[cell].walls & (right ? wallRight : wallBottom), 0);
+  EXPECT_EQ(saved.board.cells[cell].walls & (right ? wallRight : wallBottom), 0);
   EXPECT_EQ(message(), "teken lijnen, klik DIGIT");
   EXPECT_TRUE(Form1->gridBtn->isPressed());
   EXPECT_EQ(cursorCell, 0);

@@ -69,13 +69,14 @@ TEST_F(NewPuzzleTest, MakesAPuzzleOfTheBoardsSizeAndPlaysIt) {
     TPuzzle puzzle;
     ASSERT_TRUE(makePuzzle(8, 6, c.level, seed, puzzle)) << c.message;
     const ModelSnapshot shown = takeSnapshot();
-    placePuzzle(puzzle);
+    placePuzzle(gameBoard, puzzle);
     const ModelSnapshot expected = takeSnapshot();
-    EXPECT_EQ(shown.width, 8);
-    EXPECT_EQ(shown.height, 6);
-    EXPECT_EQ(std::memcmp(shown.cellArray, expected.cellArray, sizeof shown.cellArray), 0) << c.message;
-    EXPECT_EQ(shown.count, expected.count) << c.message;
-    EXPECT_EQ(std::memcmp(shown.members, expected.members, sizeof shown.members), 0) << c.message;
+    EXPECT_EQ(shown.board.width, 8);
+    EXPECT_EQ(shown.board.height, 6);
+    EXPECT_EQ(std::memcmp(shown.board.cells, expected.board.cells, sizeof shown.board.cells), 0) << c.message;
+    EXPECT_EQ(shown.board.groupCount, expected.board.groupCount) << c.message;
+    EXPECT_EQ(std::memcmp(shown.board.groupMembers, expected.board.groupMembers, sizeof shown.board.groupMembers), 0)
+        << c.message;
   }
 }
 
@@ -164,7 +165,7 @@ TEST_F(NewPuzzleTest, SeedsFromTheClockDiffer) {
   newPuzzleKeys(plBasic);
   ASSERT_EQ(gameMode, gmPlay);
   const ModelSnapshot second = takeSnapshot();
-  EXPECT_NE(std::memcmp(first.cellArray, second.cellArray, sizeof first.cellArray), 0);
+  EXPECT_NE(std::memcmp(first.board.cells, second.board.cells, sizeof first.board.cells), 0);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ void redoShiftZ() { QTest::keyClick(Form1, Qt::Key_Z, Qt::ControlModifier | Qt::
 // The model with every red circle taken off: circles are no part of the history.
 ModelSnapshot boardSnapshot() {
   ModelSnapshot s = takeSnapshot();
-  for (TCell& c : s.cellArray) c.mark = 0;
+  for (TCell& c : s.board.cells) c.mark = 0;
   return s;
 }
 
@@ -481,7 +481,7 @@ TEST_F(UndoTest, RefusedModeCommandIsNoStep) {
   ASSERT_EQ(message(), "fout: groep > 5");
   ASSERT_EQ(gameMode, gmGrid);
   undo();
-  for (int n = 1; n <= maxCells; ++n) ASSERT_EQ(cells[n].walls, start.cellArray[n].walls) << n;
+  for (int n = 1; n <= maxCells; ++n) ASSERT_EQ(cells[n].walls, start.board.cells[n].walls) << n;
   EXPECT_EQ(marksShown, 0);
   EXPECT_EQ(gameMode, gmGrid);
   EXPECT_EQ(boardPictureFault(), "");

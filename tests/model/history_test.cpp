@@ -16,7 +16,7 @@ namespace {
 
 TBoardState boardNow() {
   TBoardState s;
-  readBoardState(s);
+  readBoardState(gameBoard, s);
   return s;
 }
 
@@ -61,20 +61,20 @@ TEST_F(HistoryTest, StepsTakenBackAndDoneAgainExactly) {
     ASSERT_FALSE(states.back() == states[states.size() - 2]) << c.name;
   }
   for (std::size_t k = states.size() - 1; k > 0; --k) {
-    const THistoryStep* step = stepBack(history);
+    const THistoryStep* step = stepBack(history, gameBoard);
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->cursorBefore, 7);
     EXPECT_TRUE(takeSnapshot() == states[k - 1]) << "back before " << cases[k - 1].name;
   }
-  EXPECT_EQ(stepBack(history), nullptr);
+  EXPECT_EQ(stepBack(history, gameBoard), nullptr);
   EXPECT_TRUE(takeSnapshot() == states[0]) << "nothing more to take back changes nothing";
   for (std::size_t k = 1; k < states.size(); ++k) {
-    const THistoryStep* step = stepForward(history);
+    const THistoryStep* step = stepForward(history, gameBoard);
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->cursorAfter, 9);
     EXPECT_TRUE(takeSnapshot() == states[k]) << "again after " << cases[k - 1].name;
   }
-  EXPECT_EQ(stepForward(history), nullptr);
+  EXPECT_EQ(stepForward(history, gameBoard), nullptr);
   EXPECT_TRUE(takeSnapshot() == states.back());
 }
 
@@ -84,7 +84,7 @@ TEST_F(HistoryTest, MarksAreNoStepAndStayPut) {
   EXPECT_TRUE(history.steps.empty());
   ASSERT_TRUE(recordChange(history, [] { strikeOption(8, lowestDigit(cells[8].options)); }));
   setCellMark(8, true);
-  stepBack(history);
+  stepBack(history, gameBoard);
   EXPECT_EQ(cells[8].mark, 1);
   EXPECT_EQ(cells[3].mark, 1);
 }
@@ -94,13 +94,13 @@ TEST_F(HistoryTest, MarksAreNoStepAndStayPut) {
 TEST_F(HistoryTest, NewStepDropsTheStepsAhead) {
   ASSERT_TRUE(recordChange(history, [] { strikeOption(8, lowestDigit(cells[8].options)); }));
   ASSERT_TRUE(recordChange(history, [] { strikeOption(9, lowestDigit(cells[9].options)); }));
-  stepBack(history);
+  stepBack(history, gameBoard);
   EXPECT_FALSE(recordChange(history, [] {}));
   EXPECT_EQ(history.steps.size(), 2u);
   ASSERT_TRUE(recordChange(history, [] { setSideWall(8, wallTop, false); }));
   const ModelSnapshot now = takeSnapshot();
   EXPECT_EQ(history.steps.size(), 2u);
-  EXPECT_EQ(stepForward(history), nullptr);
+  EXPECT_EQ(stepForward(history, gameBoard), nullptr);
   EXPECT_TRUE(takeSnapshot() == now);
 }
 
@@ -116,7 +116,7 @@ TEST_F(HistoryTest, KeepsTheLast1000Steps) {
   }
   EXPECT_EQ(history.steps.size(), historyLimit);
   std::size_t back = 0;
-  while (stepBack(history) != nullptr) ++back;
+  while (stepBack(history, gameBoard) != nullptr) ++back;
   EXPECT_EQ(back, historyLimit);
   EXPECT_EQ(cells[1].options, 0) << "the step from 0 to 1 is the oldest one kept";
 }

@@ -113,7 +113,7 @@ TEST(BoundSubsetTest, FindsAndTieBreaks) {
   for (const Case& c : cases) {
     emptyCells(c.options);
     const ModelSnapshot before = takeSnapshot();
-    EXPECT_EQ(findBoundSubset(marks, c.maxSize), !c.expected.empty()) << c.name;
+    EXPECT_EQ(findBoundSubset(gameBoard, marks, c.maxSize), !c.expected.empty()) << c.name;
     EXPECT_EQ(entriesOf(marks), c.expected) << c.name;
     EXPECT_TRUE(takeSnapshot() == before) << c.name;
   }

@@ -7,6 +7,7 @@
 
 #include "game_unit.h"
 #include "made_puzzles.h"
+#include "next_step.h"
 #include "puzzle_data.h"
 
 namespace {
@@ -32,15 +33,15 @@ struct TDeeperRun {
 // first that applies is carried out. False when none does.
 bool deeperStep(const TSolution& solution, TDeeperRun& run, const std::string& id) {
   TCellList wrong;
-  EXPECT_EQ(checkSolution(solution, wrong), 0) << id;
+  EXPECT_EQ(checkSolution(gameBoard, solution, wrong), 0) << id;
   TMarkList list;
-  if (findBoundSubset(list, boundSubsetHintSize)) {
+  if (findBoundSubset(gameBoard, list, boundSubsetHintSize)) {
     EXPECT_GT(removeHintOptions(list), 0) << id;
     ++run.boundSubsets;
     return true;
   }
   TWhatIfHint whatIf = {};
-  if (findWhatIf(whatIf)) {
+  if (findWhatIf(gameBoard, whatIf)) {
     EXPECT_NE(cells[whatIf.cell].options & (1u << whatIf.digit), 0u) << id;
     EXPECT_NE(whatIf.code, 0) << id;
     EXPECT_LE(whatIf.steps, whatIfSteps) << id;
@@ -49,7 +50,7 @@ bool deeperStep(const TSolution& solution, TDeeperRun& run, const std::string& i
     return true;
   }
   TDigitHint hint = {};
-  if (findSolutionDigit(solution, hint)) {
+  if (findSolutionDigit(gameBoard, solution, hint)) {
     EXPECT_TRUE(placeDigit(hint.cell, hint.digit, dkPlayed)) << id;
     ++run.solutionDigits;
     return true;
@@ -60,11 +61,11 @@ bool deeperStep(const TSolution& solution, TDeeperRun& run, const std::string& i
 // Runs the hint order from the givens to the end; false when it stops short.
 ::testing::AssertionResult solvesByHints(const std::string& id, TDeeperRun& run) {
   TSolution solution;
-  if (solveGivens(solution) != 1) return ::testing::AssertionFailure() << id << " has no unique solution";
+  if (solveGivens(gameBoard, solution) != 1) return ::testing::AssertionFailure() << id << " has no unique solution";
   for (int step = 0; !isSolved(); ++step) {
     if (step > 2000) return ::testing::AssertionFailure() << id << " does not end";
     if (checkConsistency() != 0) return ::testing::AssertionFailure() << id << " contradiction at step " << step;
-    if (carryOutNextHint(0) != hsNone)
+    if (carryOutNextHint(0) != hkNone)
       ++run.basic;
     else if (!deeperStep(solution, run, id))
       return ::testing::AssertionFailure() << id << " stalls at step " << step;

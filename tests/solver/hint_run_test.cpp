@@ -7,6 +7,7 @@
 #include "game_unit.h"
 #include "made_puzzles.h"
 #include "model_snapshot.h"
+#include "next_step.h"
 
 namespace {
 
@@ -14,16 +15,16 @@ TEST(HintRunTest, TellsWhatItCarriedOut) {
   loadMade(fiveByFive);
   ASSERT_FALSE(runHints(0, false));
   const ModelSnapshot stalled = takeSnapshot();
-  EXPECT_EQ(carryOutNextHint(0), hsNone);
+  EXPECT_EQ(carryOutNextHint(0), hkNone);
   EXPECT_TRUE(takeSnapshot() == stalled);
 
   // Without bound subsets the what-if comes next; its digit leaves its cell
   // and nothing else changes.
   TWhatIfHint whatIf = {};
-  ASSERT_TRUE(findWhatIf(whatIf));
-  EXPECT_EQ(carryOutNextHint(0, true), hsWhatIf);
+  ASSERT_TRUE(findWhatIf(gameBoard, whatIf));
+  EXPECT_EQ(carryOutNextHint(0, true), hkWhatIf);
   ModelSnapshot expected = stalled;
-  expected.cellArray[whatIf.cell].options &= std::uint8_t(~digitBit(whatIf.digit));
+  expected.board.cells[whatIf.cell].options &= std::uint8_t(~digitBit(whatIf.digit));
   EXPECT_TRUE(takeSnapshot() == expected);
 }
 

@@ -47,12 +47,12 @@ TEST(SolutionCheckTest, NamesTheCellsThatDisagree) {
   for (const Case& c : cases) {
     loadMade(fiveByFive);
     TSolution solution;
-    ASSERT_EQ(solveGivens(solution), 1);
+    ASSERT_EQ(solveGivens(gameBoard, solution), 1);
     c.play();
     const ModelSnapshot before = takeSnapshot();
     TCellList wrong;
     std::memset(&wrong, 0xA5, sizeof wrong);
-    EXPECT_EQ(checkSolution(solution, wrong), c.wrong.size()) << c.name;
+    EXPECT_EQ(checkSolution(gameBoard, solution, wrong), c.wrong.size()) << c.name;
     EXPECT_EQ(cellsOf(wrong), c.wrong) << c.name;
     EXPECT_TRUE(takeSnapshot() == before) << c.name;
   }
@@ -62,9 +62,9 @@ TEST(SolutionCheckTest, NamesNothingWithoutAUniqueSolution) {
   loadMade(twoSolutions);
   placeDigit(1, 2, dkPlayed);
   TSolution solution;
-  ASSERT_EQ(solveGivens(solution), 2);
+  ASSERT_EQ(solveGivens(gameBoard, solution), 2);
   TCellList wrong;
-  EXPECT_EQ(checkSolution(solution, wrong), 0);
+  EXPECT_EQ(checkSolution(gameBoard, solution, wrong), 0);
   EXPECT_EQ(wrong.count, 0);
 }
 
@@ -86,10 +86,10 @@ TEST(SolutionDigitTest, FewestOptionsThenLowestCell) {
   for (const Case& c : cases) {
     loadMade(fiveByFive);
     TSolution solution;
-    ASSERT_EQ(solveGivens(solution), 1);
+    ASSERT_EQ(solveGivens(gameBoard, solution), 1);
     setOptions(c.options);
     TDigitHint hint = {0, 0};
-    EXPECT_TRUE(findSolutionDigit(solution, hint)) << c.name;
+    EXPECT_TRUE(findSolutionDigit(gameBoard, solution, hint)) << c.name;
     EXPECT_EQ(hint, c.expected) << c.name;
   }
 }
@@ -97,19 +97,19 @@ TEST(SolutionDigitTest, FewestOptionsThenLowestCell) {
 TEST(SolutionDigitTest, NothingWithoutAnEmptyCellOrAUniqueSolution) {
   loadMade(fiveByFive);
   TSolution solution;
-  ASSERT_EQ(solveGivens(solution), 1);
+  ASSERT_EQ(solveGivens(gameBoard, solution), 1);
   for (int i = 1; i <= boardCells(); ++i) {
     if (cells[i].digit == 0) {
       ASSERT_TRUE(placeDigit(std::uint8_t(i), solution.digit[i], dkPlayed));
     }
   }
   TDigitHint hint = {7, 7};
-  EXPECT_FALSE(findSolutionDigit(solution, hint));
+  EXPECT_FALSE(findSolutionDigit(gameBoard, solution, hint));
   EXPECT_EQ(hint, (TDigitHint{7, 7}));
 
   loadMade(twoSolutions);
-  ASSERT_EQ(solveGivens(solution), 2);
-  EXPECT_FALSE(findSolutionDigit(solution, hint));
+  ASSERT_EQ(solveGivens(gameBoard, solution), 2);
+  EXPECT_FALSE(findSolutionDigit(gameBoard, solution, hint));
   EXPECT_EQ(hint, (TDigitHint{7, 7}));
 }
 

@@ -47,10 +47,10 @@ TEST(SolverTest, CountsAndFirstSolution) {
 
     TSolution board, givens;
     std::memset(&board, 0xA5, sizeof board);
-    EXPECT_EQ(solveBoard(board), c.board) << c.name;
+    EXPECT_EQ(solveBoard(gameBoard, board), c.board) << c.name;
     EXPECT_EQ(board.count, c.board) << c.name;
     EXPECT_EQ(board.decided, 1) << c.name;
-    EXPECT_EQ(solveGivens(givens), c.givens) << c.name;
+    EXPECT_EQ(solveGivens(gameBoard, givens), c.givens) << c.name;
     EXPECT_TRUE(takeSnapshot() == before) << c.name << ": the solver changed the model";
 
     for (const TSolution* s : {&board, &givens}) {
@@ -75,10 +75,10 @@ TEST(SolverTest, CountsAndFirstSolution) {
 TEST(SolverTest, StopsAtTheLimit) {
   loadMade(twoSolutions);
   TSolution first, limited;
-  ASSERT_EQ(solveBoard(first), 2);
-  EXPECT_EQ(solveBoard(limited, 1), 1);
+  ASSERT_EQ(solveBoard(gameBoard, first), 2);
+  EXPECT_EQ(solveBoard(gameBoard, limited, 1), 1);
   EXPECT_EQ(digitsOf(limited), digitsOf(first));
-  EXPECT_EQ(solveBoard(limited, 0), 0);
+  EXPECT_EQ(solveBoard(gameBoard, limited, 0), 0);
 }
 
 // Six digits scattered over thirty strips of five: no solution, but it takes
@@ -90,12 +90,12 @@ TEST(SolverTest, GivesUpOnABoardTooHardToDecide) {
     ASSERT_TRUE(placeDigit(std::uint8_t(cell), std::uint8_t(digit), dkGiven));
   ASSERT_EQ(checkConsistency(), 0);
   TSolution s;
-  EXPECT_EQ(solveGivens(s), 0);
+  EXPECT_EQ(solveGivens(gameBoard, s), 0);
   EXPECT_EQ(s.decided, 0);
   TCellList wrong;
-  EXPECT_EQ(checkSolution(s, wrong), 0);
+  EXPECT_EQ(checkSolution(gameBoard, s, wrong), 0);
   TDigitHint hint = {7, 7};
-  EXPECT_FALSE(findSolutionDigit(s, hint));
+  EXPECT_FALSE(findSolutionDigit(gameBoard, s, hint));
 }
 
 // Group tables that disagree with the cells, as a damaged file can leave
@@ -122,8 +122,8 @@ TEST(SolverTest, DamagedGroupTablesHaveNoSolution) {
     c.damage();
     const ModelSnapshot before = takeSnapshot();
     TSolution s;
-    EXPECT_EQ(solveBoard(s), 0) << c.name;
-    EXPECT_EQ(solveGivens(s), 0) << c.name;
+    EXPECT_EQ(solveBoard(gameBoard, s), 0) << c.name;
+    EXPECT_EQ(solveGivens(gameBoard, s), 0) << c.name;
     EXPECT_TRUE(takeSnapshot() == before) << c.name;
   }
 }
@@ -147,15 +147,15 @@ TEST(SolverTest, RandomBytesEverywhere) {
     for (std::uint8_t& size : groupSize) size = byte() % 7;
     const ModelSnapshot before = takeSnapshot();
     TSolution s;
-    EXPECT_LE(solveBoard(s), solutionLimit);
-    EXPECT_LE(solveGivens(s), solutionLimit);
+    EXPECT_LE(solveBoard(gameBoard, s), solutionLimit);
+    EXPECT_LE(solveGivens(gameBoard, s), solutionLimit);
     TMarkList list;
-    if (findBoundSubset(list, boundSubsetHintSize)) {
+    if (findBoundSubset(gameBoard, list, boundSubsetHintSize)) {
       ASSERT_LE(list.count, boardCells());
       for (int k = 1; k <= list.count; ++k) ASSERT_LE(list.entry[k].cell, boardCells());
     }
     TWhatIfHint hint = {};
-    if (findWhatIf(hint)) {
+    if (findWhatIf(gameBoard, hint)) {
       ASSERT_LE(hint.cell, boardCells());
     }
     ASSERT_TRUE(takeSnapshot() == before) << "round " << round;
@@ -176,9 +176,9 @@ TEST(SolverTest, AgreesWithThePublishedSolutions) {
       return out;
     };
     TSolution s;
-    ASSERT_EQ(solveGivens(s), 1) << p.id;
+    ASSERT_EQ(solveGivens(gameBoard, s), 1) << p.id;
     EXPECT_EQ(asText(s), known) << p.id;
-    ASSERT_EQ(solveBoard(s), 1) << p.id;
+    ASSERT_EQ(solveBoard(gameBoard, s), 1) << p.id;
     EXPECT_EQ(asText(s), known) << p.id;
 
     // Every other empty cell played with its digit; of the rest, every option
@@ -196,7 +196,7 @@ TEST(SolverTest, AgreesWithThePublishedSolutions) {
       const std::uint8_t other = std::uint8_t(cell.options & ~keep);
       cell.options = std::uint8_t(keep | (other & -other));
     }
-    ASSERT_EQ(solveBoard(s), 1) << p.id << " halfway";
+    ASSERT_EQ(solveBoard(gameBoard, s), 1) << p.id << " halfway";
     EXPECT_EQ(asText(s), known) << p.id << " halfway";
   }
 }

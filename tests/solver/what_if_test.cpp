@@ -8,6 +8,7 @@
 #include "hint_board.h"
 #include "made_puzzles.h"
 #include "model_snapshot.h"
+#include "next_step.h"
 
 bool operator==(const TWhatIfHint& a, const TWhatIfHint& b) {
   return a.cell == b.cell && a.digit == b.digit && a.steps == b.steps && a.code == b.code;
@@ -33,9 +34,9 @@ int hintsToContradiction(std::uint8_t c, std::uint8_t d, int limit) {
       result = steps;
       break;
     }
-    if (steps == limit || carryOutNextHint(boundSubsetWhatIfSize) == hsNone) break;
+    if (steps == limit || carryOutNextHint(boundSubsetWhatIfSize) == hkNone) break;
   }
-  std::memcpy(cells, before.cellArray, sizeof cells);
+  std::memcpy(cells, before.board.cells, sizeof cells);
   return result;
 }
 
@@ -63,7 +64,7 @@ TEST(WhatIfTest, FirstDigitThatRunsAground) {
     for (const auto& [cell, list] : c.struck) cells[cell].options &= ~digits(list);
     const ModelSnapshot before = takeSnapshot();
     TWhatIfHint hint = {};
-    EXPECT_TRUE(findWhatIf(hint)) << c.name;
+    EXPECT_TRUE(findWhatIf(gameBoard, hint)) << c.name;
     EXPECT_EQ(hint, c.expected) << c.name;
     EXPECT_TRUE(takeSnapshot() == before) << c.name << ": the board changed";
   }
@@ -93,7 +94,7 @@ TEST(WhatIfTest, SixHintsAtMost) {
 
   const ModelSnapshot before = takeSnapshot();
   TWhatIfHint hint = {9, 9, 9, 9};
-  EXPECT_FALSE(findWhatIf(hint));
+  EXPECT_FALSE(findWhatIf(gameBoard, hint));
   EXPECT_EQ(hint, (TWhatIfHint{9, 9, 9, 9}));
   EXPECT_TRUE(takeSnapshot() == before);
 }
@@ -104,13 +105,13 @@ TEST(WhatIfTest, EveryKindServesOnTheCopy) {
   carryOutBasicHints();
   const ModelSnapshot before = takeSnapshot();
   ASSERT_TRUE(placeDigit(7, 4, dkPlayed));
-  const THintStep expected[] = {hsExclusion, hsSingleOption, hsSingleOption, hsOnlyCell, hsSubset, hsBoundSubset};
-  for (THintStep kind : expected) {
+  const THintKind expected[] = {hkExclusion, hkSingleOption, hkSingleOption, hkOnlyCell, hkSubset, hkBoundSubset};
+  for (THintKind kind : expected) {
     ASSERT_EQ(checkConsistency(), 0);
     EXPECT_EQ(carryOutNextHint(boundSubsetWhatIfSize), kind);
   }
   EXPECT_EQ(checkConsistency(), ccNoOptions + 14);
-  std::memcpy(cells, before.cellArray, sizeof cells);
+  std::memcpy(cells, before.board.cells, sizeof cells);
 }
 
 }  // namespace

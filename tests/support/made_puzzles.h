@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game_unit.h"
+#include "next_step.h"
 #include "puzzle_data.h"
 
 struct TMadePuzzle {
@@ -163,6 +164,6 @@ inline std::string digitsOf(const TSolution& s) {
 
 // The four basic kinds until they find nothing more.
 inline void carryOutBasicHints() {
-  while (carryOutNextHint(0) != hsNone) {
+  while (carryOutNextHint(0) != hkNone) {
   }
 }

@@ -7,12 +7,18 @@
 
 #include "game_unit.h"
 
-// The model's own copy of its state, compared byte for byte (it has no
-// padding, and saveModel zeroes it before filling it).
-using ModelSnapshot = TModelState;
+// The window's board and the mode, compared byte for byte (neither has
+// padding: every field is a byte).
+struct ModelSnapshot {
+  TBoard board;
+  TGameMode mode;
+};
 
 inline bool operator==(const ModelSnapshot& a, const ModelSnapshot& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-inline ModelSnapshot takeSnapshot() { return saveModel(); }
+inline ModelSnapshot takeSnapshot() { return ModelSnapshot{gameBoard, gameMode}; }
 
-inline void restoreSnapshot(const ModelSnapshot& s) { restoreModel(s); }
+inline void restoreSnapshot(const ModelSnapshot& s) {
+  gameBoard = s.board;
+  gameMode = s.mode;
+}

@@ -1,0 +1,28 @@
+// The model's hint order as the tests ask for it: the basic kinds, bound
+// subsets up to a size and the what-if, without the solution, carried out
+// on the window's board.
+#pragma once
+
+#include <cstdint>
+
+#include "game_unit.h"
+
+// The order of the basic kinds, then bound subsets of up to boundSize cells
+// (none below 2) and, with whatIf, the what-if.
+inline THintRequest orderUpTo(std::uint8_t boundSize, bool whatIf = false) {
+  THintRequest request;
+  request.deeper = boundSize >= 2 || whatIf;
+  request.boundSize = boundSize;
+  request.whatIf = whatIf;
+  return request;
+}
+
+// The next step of that order carried out on the window's board: its kind,
+// or hkNone when none is found or it changes nothing.
+inline THintKind carryOutNextHint(std::uint8_t boundSize, bool whatIf = false) {
+  const THint hint = nextHint(gameBoard, orderUpTo(boundSize, whatIf));
+  return changesBoard(hint.kind) && carryOutHint(gameBoard, hint) ? hint.kind : hkNone;
+}
+
+// Runs of that order on the window's board, as runHints goes.
+inline bool runHints(std::uint8_t boundSize, bool whatIf) { return runHints(gameBoard, orderUpTo(boundSize, whatIf)); }
