@@ -15,8 +15,7 @@ void TForm1::loadBtnClick(QObject*) {
     setMessage(loadMessage(*result));
     return;
   }
-  startHistory();
-  stopDeeperHelp();
+  ++puzzlesOpened;
   drawFrame(clBtnFace());
   fitBoard();
   showSize();
