@@ -37,7 +37,7 @@ QString localHelpPage() {
 }
 
 QString helpPageAddress() {
-  const QString configured = QStringLiteral(QUOR_HELP_PAGE_ADDRESS);
+  QString configured = QStringLiteral(QUOR_HELP_PAGE_ADDRESS);
   if (!configured.isEmpty()) return configured;
   return QUrl::fromLocalFile(localHelpPage()).toString();
 }
