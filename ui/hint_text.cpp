@@ -15,6 +15,13 @@ QString hintMessage(const THint& hint) {
     case hkBoundSubset: return QStringLiteral("klik HINT om rode optie(s) te verwijderen");
     case hkSubset: return QStringLiteral("klik HINT om overbodige opties te verwijderen");
     case hkWhatIf: return whatIfMessage(hint.whatIf);
+    case hkCellForcing:
+      return QStringLiteral("elke optie van dat veld geeft dit na ") + QString::number(hint.chain.length) +
+             QStringLiteral(" stap(pen)");
+    case hkGroupForcing:
+      return QStringLiteral("elke plek voor ") + QString::number(hint.chain.branch[0].assumed.digit) +
+             QStringLiteral(" in die groep geeft dit na ") + QString::number(hint.chain.length) +
+             QStringLiteral(" stap(pen)");
     case hkSolutionDigit: return QStringLiteral("oplossing: ") + QString::number(hint.digit.digit);
     case hkWrongCells:
       return QStringLiteral("fout: ") + QString::number(hint.wrong.count) +
