@@ -47,6 +47,7 @@ void openAtStart(const QString& path) {
     fileName = chosen;
     return true;
   });
-  Form1->loadBtnClick(Form1->loadBtn);
+  // As a click on the button, so that the open is a board action like any other.
+  Form1->loadBtn->click();
   TFileDialog::setChooser({});
 }

@@ -172,7 +172,8 @@ TLoadResult openThroughFileLayer(const std::uint8_t* data, std::size_t size, Mod
 
   indexLoadedGroups();
   if (gameMode == gmGrid) {
-    require(groupCount == before.count && std::memcmp(groupSize, before.board.groupSize, sizeof groupSize) == 0 &&
+    require(groupCount == before.board.groupCount &&
+                std::memcmp(groupSize, before.board.groupSize, sizeof groupSize) == 0 &&
                 std::memcmp(groupMembers, before.board.groupMembers, sizeof groupMembers) == 0,
             "grid mode leaves the group tables alone");
   } else {
@@ -239,7 +240,7 @@ void openThroughWindow(const std::uint8_t* data, std::size_t size, TLoadResult r
   startWindow();
   const ModelSnapshot before = takeSnapshot();
   writeInput(data, size);
-  Form1->loadBtnClick(Form1->loadBtn);
+  Form1->loadBtn->click();  // through the wiring, as a click of the button
 
   if (result != lrLoaded) {
     require(Form1->msglabel->text() == loadMessage(result), "a refused file shows its message");
