@@ -14,11 +14,12 @@ name=${QUOR_SAY_AS:-setup}
 profile=${1:-test}
 
 # Building and running the program. qt6-base-dev brings moc and the Qt 6 Widgets headers; Qt's
-# CMake files ask for OpenGL's (libgl-dev). The window draws with "Arial", which fontconfig
-# finds in Liberation Sans.
+# CMake files ask for OpenGL's (libgl-dev). The window's English texts are compiled from
+# translations/ by Qt's lrelease (qt6-l10n-tools, with lupdate), through the CMake functions of
+# qt6-tools-dev. The window draws with "Arial", which fontconfig finds in Liberation Sans.
 app_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-l10n-tools qt6-tools-dev
   fonts-liberation2 fontconfig
 )
 # Everything else:
