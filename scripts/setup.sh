@@ -29,14 +29,14 @@ app_packages=(
 # - GoogleTest and Google Benchmark;
 # - Xvfb, xauth, xdotool, x11-utils and ImageMagick for the tests on a real X server;
 # - dpkg-dev and file for building the package, lintian for checking it, and the tools that
-#   validate the desktop files: desktop-file-utils, appstream, shared-mime-info, and man-db
-#   for the manual page.
+#   validate the desktop files: desktop-file-utils, appstream, shared-mime-info, man-db for the
+#   manual page, and tidy for the help pages.
 test_packages=(
   "${app_packages[@]}"
   clang libclang-rt-14-dev clang-format clang-tidy
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
-  dpkg-dev file lintian desktop-file-utils appstream shared-mime-info man-db
+  dpkg-dev file lintian desktop-file-utils appstream shared-mime-info man-db tidy
 )
 
 case "$profile" in

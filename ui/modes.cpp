@@ -9,6 +9,7 @@
 
 #include "Unit1.h"
 #include "help_window.h"
+#include "language.h"
 
 THintKind pendingHint = hkNone;
 std::uint8_t hintCount = 0;
@@ -31,15 +32,21 @@ QString solvedMessage() {
 void setUrlOpener(TUrlOpener opener) { urlOpener = std::move(opener); }
 
 QString localHelpPage() {
-  // In the data folder beside the program's binary folder.
+  // In the data folder beside the program's binary folder, in the language
+  // of the window.
   const QDir binDir(QCoreApplication::applicationDirPath());
-  return QDir::cleanPath(binDir.absoluteFilePath(QStringLiteral("../share/quorvane-helper/quor-ned.html")));
+  return QDir::cleanPath(binDir.absoluteFilePath(QStringLiteral("../share/quorvane-helper/") + helpPageName()));
 }
 
 QString helpPageAddress() {
-  const QString configured = QStringLiteral(QUOR_HELP_PAGE_ADDRESS);
-  if (!configured.isEmpty()) return configured;
-  return QUrl::fromLocalFile(localHelpPage()).toString();
+  QString configured = QStringLiteral(QUOR_HELP_PAGE_ADDRESS);
+  if (configured.isEmpty()) return QUrl::fromLocalFile(localHelpPage()).toString();
+  // A configured address of the Dutch page leads to the English page beside
+  // it when the window is English.
+  const QString dutchPage = QStringLiteral("quor-ned.html");
+  if (configured.endsWith(dutchPage))
+    configured.replace(configured.size() - dutchPage.size(), dutchPage.size(), helpPageName());
+  return configured;
 }
 
 void TForm1::FormCreate(QObject*) {
