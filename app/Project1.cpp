@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "language.h"
 #include "start_options.h"
 
 namespace {
@@ -93,6 +94,7 @@ int main(int argc, char* argv[]) {
   QApplication application(qtArgc, argv);
   passOnHeldMessages();
   QApplication::setApplicationName(QStringLiteral("quorvane-helper"));
+  setLanguage(desktopLanguage());
   Form1 = new TForm1;
   Form1->show();
   if (!start.path.isEmpty()) openAtStart(start.path);

@@ -14,11 +14,12 @@ name=${QUOR_SAY_AS:-setup}
 profile=${1:-test}
 
 # Building and running the program. qt6-base-dev brings moc and the Qt 6 Widgets headers; Qt's
-# CMake files ask for OpenGL's (libgl-dev). The window draws with "Arial", which fontconfig
-# finds in Liberation Sans.
+# CMake files ask for OpenGL's (libgl-dev). The window's English texts are compiled from
+# translations/ by Qt's lrelease (qt6-l10n-tools, with lupdate), through the CMake functions of
+# qt6-tools-dev. The window draws with "Arial", which fontconfig finds in Liberation Sans.
 app_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-l10n-tools qt6-tools-dev
   fonts-liberation2 fontconfig
 )
 # Everything else:
@@ -28,14 +29,14 @@ app_packages=(
 # - GoogleTest and Google Benchmark;
 # - Xvfb, xauth, xdotool, x11-utils and ImageMagick for the tests on a real X server;
 # - dpkg-dev and file for building the package, lintian for checking it, and the tools that
-#   validate the desktop files: desktop-file-utils, appstream, shared-mime-info, and man-db
-#   for the manual page.
+#   validate the desktop files: desktop-file-utils, appstream, shared-mime-info, man-db for the
+#   manual page, and tidy for the help pages.
 test_packages=(
   "${app_packages[@]}"
   clang libclang-rt-14-dev clang-format clang-tidy
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
-  dpkg-dev file lintian desktop-file-utils appstream shared-mime-info man-db
+  dpkg-dev file lintian desktop-file-utils appstream shared-mime-info man-db tidy
 )
 
 case "$profile" in

@@ -199,7 +199,8 @@ bool playDigit(std::uint8_t cell, std::uint8_t d);
 bool giveDigit(std::uint8_t cell, std::uint8_t d);
 
 // The address the help button hands to the desktop: the build setting
-// QUOR_HELP_PAGE_ADDRESS, or else the help page installed with the program.
+// QUOR_HELP_PAGE_ADDRESS, or else the help page installed with the program;
+// in English the page quor-eng.html in place of quor-ned.html.
 QString helpPageAddress();
 // How the help button hands the address over (openWithDesktop by default);
 // when the opener answers that the desktop did not open it, the button shows

@@ -2,6 +2,7 @@
 // and shows the next one. Where the four basic kinds have nothing more to
 // say, deeper help, once switched on, goes on with the solution of the given
 // digits, bound subsets and what-ifs.
+#include <QCoreApplication>
 #include <cstring>
 
 #include "Unit1.h"
@@ -283,11 +284,11 @@ void TForm1::hintBtnClick(QObject*) {
   } else if (hint.kind != hkNone) {
     showSolutionReport(hint, false);
   } else if (!options) {
-    setMessage(QStringLiteral("selecteer OPTIES voor meer hulp"));
+    setMessage(QCoreApplication::translate("hints", "selecteer OPTIES voor meer hulp"));
   } else if (isSolved()) {
     setMode(gmSolved);
   } else {
-    setMessage(QStringLiteral("geen hints gevonden"));
+    setMessage(QCoreApplication::translate("hints", "geen hints gevonden"));
     hintStalled = true;
   }
 }

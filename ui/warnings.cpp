@@ -1,5 +1,7 @@
 // Warnings: a contradiction on the board is shown in the message line and
 // with red circles.
+#include <QCoreApplication>
+
 #include "Unit1.h"
 
 void markContradiction(std::uint16_t code) {
@@ -15,11 +17,12 @@ void markContradiction(std::uint16_t code) {
 bool showWarnings() {
   const std::uint16_t code = checkConsistency();
   if (code == 0) return true;
+  // The Dutch warnings end in a blank.
   if (code & ccNoOptions) {
-    setMessage(QStringLiteral("geen opties in veld "));
+    setMessage(QCoreApplication::translate("warnings", "geen opties in veld "));
   } else {
     const auto missing = std::uint8_t((code & 0x3F00) >> 8);
-    setMessage(QStringLiteral("optie ") + QString::number(lowestDigit(missing)) + QStringLiteral(" mist in groep "));
+    setMessage(QCoreApplication::translate("warnings", "optie %1 mist in groep ").arg(int(lowestDigit(missing))));
   }
   markContradiction(code);
   return false;
