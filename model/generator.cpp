@@ -112,13 +112,32 @@ void takeGivensAway(TPuzzle& puzzle, const TBoard& layout, TRandom& random) {
 }
 
 // One try at a puzzle: a layout, its solution and the givens. False when
-// the layout or its solution failed, or a deep puzzle misses its level.
-bool tryPuzzle(TPuzzle& puzzle, TRandom& random) {
+// the layout or its solution failed, or a deep puzzle that is graded misses
+// its level.
+bool tryPuzzle(TPuzzle& puzzle, TRandom& random, bool grade) {
   TBoard layout;
   if (!fillLayout(puzzle, layout, random)) return false;
   takeGivensAway(puzzle, layout, random);
-  if (puzzle.level == plBasic) return true;
+  if (puzzle.level == plBasic || !grade) return true;
   return !hintsFinish(layout, puzzle, basicKinds) && hintsFinish(layout, puzzle, deeperKinds);
+}
+
+bool makeTried(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::uint64_t seed, bool grade,
+               TPuzzle& puzzle) {
+  if (width < minWidth || width > maxWidth || height < minHeight || height > maxHeight || level > plDeep) return false;
+  TRandom random = seedRandom(seed);
+  for (int tries = 0; tries < puzzleTryLimit; ++tries) {
+    TPuzzle made;
+    std::memset(&made, 0, sizeof made);
+    made.width = width;
+    made.height = height;
+    made.level = level;
+    if (tryPuzzle(made, random, grade)) {
+      puzzle = made;
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -153,20 +172,11 @@ std::uint32_t randomBelow(TRandom& random, std::uint32_t n) {
 }
 
 bool makePuzzle(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::uint64_t seed, TPuzzle& puzzle) {
-  if (width < minWidth || width > maxWidth || height < minHeight || height > maxHeight || level > plDeep) return false;
-  TRandom random = seedRandom(seed);
-  for (int tries = 0; tries < puzzleTryLimit; ++tries) {
-    TPuzzle made;
-    std::memset(&made, 0, sizeof made);
-    made.width = width;
-    made.height = height;
-    made.level = level;
-    if (tryPuzzle(made, random)) {
-      puzzle = made;
-      return true;
-    }
-  }
-  return false;
+  return makeTried(width, height, level, seed, true, puzzle);
+}
+
+bool makeMinimalPuzzle(std::uint8_t width, std::uint8_t height, std::uint64_t seed, TPuzzle& puzzle) {
+  return makeTried(width, height, plDeep, seed, false, puzzle);
 }
 
 std::uint8_t puzzleWalls(const TPuzzle& puzzle, std::uint8_t a) {

@@ -1,6 +1,7 @@
 // The order of the hints, in one place: the four basic kinds, then, with
-// deeper help, the solution check, bound subsets, what-ifs and the solution
-// digit; and the carrying out of a step found.
+// deeper help, the solution check, bound subsets, the chain kinds (what-if,
+// cell and group forcing) and the solution digit; and the carrying out of a
+// step found.
 #include "game_unit.h"
 #include "hint_steps.h"
 
@@ -73,11 +74,7 @@ THint nextHint(const TBoard& b, const THintRequest& request) {
     hint.kind = hkBoundSubset;
     return hint;
   }
-  if (request.whatIf && findWhatIf(b, hint.whatIf)) {
-    hint.kind = hkWhatIf;
-    hint.digit = TDigitHint{hint.whatIf.cell, hint.whatIf.digit};
-    return hint;
-  }
+  if (request.whatIf && findChainHint(b, hint)) return hint;
   if (request.solution != nullptr) return solutionAdvice(b, *request.solution);
   return THint{};
 }

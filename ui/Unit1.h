@@ -263,8 +263,8 @@ extern bool hintStalled;
 // every change of mode and by a successful open.
 void stopDeeperHelp();
 
-// The message of a what-if: the digit, and the hints carried out on the copy
-// when there were any.
+// The message of a what-if: the digit, and the steps of its chain when there
+// are any.
 QString whatIfMessage(const TWhatIfHint& hint);
 
 // ---------------------------------------------------------------------------

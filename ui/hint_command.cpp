@@ -68,6 +68,16 @@ const TSolution& givensSolution() {
   return knownSolution.solution;
 }
 
+// A cell or group forcing step while it is pending. Until the window shows
+// such a step with its chains, it shows only the conclusion and the length.
+THint forcingStep = {};
+
+QString forcingMessage(const THint& hint) {
+  const QString steps = QString::number(hint.chain.length) + QStringLiteral(" stap(pen)");
+  if (hint.kind == hkCellForcing) return QStringLiteral("elke optie van een veld leidt hiertoe na ") + steps;
+  return QStringLiteral("elke plek van een cijfer leidt hiertoe na ") + steps;
+}
+
 TCanvas* hintCanvas() {
   TCanvas* canvas = Form1->PaintBox1->Canvas();
   canvas->penWidth = 1;
@@ -142,6 +152,15 @@ void showPendingHint(const THint& hint) {
       setMessage(QStringLiteral("oplossing: ") + QString::number(solutionDigitHint.digit));
       moveCursor(solutionDigitHint.cell);
       break;
+    case hkCellForcing:
+    case hkGroupForcing:
+      forcingStep = hint;
+      setMessage(forcingMessage(hint));
+      if (hint.chain.places)
+        moveCursor(hint.digit.cell);
+      else
+        drawOptionMark(hintCanvas(), TOptionMark{hint.digit.cell, 0, digitBit(hint.digit.digit)});
+      break;
     default: return;
   }
   pendingHint = hint.kind;
@@ -187,6 +206,7 @@ void resetHintCommand() {
   boundSubsetHint = {};
   whatIfHint = {};
   solutionDigitHint = {};
+  forcingStep = {};
   stopDeeperHelp();
   knownSolution = {};
 }
@@ -222,6 +242,14 @@ void applyHint() {
       }
       break;
     case hkSolutionDigit: playDigit(solutionDigitHint.cell, solutionDigitHint.digit); break;
+    case hkCellForcing:
+    case hkGroupForcing:
+      if (forcingStep.chain.places) {
+        playDigit(forcingStep.digit.cell, forcingStep.digit.digit);
+      } else if (carryOutHint(gameBoard, forcingStep)) {
+        drawCell(forcingStep.digit.cell);
+      }
+      break;
     default: break;
   }
   pendingHint = hkNone;
