@@ -160,7 +160,10 @@ void noteContradiction(TFollowing& f, std::uint16_t code) {
   const unsigned words = usedWords(f);
   forEachEndPremise(*f.tables, code, [&](std::uint16_t fact) { addSteps(set, f.chain[f.stepOf[fact]], words); });
   const int length = chainLength(set, words);
-  if (length > f.limit) f.exhausted = false;
+  if (length > f.limit) {
+    f.exhausted = false;
+    if (length < f.beyond) f.beyond = std::uint8_t(length);
+  }
   if (length > f.limit || length >= f.end.length) return;
   f.end = TFollowEnd{std::uint8_t(length), f.steps, code, set};
 }
@@ -261,9 +264,14 @@ void afterGroupLost(TFollowing& f, std::uint8_t g, std::uint8_t d, std::uint8_t 
     noteContradiction(f, std::uint16_t(ccMissingDigit | (unsigned(digitBit(d)) << 8) | g));
     return;
   }
-  if (count == 1 && f.digit[place] == 0 && t.size[g] >= 3) await(f, TRule{rkOnlyCell, place, 0, g, d, 0, 0, 0, 0, 0});
+  const bool onlyCell = count == 1 && f.digit[place] == 0 && t.size[g] >= 3;
+  if (onlyCell) await(f, TRule{rkOnlyCell, place, 0, g, d, 0, 0, 0, 0, 0});
   forEachCell(without(targets, before), [&](std::uint8_t target) {
-    await(f, TRule{rkExclusion, target, 0, g, d, 0, 0, 0, 0, 0});
+    // With one place left, a target that touches no other member needs all
+    // that the only cell needs, and loses d by its placement as soon.
+    TCellSet others = t.groupCells[g] & t.touching[target];
+    dropCell(others, place);
+    if (!onlyCell || !isEmpty(others)) await(f, TRule{rkExclusion, target, 0, g, d, 0, 0, 0, 0, 0});
     return true;
   });
 }
@@ -427,6 +435,7 @@ void startFollowing(TFollowing& f, const TChainTables& tables, std::uint8_t limi
   f.waitingCount = 0;
   f.firstRemoved[0] = 0;
   f.exhausted = true;
+  f.beyond = 255;
   f.end = TFollowEnd{};
   f.end.length = std::uint8_t(f.limit + 1);
 }
@@ -434,14 +443,17 @@ void startFollowing(TFollowing& f, const TChainTables& tables, std::uint8_t limi
 }  // namespace
 
 bool follow(TFollowing& f, const TChainTables& tables, std::uint8_t c, std::uint8_t d, std::uint8_t limit,
-            std::uint32_t& work) {
+            std::uint32_t& work, TPar par) {
   startFollowing(f, tables, limit, work);
   if (c == 0 || c > tables.n || f.digit[c] != 0 || (f.options[c] & digitBit(d)) == 0) return true;
   placeAt(f, c, d, 0);
   f.firstRemoved[1] = f.removedCount;
   for (std::uint16_t k = nextWaiting(f); k != 0 && f.waiting[k].length < f.end.length; k = nextWaiting(f)) {
     if (work >= chainWorkLimit) return false;
-    if (f.steps == followStepLimit) {
+    // Past the steps of par, a contradiction as long as par's comes too
+    // late, and every one from here on would be at least as long.
+    const bool behindPar = f.waiting[k].length >= par.length && f.steps >= par.steps;
+    if (f.steps == followStepLimit || behindPar) {
       f.exhausted = false;
       break;
     }

@@ -111,7 +111,18 @@ struct TFollowing {
   // reached. A following that is exhausted without a contradiction ends the
   // same with any longer limit.
   bool exhausted;
+  // The shortest chain of a contradiction left out for being longer than
+  // the limit; 255 without one. A longer limit may well find it.
+  std::uint8_t beyond;
 };
+
+// The contradiction that a following has to beat to matter: the length of
+// its chain and the steps followed until it was found.
+struct TPar {
+  std::uint8_t length;
+  std::uint16_t steps;
+};
+constexpr TPar noPar = {255, 0};
 
 // The most steps that the followings of one search carry out together, so
 // that no click waits long: some 30 ms of work. A search that reaches it
@@ -121,10 +132,12 @@ constexpr std::uint32_t chainWorkLimit = 200000;
 // Places digit d in empty cell c of the tables' board and follows, taking
 // only steps whose chain has at most limit steps (at most maxChainLength),
 // until no step is left, the step limit is reached, or no waiting step can
-// lead to a shorter contradiction than the one found. work counts the steps
-// carried out; false when it reached chainWorkLimit before the end.
+// lead to a shorter contradiction than the one found, or to one that beats
+// par: as short as par's, it must be found within par's steps. work counts
+// the steps carried out; false when it reached chainWorkLimit before the
+// end.
 bool follow(TFollowing& f, const TChainTables& tables, std::uint8_t c, std::uint8_t d, std::uint8_t limit,
-            std::uint32_t& work);
+            std::uint32_t& work, TPar par = noPar);
 
 // The length of the chain of a step set.
 int chainLength(const TStepSet& set);

@@ -4,6 +4,7 @@
 // contradiction has the shortest chain, and both forcing kinds combine the
 // followings of the options of a cell, or of the places of a digit in a
 // group, that the search keeps.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -21,7 +22,9 @@ struct TAssumption {
   std::uint8_t length;  // its contradiction's chain; above limit without one
   std::uint16_t steps;  // the steps carried out until the contradiction
   std::uint16_t code;
-  bool settled;  // followed to its end without a contradiction: no longer limit changes it
+  bool settled;         // followed to its end without a contradiction: no longer limit changes it
+  bool deferred;        // a digit of the known solution, not followed yet in this pass
+  std::uint8_t beyond;  // the following's shortest contradiction beyond its limit
   std::uint32_t firstReached, reachedCount;
 };
 
@@ -43,23 +46,36 @@ struct TChainSearch {
   TFollowing following;
   std::uint32_t work;
   std::vector<TAssumption> assumptions;  // by cell, then digit
-  std::uint16_t firstOf[maxCells + 1];   // by cell: its first assumption
+  // The assumptions in the order in which they are followed: those of
+  // cells with more options first, which as measured run aground soonest,
+  // so that the others are followed only as far as they could beat them.
+  std::vector<std::uint16_t> order;
+  std::uint16_t firstOf[maxCells + 1];  // by cell: its first assumption
   std::vector<TReached> reached;
+  // A unique solution that the board agrees with, or none: its digits
+  // never run aground, so the what-if need not follow them.
+  const TSolution* known;
   // Scratch of commonConclusion, all 0 between calls: by branch and fact,
   // the length of the fact's chain in that branch plus one.
   std::uint8_t lengthIn[maxChainBranches][reachedKeys];
 };
 
-bool startSearch(const TBoard& b, TChainSearch& s) {
+bool startSearch(const TBoard& b, TChainSearch& s, const TSolution* known = nullptr) {
   if (!buildChainTables(b, s.tables)) return false;
+  s.known = known;
   s.work = 0;
   s.assumptions.clear();
   for (std::uint8_t a = 1; a <= s.tables.n; ++a) {
     s.firstOf[a] = std::uint16_t(s.assumptions.size());
     if (s.tables.digit[a] != 0) continue;
     for (std::uint8_t d = 1; d <= maxGroupSize; ++d)
-      if (s.tables.options[a] & digitBit(d)) s.assumptions.push_back(TAssumption{a, d, 0, 0, 0, 0, false, 0, 0});
+      if (s.tables.options[a] & digitBit(d))
+        s.assumptions.push_back(TAssumption{a, d, 0, 0, 0, 0, false, false, 255, 0, 0});
   }
+  s.order.clear();
+  for (std::uint8_t options = maxGroupSize; options >= 1; --options)
+    for (std::uint16_t i = 0; i < s.assumptions.size(); ++i)
+      if (countDigits(s.tables.options[s.assumptions[i].cell]) == options) s.order.push_back(i);
   return true;
 }
 
@@ -84,18 +100,21 @@ void keepReached(TChainSearch& s, TAssumption& a) {
 // Whether assumption a runs aground with a shorter chain than b, or as
 // short after fewer steps.
 bool shorterWhatIf(const TAssumption& a, const TAssumption& b) {
-  return a.length < b.length || (a.length == b.length && a.steps < b.steps);
+  if (a.length != b.length) return a.length < b.length;
+  if (a.steps != b.steps) return a.steps < b.steps;
+  return a.cell != b.cell ? a.cell < b.cell : a.digit < b.digit;
 }
 
 // Follows an assumption with chains of up to limit steps and keeps how it
 // ends; false when the search runs out of work.
-bool followOne(TChainSearch& s, TAssumption& a, std::uint8_t limit, bool keep) {
-  if (!follow(s.following, s.tables, a.cell, a.digit, limit, s.work)) return false;
+bool followOne(TChainSearch& s, TAssumption& a, std::uint8_t limit, bool keep, TPar par = noPar) {
+  if (!follow(s.following, s.tables, a.cell, a.digit, limit, s.work, par)) return false;
   a.limit = limit;
   a.length = s.following.end.length;
   a.steps = s.following.end.steps;
   a.code = s.following.end.code;
   a.settled = s.following.exhausted && !runsAground(a);
+  a.beyond = s.following.beyond;
   a.reachedCount = 0;
   if (keep) keepReached(s, a);
   return true;
@@ -109,23 +128,45 @@ struct TPass {
   bool keepAll;
 };
 
-// Follows every assumption with chains of up to limit steps, but for those
-// that ended without a contradiction before any limit held them back.
+// Follows every assumption with chains of up to limit steps, in the
+// search's order, but for those that ended without a contradiction before
+// any limit held them back, and for digits of the known solution, which are
+// deferred.
 // Returns the index of the best what-if, -1 when none runs aground;
 // complete turns false when the search runs out of work.
 int followAll(TChainSearch& s, std::uint8_t limit, TPass pass, bool& complete) {
   int best = -1;
   std::uint8_t bound = limit;
-  for (std::size_t i = 0; i < s.assumptions.size() && complete; ++i) {
+  for (std::size_t k = 0; k < s.order.size() && complete; ++k) {
+    const std::size_t i = s.order[k];
     TAssumption& a = s.assumptions[i];
     if (a.settled) continue;
-    complete = followOne(s, a, bound, pass.keepAll || best < 0);
+    if (s.known != nullptr && s.known->digit[a.cell] == a.digit) {
+      a = TAssumption{a.cell, a.digit, limit, std::uint8_t(limit + 1), 0, 0, false, true, 255, 0, 0};
+      continue;
+    }
+    TPar par = noPar;
+    if (pass.prune && best >= 0)
+      par = TPar{s.assumptions[std::size_t(best)].length, s.assumptions[std::size_t(best)].steps};
+    complete = followOne(s, a, bound, pass.keepAll || best < 0, par);
     if (complete && runsAground(a) && (best < 0 || shorterWhatIf(a, s.assumptions[std::size_t(best)]))) {
       best = int(i);
       if (pass.prune) bound = a.length;
     }
   }
   return complete ? best : -1;
+}
+
+// Follows the digits of the known solution that the last pass left out,
+// keeping what they reach, for the forcing kinds; false when the search
+// runs out of work.
+bool followDeferred(TChainSearch& s, std::uint8_t limit) {
+  for (TAssumption& a : s.assumptions) {
+    if (!a.deferred) continue;
+    a.deferred = false;
+    if (!followOne(s, a, limit, true)) return false;
+  }
+  return true;
 }
 
 THintKind shownKind(std::uint8_t ruleKind) {
@@ -434,9 +475,9 @@ bool findForcing(const TBoard& b, std::uint8_t maxLength, THint& hint) {
   return true;
 }
 
-bool findChainHint(const TBoard& b, THint& hint) {
+bool findChainHint(const TBoard& b, THint& hint, const TSolution* known) {
   const auto s = std::make_unique<TChainSearch>();
-  if (!startSearch(b, *s)) return false;
+  if (!startSearch(b, *s, known)) return false;
   // The first pass finds most steps, and once a what-if is found follows
   // the rest only as far as they could beat it. The second follows every
   // assumption as far as the longest chain and keeps what they reach: the
@@ -445,10 +486,18 @@ bool findChainHint(const TBoard& b, THint& hint) {
   // facts with shorter chains than that, which the pass kept.
   int best = -1;
   for (std::size_t tier = 0; tier < std::size(chainTiers); ++tier) {
-    const std::uint8_t limit = chainTiers[tier];
+    const std::uint8_t limit = chainTiers[tier], passLimit = tier == 0 ? limit : maxChainLength;
+    if (tier == 1) {
+      // Those that ran aground beyond the first pass's limit first: one of
+      // them is likely the best, and the others are then followed only so
+      // far.
+      std::stable_sort(s->order.begin(), s->order.end(), [&](std::uint16_t i, std::uint16_t j) {
+        return s->assumptions[i].beyond < s->assumptions[j].beyond;
+      });
+    }
     if (tier <= 1) {
       bool complete = true;
-      best = followAll(*s, tier == 0 ? limit : maxChainLength, TPass{true, tier != 0}, complete);
+      best = followAll(*s, passLimit, TPass{true, tier != 0}, complete);
       if (!complete) return false;
     }
     if (best >= 0 && s->assumptions[std::size_t(best)].length <= limit) {
@@ -456,6 +505,7 @@ bool findChainHint(const TBoard& b, THint& hint) {
       return true;
     }
     TForcing found;
+    if (!followDeferred(*s, passLimit)) return false;
     if (bestForcing(*s, limit, found)) {
       hint = forcingHint(*s, found);
       return true;

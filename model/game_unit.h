@@ -442,8 +442,10 @@ bool findForcing(const TBoard& b, std::uint8_t maxLength, THint& hint);
 
 // The chain kinds in the hint order: for each limit of chainTiers the
 // what-if, then cell and group forcing. A search that would take too long
-// gives up and finds nothing.
-bool findChainHint(const TBoard& b, THint& hint);
+// gives up and finds nothing. known, when given, is a unique solution that
+// the board agrees with: its digits cannot run aground, so the search for a
+// what-if leaves them out (the step found is the same, found sooner).
+bool findChainHint(const TBoard& b, THint& hint, const TSolution* known = nullptr);
 
 // What the asker allows. Without options the step stops after the two kinds
 // that place digits (single option, only cell). Without deeper, it stops
@@ -458,6 +460,11 @@ struct THintRequest {
   const TSolution* solution = nullptr;  // the solution of the givens
   std::uint8_t boundSize = boundSubsetHintSize;
   bool whatIf = true;
+  // A unique solution that the board agrees with, for the chain kinds only
+  // (findChainHint's known): the generator's grading knows it without
+  // asking for the solution steps. With solution given, unique and decided,
+  // the chain kinds use that one.
+  const TSolution* known = nullptr;
 };
 
 // The first step of the order on board b, which is only read; hkNone when

@@ -28,6 +28,14 @@ THint solutionAdvice(const TBoard& b, const TSolution& solution) {
   return hint;
 }
 
+// The unique solution that the chain kinds may take as known: once the
+// solution check has found nothing, the board agrees with a unique one.
+const TSolution* knownSolution(const THintRequest& request) {
+  if (request.known != nullptr) return request.known;
+  const TSolution* s = request.solution;
+  return s != nullptr && s->count == 1 && s->decided != 0 ? s : nullptr;
+}
+
 }  // namespace
 
 bool findBasicHint(const TBoard& b, bool options, THint& hint) {
@@ -74,7 +82,7 @@ THint nextHint(const TBoard& b, const THintRequest& request) {
     hint.kind = hkBoundSubset;
     return hint;
   }
-  if (request.whatIf && findChainHint(b, hint)) return hint;
+  if (request.whatIf && findChainHint(b, hint, knownSolution(request))) return hint;
   if (request.solution != nullptr) return solutionAdvice(b, *request.solution);
   return THint{};
 }
