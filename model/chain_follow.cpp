@@ -142,6 +142,7 @@ void await(TFollowing& f, TRule rule) {
   const TStepSet set = premiseSteps(f, rule);
   rule.length = std::uint8_t(chainLength(set, words) + 1);
   if (rule.length > f.limit || f.waitingCount == followWaitingLimit) f.exhausted = false;
+  if (rule.length <= f.limit && f.waitingCount == followWaitingLimit) f.cut = true;
   if (rule.length > f.limit || f.waitingCount == followWaitingLimit || rule.length >= f.end.length) return;
   const std::uint16_t k = ++f.waitingCount;
   rule.next = 0;
@@ -162,7 +163,7 @@ void noteContradiction(TFollowing& f, std::uint16_t code) {
   const int length = chainLength(set, words);
   if (length > f.limit) {
     f.exhausted = false;
-    if (length < f.beyond) f.beyond = std::uint8_t(length);
+    if (length < f.beyond.length) f.beyond = TPar{std::uint8_t(length), f.steps};
   }
   if (length > f.limit || length >= f.end.length) return;
   f.end = TFollowEnd{std::uint8_t(length), f.steps, code, set};
@@ -435,7 +436,8 @@ void startFollowing(TFollowing& f, const TChainTables& tables, std::uint8_t limi
   f.waitingCount = 0;
   f.firstRemoved[0] = 0;
   f.exhausted = true;
-  f.beyond = 255;
+  f.cut = false;
+  f.beyond = noPar;
   f.end = TFollowEnd{};
   f.end.length = std::uint8_t(f.limit + 1);
 }
@@ -455,6 +457,7 @@ bool follow(TFollowing& f, const TChainTables& tables, std::uint8_t c, std::uint
     const bool behindPar = f.waiting[k].length >= par.length && f.steps >= par.steps;
     if (f.steps == followStepLimit || behindPar) {
       f.exhausted = false;
+      f.cut = true;
       break;
     }
     carryOut(f, k);

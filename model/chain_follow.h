@@ -75,6 +75,14 @@ struct TRule {
   std::uint16_t next;    // the next one waiting with the same length
 };
 
+// The contradiction that a following has to beat to matter: the length of
+// its chain and the steps followed until it was found.
+struct TPar {
+  std::uint8_t length;
+  std::uint16_t steps;
+};
+constexpr TPar noPar = {255, 0};
+
 // The end of a following: the first contradiction with the shortest chain.
 struct TFollowEnd {
   std::uint8_t length;  // its chain's steps; above the limit when none was found
@@ -111,18 +119,15 @@ struct TFollowing {
   // reached. A following that is exhausted without a contradiction ends the
   // same with any longer limit.
   bool exhausted;
-  // The shortest chain of a contradiction left out for being longer than
-  // the limit; 255 without one. A longer limit may well find it.
-  std::uint8_t beyond;
+  // Whether the following stopped before it had taken every step within
+  // the limit: at the step limit, out of room for waiting rules, or behind
+  // par.
+  bool cut;
+  // The first of the shortest contradictions left out for being longer than
+  // the limit, and the steps followed until it was found; noPar without
+  // one. A longer limit finds it just so.
+  TPar beyond;
 };
-
-// The contradiction that a following has to beat to matter: the length of
-// its chain and the steps followed until it was found.
-struct TPar {
-  std::uint8_t length;
-  std::uint16_t steps;
-};
-constexpr TPar noPar = {255, 0};
 
 // The most steps that the followings of one search carry out together, so
 // that no click waits long: some 30 ms of work. A search that reaches it

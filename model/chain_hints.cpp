@@ -22,9 +22,13 @@ struct TAssumption {
   std::uint8_t length;  // its contradiction's chain; above limit without one
   std::uint16_t steps;  // the steps carried out until the contradiction
   std::uint16_t code;
-  bool settled;         // followed to its end without a contradiction: no longer limit changes it
-  bool deferred;        // a digit of the known solution, not followed yet in this pass
-  std::uint8_t beyond;  // the following's shortest contradiction beyond its limit
+  bool settled;   // followed to its end without a contradiction: no longer limit changes it
+  bool deferred;  // a digit of the known solution, not followed yet in this pass
+  TPar beyond;    // the following's first shortest contradiction beyond its limit
+  // The limit of its last following when that took every step within it
+  // and found no contradiction (0 otherwise), and the steps it took.
+  std::uint8_t pausedAt;
+  std::uint16_t pausedSteps;
   std::uint32_t firstReached, reachedCount;
 };
 
@@ -70,7 +74,7 @@ bool startSearch(const TBoard& b, TChainSearch& s, const TSolution* known = null
     if (s.tables.digit[a] != 0) continue;
     for (std::uint8_t d = 1; d <= maxGroupSize; ++d)
       if (s.tables.options[a] & digitBit(d))
-        s.assumptions.push_back(TAssumption{a, d, 0, 0, 0, 0, false, false, 255, 0, 0});
+        s.assumptions.push_back(TAssumption{a, d, 0, 0, 0, 0, false, false, noPar, 0, 0, 0, 0});
   }
   s.order.clear();
   for (std::uint8_t options = maxGroupSize; options >= 1; --options)
@@ -115,9 +119,27 @@ bool followOne(TChainSearch& s, TAssumption& a, std::uint8_t limit, bool keep, T
   a.code = s.following.end.code;
   a.settled = s.following.exhausted && !runsAground(a);
   a.beyond = s.following.beyond;
+  const bool paused = !s.following.cut && !runsAground(a);
+  a.pausedAt = paused ? limit : 0;
+  a.pausedSteps = paused ? s.following.steps : 0;
   a.reachedCount = 0;
   if (keep) keepReached(s, a);
   return true;
+}
+
+// Whether assumption a, followed before to its pause, cannot beat the best
+// what-if: followed further it takes the same steps up to the pause and
+// finds the same first shortest contradiction beyond it, and every other
+// one has a longer chain than the pause's limit, after more steps.
+bool cannotBeat(const TAssumption& a, const TAssumption& best) {
+  if (a.pausedAt == 0) return false;
+  TAssumption found = a;
+  found.length = a.beyond.length;
+  found.steps = a.beyond.steps;
+  if (shorterWhatIf(found, best)) return false;
+  found.length = std::uint8_t(a.pausedAt + 1);
+  found.steps = std::uint16_t(a.pausedSteps + 1);
+  return found.length > best.length || (found.length == best.length && found.steps > best.steps);
 }
 
 // How a pass over all assumptions goes on once one runs aground: whether
@@ -142,12 +164,14 @@ int followAll(TChainSearch& s, std::uint8_t limit, TPass pass, bool& complete) {
     TAssumption& a = s.assumptions[i];
     if (a.settled) continue;
     if (s.known != nullptr && s.known->digit[a.cell] == a.digit) {
-      a = TAssumption{a.cell, a.digit, limit, std::uint8_t(limit + 1), 0, 0, false, true, 255, 0, 0};
+      a = TAssumption{a.cell, a.digit, limit, std::uint8_t(limit + 1), 0, 0, false, true, noPar, 0, 0, 0, 0};
       continue;
     }
     TPar par = noPar;
-    if (pass.prune && best >= 0)
+    if (pass.prune && best >= 0) {
+      if (cannotBeat(a, s.assumptions[std::size_t(best)])) continue;
       par = TPar{s.assumptions[std::size_t(best)].length, s.assumptions[std::size_t(best)].steps};
+    }
     complete = followOne(s, a, bound, pass.keepAll || best < 0, par);
     if (complete && runsAground(a) && (best < 0 || shorterWhatIf(a, s.assumptions[std::size_t(best)]))) {
       best = int(i);
@@ -492,7 +516,7 @@ bool findChainHint(const TBoard& b, THint& hint, const TSolution* known) {
       // them is likely the best, and the others are then followed only so
       // far.
       std::stable_sort(s->order.begin(), s->order.end(), [&](std::uint16_t i, std::uint16_t j) {
-        return s->assumptions[i].beyond < s->assumptions[j].beyond;
+        return s->assumptions[i].beyond.length < s->assumptions[j].beyond.length;
       });
     }
     if (tier <= 1) {
