@@ -2,16 +2,17 @@
 // is played from its givens by the whole order with deeper help, the
 // solution given (as the hint button plays it), until it is solved. Counts
 // the puzzles that finish without a solution digit, the chains shown, and
-// the time of each deeper step; checks that every step keeps to the
-// solution. Two sets: the published 15 x 10 puzzles beside the checkout
-// (when they are there), and puzzles of the generator's making with minimal
-// givens, taken as they come, that the four basic kinds do not finish.
+// the time of each deeper step (the process's CPU time, which other work on
+// the machine disturbs least); checks that every step keeps to the solution.
+// Two sets: the published 15 x 10 puzzles beside the checkout (when they are
+// there), and puzzles of the generator's making with minimal givens, taken
+// as they come, that the four basic kinds do not finish.
 // Usage: chain_coverage [MADE [FILE]]   (300 made puzzles and the measuring
 // set by default)
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -68,9 +69,9 @@ TPlayed play(TBoard b, const TSolution& solution, TTally& tally) {
   request.deeper = true;
   request.solution = &solution;
   for (int step = 0; step < 2000 && checkConsistency(b) == 0 && !isSolved(b); ++step) {
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     const THint hint = nextHint(b, request);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
     if (hint.kind > hkSubset) tally.clickMs.push_back(ms);
     if (hint.chain.branches != 0 && !chainFault(b, hint).empty()) {
       std::printf("  chain refused: %s\n", chainFault(b, hint).c_str());
@@ -122,8 +123,8 @@ void report(const char* name, TTally& tally) {
   std::printf("  chains by length:");
   for (int k = 0; k <= maxChainLength; ++k) std::printf(" %d:%d", k, tally.chainsOfLength[k]);
   const double slowest = tally.clickMs.empty() ? 0 : *std::max_element(tally.clickMs.begin(), tally.clickMs.end());
-  std::printf("\n  deeper steps: %zu, median %.2f ms, slowest %.1f ms\n", tally.clickMs.size(), median(tally.clickMs),
-              slowest);
+  std::printf("\n  deeper steps: %zu, median %.2f ms, slowest %.1f ms (CPU time)\n", tally.clickMs.size(),
+              median(tally.clickMs), slowest);
 }
 
 TBoard boardOf(const TPuzzle& puzzle) {
