@@ -130,9 +130,10 @@ struct TFollowing {
 };
 
 // The most steps that the followings of one search carry out together, so
-// that no click waits long: some 30 ms of work. A search that reaches it
-// gives up.
-constexpr std::uint32_t chainWorkLimit = 200000;
+// that no click waits long: four times the most that any search took on
+// the measured puzzles (some 20,000), some 50 ms of work. A search that
+// reaches it gives up.
+constexpr std::uint32_t chainWorkLimit = 80000;
 
 // Places digit d in empty cell c of the tables' board and follows, taking
 // only steps whose chain has at most limit steps (at most maxChainLength),
