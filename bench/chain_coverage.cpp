@@ -7,8 +7,8 @@
 // Two sets: the published 15 x 10 puzzles beside the checkout (when they are
 // there), and puzzles of the generator's making with minimal givens, taken
 // as they come, that the four basic kinds do not finish.
-// Usage: chain_coverage [MADE [FILE]]   (300 made puzzles and the measuring
-// set by default)
+// Usage: chain_coverage [MADE [FILE [WIDTH HEIGHT]]]   (300 made puzzles of
+// 15 x 10 and the measuring set by default; "-" for no file)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -166,11 +166,11 @@ void measureFile(const char* path) {
   report("published", tally);
 }
 
-void measureMade(int count) {
+void measureMade(int count, int width, int height) {
   TTally tally;
-  for (std::uint64_t seed = 1; tally.puzzles < count && seed < std::uint64_t(count) * 20; ++seed) {
+  for (std::uint64_t seed = 1; tally.puzzles < count && seed < std::uint64_t(count) * 50; ++seed) {
     TPuzzle puzzle;
-    if (!makeMinimalPuzzle(15, 10, seed, puzzle)) continue;
+    if (!makeMinimalPuzzle(std::uint8_t(width), std::uint8_t(height), seed, puzzle)) continue;
     const TBoard b = boardOf(puzzle);
     TBoard basic = b;
     if (runHints(basic, THintRequest{})) continue;
@@ -181,14 +181,17 @@ void measureMade(int count) {
       std::printf("  made seed %llu: %d solution digits\n", (unsigned long long)seed, played.solutionDigits);
     add(played, tally);
   }
-  report("made, minimal givens", tally);
+  const std::string name = "made " + std::to_string(width) + "x" + std::to_string(height) + ", minimal givens";
+  report(name.c_str(), tally);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const int made = argc > 1 ? std::atoi(argv[1]) : 300;
-  measureFile(argc > 2 ? argv[2] : measuringPuzzlePath());
-  if (made > 0) measureMade(made);
+  const std::string file = argc > 2 ? argv[2] : measuringPuzzlePath();
+  if (file != "-") measureFile(file.c_str());
+  const int width = argc > 4 ? std::atoi(argv[3]) : 15, height = argc > 4 ? std::atoi(argv[4]) : 10;
+  if (made > 0) measureMade(made, width, height);
   return 0;
 }
