@@ -63,6 +63,8 @@ void play(const TPuzzle& puzzle, const std::string& name, bool compare, TPlayed&
       if (hint.kind != hkWhatIf && findWhatIf(gameBoard, maxChainLength, whatIf)) ++played.forcingBeforeLongerWhatIf;
     }
     if (compare && (isChainKind(hint.kind) || hint.kind == hkSolutionDigit)) {
+      TMarkList list;
+      EXPECT_FALSE(findBoundSubset(gameBoard, list, boundSubsetHintSize)) << where;
       const THint expected = expectedChainStep(gameBoard);
       EXPECT_EQ(expected.kind, hint.kind == hkSolutionDigit ? hkNone : hint.kind) << where;
       EXPECT_EQ(expected.digit.cell, hint.kind == hkSolutionDigit ? 0 : hint.digit.cell) << where;
@@ -83,9 +85,10 @@ TPuzzle minimalPuzzle(int width, int height, std::uint64_t seed) {
 }
 
 // Puzzles of 8 x 8 cells with minimal givens whose play needs forcing
-// steps, and deep ones of 6 x 6: at every chain step the order gives what
-// the finders of each kind give for the limits in turn, and forcing steps
-// come where a what-if would need a longer chain.
+// steps, and deep ones of 6 x 6: at every chain step no bound subset is
+// left, the order gives what the finders of each kind give for the limits
+// in turn, and forcing steps come where a what-if would need a longer
+// chain; a solution digit only where none of them finds anything.
 TEST(ChainOrderTest, WhatIfThenForcingForEachLimit) {
   TPlayed played;
   for (std::uint64_t seed : {201u, 251u})
