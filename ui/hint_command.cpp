@@ -110,6 +110,17 @@ THintMarks firstSixMarks(const TMarkList& list) {
   return marks;
 }
 
+// A forcing step: its message, and the cursor on the cell where it places
+// a digit, or a red frame around the option it takes away.
+void showForcing(const THint& hint) {
+  forcingStep = hint;
+  setMessage(forcingMessage(hint));
+  if (hint.chain.places)
+    moveCursor(hint.digit.cell);
+  else
+    drawOptionMark(hintCanvas(), TOptionMark{hint.digit.cell, 0, digitBit(hint.digit.digit)});
+}
+
 // Shows a step that changes the board and makes it the pending hint, to be
 // carried out by the next click; the record of its kind keeps it.
 void showPendingHint(const THint& hint) {
@@ -153,14 +164,7 @@ void showPendingHint(const THint& hint) {
       moveCursor(solutionDigitHint.cell);
       break;
     case hkCellForcing:
-    case hkGroupForcing:
-      forcingStep = hint;
-      setMessage(forcingMessage(hint));
-      if (hint.chain.places)
-        moveCursor(hint.digit.cell);
-      else
-        drawOptionMark(hintCanvas(), TOptionMark{hint.digit.cell, 0, digitBit(hint.digit.digit)});
-      break;
+    case hkGroupForcing: showForcing(hint); break;
     default: return;
   }
   pendingHint = hint.kind;
