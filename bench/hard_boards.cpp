@@ -117,7 +117,9 @@ TDeeperFind deeperClick(bool carry, const TSolution* known) {
   switch (hint.kind) {
     case hkWrongCells: return dfWrongCells;
     case hkBoundSubset: return dfBoundSubset;
-    case hkWhatIf: return dfWhatIf;
+    case hkWhatIf:
+    case hkCellForcing:
+    case hkGroupForcing: return dfChain;
     case hkSolutionDigit: return dfSolutionDigit;
     default: return dfNone;
   }
@@ -130,7 +132,7 @@ bool toHardestClick(const char* program) {
     if (basicHint()) continue;
     const TKeptBoard before = keep("");
     const TDeeperFind find = deeperClick(true);
-    const int rank = find == dfSolutionDigit ? 3 : find == dfWhatIf ? 2 : find == dfBoundSubset ? 1 : 0;
+    const int rank = find == dfSolutionDigit ? 3 : find == dfChain ? 2 : find == dfBoundSubset ? 1 : 0;
     if (rank == 0) fail(program, "a deeper click found nothing");
     if (rank > chosenRank) {
       chosen = before;

@@ -46,12 +46,12 @@ void restore(const TKeptBoard& board);
 // found.
 bool basicHint();
 
-// What a deeper click finds.
-enum TDeeperFind { dfNone, dfWrongCells, dfBoundSubset, dfWhatIf, dfSolutionDigit };
+// What a deeper click finds; dfChain: a what-if, cell or group forcing.
+enum TDeeperFind { dfNone, dfWrongCells, dfBoundSubset, dfChain, dfSolutionDigit };
 
 // One deeper click after the basic kinds found nothing, as the model's hint
 // order gives it with deeper help on: the solution check, then bound subset,
-// what-if and solution digit, up to the first find, which is carried out
+// the chain kinds and solution digit, up to the first find, which is carried out
 // when carry is set. The solution of the givens is worked out
 // first unless known is given: the window keeps it from the first deeper
 // click of a puzzle on.
@@ -60,7 +60,8 @@ TDeeperFind deeperClick(bool carry, const TSolution* known = nullptr);
 // Runs the hint order from the board's state and leaves the board before
 // the deeper click that searches most: the first that ends with a solution
 // digit (every search runs to its end), else the first that ends with a
-// what-if, else the first deeper click. False when the basic kinds solve it.
+// chain step, else the first deeper click. False when the basic kinds solve
+// it.
 bool toHardestClick(const char* program);
 
 }  // namespace bench

@@ -1,5 +1,5 @@
 // Speed of the solver counting up to two solutions, and of a deeper hint
-// click (solution check, bound subset, what-if and solution digit, as a click
+// click (solution check, bound subset, chain kinds and solution digit, as a click
 // runs them), on the published sample puzzles when they are there and on
 // hard 15 x 10 puzzles made here with few givens.
 #include <benchmark/benchmark.h>
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond);
 
   // Boards without any digit, on which the basic kinds find nothing: many
-  // solutions, and a deeper click whose what-if tries every digit of every
+  // solutions, and a deeper click whose chain search tries every digit of every
   // cell.
   for (const auto& [name, layout] : madeLayouts()) {
     bench::worstCaseBoard(layout, program);

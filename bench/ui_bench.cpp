@@ -164,7 +164,7 @@ std::vector<std::pair<std::string, std::string>> fiveCellLayouts() {
 //   stall (when the sample is beside the checkout);
 // - made: puzzles made here, four seeds on each layout of five-cell groups,
 //   before their hardest deeper click (one that ends with a solution digit);
-// - no givens: those layouts without any digit: the what-if tries every
+// - no givens: those layouts without any digit: the chain search tries every
 //   option of every cell, and the givens have many solutions;
 // - scattered: 3,000 boards of digits scattered at random, and of them
 //   those on which the solver gives up, where the basic kinds stall: the

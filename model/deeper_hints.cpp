@@ -1,6 +1,5 @@
-// The deeper hints that follow the four basic kinds: the bound subset, and
-// the what-if, which tries digits on a copy of the board. Both only read the
-// board they are given.
+// The bound subset, the first of the deeper hints that follow the four
+// basic kinds. It only reads the board it is given.
 #include <cstring>
 
 #include "bound_cells.h"
@@ -121,42 +120,4 @@ bool findBoundSubset(const TBoard& b, TMarkList& marks, std::uint8_t maxSize) {
   TBoundCells bound;
   buildBoundCells(b, bound);
   return boundSubset(b, bound, marks, maxSize);
-}
-
-namespace {
-
-// The step with which the copy of a what-if goes on: the four basic kinds,
-// then a bound subset of two cells.
-bool followingStep(const TBoard& copy, const TBoundCells& bound, THint& step) {
-  if (findBasicHint(copy, true, step)) return true;
-  step.kind = hkBoundSubset;
-  return boundSubset(copy, bound, step.marks, boundSubsetWhatIfSize);
-}
-
-}  // namespace
-
-bool findWhatIf(const TBoard& b, TWhatIfHint& hint) {
-  // The copy changes digits and options only, so the bound cells stay; it
-  // starts again from the board for every try.
-  TBoundCells bound;
-  buildBoundCells(b, bound);
-  TBoard copy;
-  for (std::uint8_t c = 1; c <= bound.n; ++c) {
-    if (b.cells[c].digit != 0) continue;
-    for (std::uint8_t d = 1; d <= maxGroupSize; ++d) {
-      if ((b.cells[c].options & digitBit(d)) == 0) continue;
-      copy = b;
-      if (!placeDigit(copy, c, d, dkPlayed)) continue;
-      for (std::uint8_t steps = 0;; ++steps) {
-        const std::uint16_t code = checkConsistency(copy);
-        if (code != 0) {
-          hint = TWhatIfHint{c, d, steps, code};
-          return true;
-        }
-        THint step;
-        if (steps == whatIfSteps || !followingStep(copy, bound, step) || !carryOutHint(copy, step)) break;
-      }
-    }
-  }
-  return false;
 }

@@ -278,7 +278,7 @@ bool findSolutionDigit(const TBoard& b, const TSolution& solution, TDigitHint& h
 // Deeper hint finders
 
 // The largest cliques that the bound-subset finder tries: for the hint
-// button, and inside the what-if finder.
+// button, and inside the chain kinds' following.
 constexpr std::uint8_t boundSubsetHintSize = 4;
 constexpr std::uint8_t boundSubsetWhatIfSize = 2;
 
@@ -293,24 +293,14 @@ constexpr std::uint8_t boundSubsetWhatIfSize = 2;
 // the board; the list is emptied at the start of every call.
 bool findBoundSubset(const TBoard& b, TMarkList& marks, std::uint8_t maxSize);
 
-// The longest run of hints tried on the copy of a what-if.
-constexpr std::uint8_t whatIfSteps = 6;
-
+// What a what-if step tells in short: the window's message and circles
+// read it.
 struct TWhatIfHint {
   std::uint8_t cell;   // the empty cell
   std::uint8_t digit;  // the option of it that leads to a contradiction
-  std::uint8_t steps;  // hints carried out on the copy before the contradiction
-  std::uint16_t code;  // checkConsistency's code for the copy's contradiction
+  std::uint8_t steps;  // the steps of its chain
+  std::uint16_t code;  // checkConsistency's code for the contradiction at the chain's end
 };
-
-// What if: for each empty cell in increasing number and each of its options
-// in increasing order, the digit is placed on a copy of the board as a played
-// digit; then up to whatIfSteps times, unless the consistency check finds a
-// contradiction, the first of single option, only cell, exclusion, subset and
-// bound subset of two cells is carried out on the copy. The first digit that
-// leads to a contradiction before or after any of those steps is the find.
-// Only reads the board; the hint is untouched without a find.
-bool findWhatIf(const TBoard& b, TWhatIfHint& hint);
 
 // ---------------------------------------------------------------------------
 // The next hint
@@ -398,7 +388,7 @@ struct THint {
   // give them (count 6); hkBoundSubset: the finder's list. Green options are
   // the reason, red ones go when the step is carried out.
   TMarkList marks;
-  // hkWhatIf: the hints carried out on the copy, and the contradiction.
+  // hkWhatIf: the step in short, as chain tells it in full.
   TWhatIfHint whatIf;
   // hkWhatIf, hkCellForcing and hkGroupForcing: how the step follows.
   TChain chain;
@@ -406,18 +396,75 @@ struct THint {
   TCellList wrong;
 };
 
+// The chain kinds: what-if, cell forcing and group forcing. Each follows
+// assumptions: a digit D placed in an empty cell of a copy of the board, and
+// the steps of single option, only cell, exclusion, subset and bound subset
+// of two cells that follow from it, the steps with the shortest chains
+// first. Every option taken away remembers its step, and every step the
+// options whose going it needed; the chain of a contradiction (a cell
+// without options, a group without a place for one of its digits) or of a
+// conclusion is that trace back, each step a true step of its kind on the
+// board after the assumption and the chain's steps before it. No step of a
+// chain longer than the limit is taken.
+
+// The limits that the hint order tries in turn: every chain kind with
+// chains of up to 6 steps before any with up to 8, then 10.
+constexpr std::uint8_t chainTiers[3] = {6, 8, 10};
+
+// What-if: the option D of an empty cell whose contradiction has the
+// shortest chain, of at most maxLength (up to maxChainLength) steps; among
+// equals the one found after the fewest steps followed, then the lowest
+// cell, then the lowest digit. The step strikes D out: hint.digit holds the
+// cell and D, hint.chain its one branch, hint.whatIf the same in short. Only
+// reads the board; the hint is untouched without a find, and on a board
+// whose cells and group tables disagree nothing is found.
+bool findWhatIf(const TBoard& b, std::uint8_t maxLength, THint& hint);
+
+// The what-if of one option d of empty cell c, followed as findWhatIf
+// follows every one: true when it runs aground with a chain of at most
+// maxLength steps, the step then in hint and in followed the steps carried
+// out until the contradiction was found, which findWhatIf compares among
+// chains of the same length.
+bool findWhatIfOf(const TBoard& b, std::uint8_t c, std::uint8_t d, std::uint8_t maxLength, THint& hint,
+                  std::uint16_t& followed);
+
+// Cell forcing (an empty cell with two or three options, each a branch) and
+// group forcing (a digit not yet placed in a group that two or three
+// members have, each place a branch): every branch runs aground or reaches
+// one conclusion in a cell outside the branches' own, a digit placed or an
+// option taken away. The length is the steps of all branches plus one for
+// each branch, at most maxLength; the shortest wins, cell forcing before
+// group forcing, lower cells and groups first, then within one a digit
+// placed before an option taken away, the lower cell, the lower digit.
+// hint.digit holds the conclusion, hint.chain the branches. Only reads the
+// board.
+bool findForcing(const TBoard& b, std::uint8_t maxLength, THint& hint);
+
+// The chain kinds in the hint order: for each limit of chainTiers the
+// what-if, then cell and group forcing. A search that would take too long
+// gives up and finds nothing. known, when given, is a unique solution that
+// the board agrees with: its digits cannot run aground, so the search for a
+// what-if leaves them out (the step found is the same, found sooner).
+bool findChainHint(const TBoard& b, THint& hint, const TSolution* known = nullptr);
+
 // What the asker allows. Without options the step stops after the two kinds
 // that place digits (single option, only cell). Without deeper, it stops
 // after the four basic kinds. With deeper, on a board that is not full: the
 // solution check (when a solution is given), bound subsets of up to
-// boundSize cells (none below 2), with whatIf the what-if, and, when a
-// solution is given, the solution digit or what keeps it back.
+// boundSize cells (none below 2), with whatIf the chain kinds (what-if, cell
+// and group forcing, findChainHint), and, when a solution is given, the
+// solution digit or what keeps it back.
 struct THintRequest {
   bool options = true;
   bool deeper = false;
   const TSolution* solution = nullptr;  // the solution of the givens
   std::uint8_t boundSize = boundSubsetHintSize;
   bool whatIf = true;
+  // A unique solution that the board agrees with, for the chain kinds only
+  // (findChainHint's known): the generator's grading knows it without
+  // asking for the solution steps. With solution given, unique and decided,
+  // the chain kinds use that one.
+  const TSolution* known = nullptr;
 };
 
 // The first step of the order on board b, which is only read; hkNone when
@@ -510,6 +557,12 @@ constexpr int puzzleTryLimit = 200;
 // outside the limits, an unknown level, or when tryLimit tries made none.
 bool makePuzzle(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::uint64_t seed, TPuzzle& puzzle,
                 int tryLimit = puzzleTryLimit);
+
+// The givens of a deep puzzle before it is graded: a puzzle whose givens
+// leave its solution the only one, none of which can go, whichever hints
+// it needs. For measuring the deeper hints on puzzles as they come; level is
+// plDeep, though the puzzle may be basic, or beyond the deeper hints.
+bool makeMinimalPuzzle(std::uint8_t width, std::uint8_t height, std::uint64_t seed, TPuzzle& puzzle);
 
 // The walls of cell a of a puzzle: the border, and every side between cells
 // of different groups.

@@ -67,9 +67,16 @@ TBoard givensBoard(const TBoard& layout, const TPuzzle& puzzle) {
   return b;
 }
 
-// Whether the hints of the request finish the puzzle from its givens.
-bool hintsFinish(const TBoard& layout, const TPuzzle& puzzle, const THintRequest& request) {
+// Whether the hints of the request finish the puzzle from its givens. The
+// chain kinds are told the puzzle's solution, which spares them following
+// its digits; they find the same steps.
+bool hintsFinish(const TBoard& layout, const TPuzzle& puzzle, THintRequest request) {
   TBoard b = givensBoard(layout, puzzle);
+  TSolution known = {};
+  known.count = 1;
+  known.decided = 1;
+  std::memcpy(known.digit, puzzle.solution, sizeof known.digit);
+  request.known = &known;
   return runHints(b, request);
 }
 
@@ -112,13 +119,32 @@ void takeGivensAway(TPuzzle& puzzle, const TBoard& layout, TRandom& random) {
 }
 
 // One try at a puzzle: a layout, its solution and the givens. False when
-// the layout or its solution failed, or a deep puzzle misses its level.
-bool tryPuzzle(TPuzzle& puzzle, TRandom& random) {
+// the layout or its solution failed, or a deep puzzle that is graded misses
+// its level.
+bool tryPuzzle(TPuzzle& puzzle, TRandom& random, bool grade) {
   TBoard layout;
   if (!fillLayout(puzzle, layout, random)) return false;
   takeGivensAway(puzzle, layout, random);
-  if (puzzle.level == plBasic) return true;
+  if (puzzle.level == plBasic || !grade) return true;
   return !hintsFinish(layout, puzzle, basicKinds) && hintsFinish(layout, puzzle, deeperKinds);
+}
+
+bool makeTried(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::uint64_t seed, bool grade,
+               int tryLimit, TPuzzle& puzzle) {
+  if (width < minWidth || width > maxWidth || height < minHeight || height > maxHeight || level > plDeep) return false;
+  TRandom random = seedRandom(seed);
+  for (int tries = 0; tries < tryLimit; ++tries) {
+    TPuzzle made;
+    std::memset(&made, 0, sizeof made);
+    made.width = width;
+    made.height = height;
+    made.level = level;
+    if (tryPuzzle(made, random, grade)) {
+      puzzle = made;
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -154,20 +180,11 @@ std::uint32_t randomBelow(TRandom& random, std::uint32_t n) {
 
 bool makePuzzle(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::uint64_t seed, TPuzzle& puzzle,
                 int tryLimit) {
-  if (width < minWidth || width > maxWidth || height < minHeight || height > maxHeight || level > plDeep) return false;
-  TRandom random = seedRandom(seed);
-  for (int tries = 0; tries < tryLimit; ++tries) {
-    TPuzzle made;
-    std::memset(&made, 0, sizeof made);
-    made.width = width;
-    made.height = height;
-    made.level = level;
-    if (tryPuzzle(made, random)) {
-      puzzle = made;
-      return true;
-    }
-  }
-  return false;
+  return makeTried(width, height, level, seed, true, tryLimit, puzzle);
+}
+
+bool makeMinimalPuzzle(std::uint8_t width, std::uint8_t height, std::uint64_t seed, TPuzzle& puzzle) {
+  return makeTried(width, height, plDeep, seed, false, puzzleTryLimit, puzzle);
 }
 
 std::uint8_t puzzleWalls(const TPuzzle& puzzle, std::uint8_t a) {

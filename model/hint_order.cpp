@@ -1,6 +1,7 @@
 // The order of the hints, in one place: the four basic kinds, then, with
-// deeper help, the solution check, bound subsets, what-ifs and the solution
-// digit; and the carrying out of a step found.
+// deeper help, the solution check, bound subsets, the chain kinds (what-if,
+// cell and group forcing) and the solution digit; and the carrying out of a
+// step found.
 #include "game_unit.h"
 #include "hint_steps.h"
 
@@ -25,6 +26,14 @@ THint solutionAdvice(const TBoard& b, const TSolution& solution) {
     hint.kind = hkSolutionDigit;
   }
   return hint;
+}
+
+// The unique solution that the chain kinds may take as known: once the
+// solution check has found nothing, the board agrees with a unique one.
+const TSolution* knownSolution(const THintRequest& request) {
+  if (request.known != nullptr) return request.known;
+  const TSolution* s = request.solution;
+  return s != nullptr && s->count == 1 && s->decided != 0 ? s : nullptr;
 }
 
 }  // namespace
@@ -73,17 +82,7 @@ THint nextHint(const TBoard& b, const THintRequest& request) {
     hint.kind = hkBoundSubset;
     return hint;
   }
-  if (request.whatIf && findWhatIf(b, hint.whatIf)) {
-    hint.kind = hkWhatIf;
-    hint.digit = TDigitHint{hint.whatIf.cell, hint.whatIf.digit};
-    // The chain as far as this what-if tells it: the assumption and where
-    // it runs aground.
-    hint.chain.length = hint.whatIf.steps;
-    hint.chain.branches = 1;
-    hint.chain.branch[0].assumed = hint.digit;
-    hint.chain.branch[0].contradiction = hint.whatIf.code;
-    return hint;
-  }
+  if (request.whatIf && findChainHint(b, hint, knownSolution(request))) return hint;
   if (request.solution != nullptr) return solutionAdvice(b, *request.solution);
   return THint{};
 }

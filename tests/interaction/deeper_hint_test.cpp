@@ -136,25 +136,27 @@ TEST_F(DeeperHintTest, SecondClickAfterNoHintsGoesDeeper) {
   EXPECT_EQ(hintCount, count + 1);
   EXPECT_EQ(cursorCell, cursor);
 
-  // Carried out: 10 loses 5 and the frames go. Then 4 in cell 7 leaves cell
-  // 14 without options after six hints on a copy of the board.
+  // Carried out: 10 loses 5 and the frames go. Then 4 in cell 14 leaves
+  // cell 23 the only place of 4 in its group, and 4 there takes the last
+  // place of 4 from the group of cells 19, 20, 24 and 25: one step.
   const std::uint8_t options10 = cells[10].options;
   hint();
   EXPECT_EQ(cells[10].options, options10 & ~digits("5"));
   ASSERT_EQ(pendingHint, hkWhatIf);
-  EXPECT_EQ(message(), "met 4 hier loopt het vast na 6 stap(pen)");
-  // The chain is a picture only: the contradiction's circle is no mark of a
-  // cell.
+  EXPECT_EQ(message(), "met 4 hier loopt het vast na 1 stap(pen)");
+  // The chain is a picture only: the contradiction's circles are no marks of
+  // cells.
+  EXPECT_EQ(whatIfHint.cell, 14);
   EXPECT_EQ(circled(), std::vector<int>{});
   EXPECT_EQ(chainPictureFault(chainHint.chain), "");
   EXPECT_EQ(hintCount, count + 2);
   EXPECT_EQ(cursorCell, cursor);
 
-  // Carried out: 7 loses 4, and the chain's picture goes with it.
-  const std::uint8_t options7 = cells[7].options;
+  // Carried out: 14 loses 4, and the chain's picture goes with it.
+  const std::uint8_t options14 = cells[14].options;
   hint();
-  EXPECT_EQ(cells[7].options, options7 & ~digits("4"));
-  EXPECT_EQ(cells[14].mark, 0);
+  EXPECT_EQ(cells[14].options, options14 & ~digits("4"));
+  EXPECT_EQ(circled(), std::vector<int>{});
   EXPECT_TRUE(deeperHelp);
   ASSERT_EQ(pendingHint, hkBoundSubset);
   EXPECT_EQ(boardPictureFault(entries(boundSubsetHint)), "");
@@ -439,22 +441,22 @@ TEST_F(DeeperHintTest, ContradictionWithoutAUniqueSolution) {
 TEST_F(DeeperHintTest, WhatIfCirclesTheGroupThatRunsOutOfADigit) {
   ASSERT_NO_FATAL_FAILURE(startPlay(fiveByFivePuzzle));
   ASSERT_TRUE(hintUntilStalled());
-  // Cell 8 never holds 5; striking it gives a board on which 5 in cell 6
-  // leaves the group of cells 1, 6, 11, 16 and 21 without a place for 2.
+  // Cell 8 never holds 5; after it is struck, the deeper steps come to a
+  // board on which 4 in cell 14 leaves the group of cells 19, 20, 24 and 25
+  // without a place for 4.
   ASSERT_NO_FATAL_FAILURE(clickOption(8, 5, Qt::RightButton));
   ASSERT_TRUE(hintUntilStalled());
   ASSERT_EQ(message(), noHints);
   ASSERT_TRUE(hintUntilPending(hkWhatIf));
-  EXPECT_EQ(whatIfHint.cell, 6);
-  EXPECT_EQ(whatIfHint.digit, 5);
-  EXPECT_EQ(message(), "met 5 hier loopt het vast na 4 stap(pen)");
-  EXPECT_EQ(chainHint.chain.branch[0].contradiction & 0xFF, cells[1].group);
+  EXPECT_EQ(whatIfHint.cell, 14);
+  EXPECT_EQ(whatIfHint.digit, 4);
+  EXPECT_EQ(message(), "met 4 hier loopt het vast na 1 stap(pen)");
+  EXPECT_EQ(chainHint.chain.branch[0].contradiction & 0xFF, cells[19].group);
   EXPECT_EQ(chainPictureFault(chainHint.chain), "");
   EXPECT_EQ(circled(), std::vector<int>{});
-  const std::uint8_t options6 = cells[6].options;
+  const std::uint8_t options14 = cells[14].options;
   hint();
-  EXPECT_EQ(cells[6].options, options6 & ~digits("5"));
-  EXPECT_EQ(boardPictureFault(), "");
+  EXPECT_EQ(cells[14].options, options14 & ~digits("4"));
 }
 
 // A chain's picture lives only as long as its step: a key, or a click on the
@@ -596,7 +598,8 @@ TEST_F(DeeperHintTest, MadePuzzleFinishedByHintClicksAlone) {
   EXPECT_GT(report.stalls, 0);
   EXPECT_TRUE(report.kinds.count(hkBoundSubset));
   EXPECT_TRUE(report.kinds.count(hkWhatIf));
-  EXPECT_TRUE(report.kinds.count(hkSolutionDigit));
+  // The chains reach every step of it: no digit of the solution is given.
+  EXPECT_FALSE(report.kinds.count(hkSolutionDigit));
   EXPECT_TRUE(report.longListSeen);
 }
 

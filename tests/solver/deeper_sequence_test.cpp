@@ -5,6 +5,7 @@
 
 #include <iostream>
 
+#include "chain_check.h"
 #include "game_unit.h"
 #include "made_puzzles.h"
 #include "next_step.h"
@@ -25,37 +26,30 @@ namespace {
 }
 
 struct TDeeperRun {
-  int basic = 0, boundSubsets = 0, whatIfs = 0, solutionDigits = 0;
+  int basic = 0, boundSubsets = 0, chains = 0, solutionDigits = 0;
 };
 
-// One deeper round as a click runs it after the basic kinds found nothing:
-// the solution check, then bound subset, what-if and solution digit; the
-// first that applies is carried out. False when none does.
+// One deeper round as a click runs it after the basic kinds found nothing,
+// the model's order with the solution given: the solution check, then bound
+// subset, the chain kinds and the solution digit; the step found is carried
+// out. False when none is found.
 bool deeperStep(const TSolution& solution, TDeeperRun& run, const std::string& id) {
-  TCellList wrong;
-  EXPECT_EQ(checkSolution(gameBoard, solution, wrong), 0) << id;
-  TMarkList list;
-  if (findBoundSubset(gameBoard, list, boundSubsetHintSize)) {
-    EXPECT_GT(removeHintOptions(list), 0) << id;
-    ++run.boundSubsets;
-    return true;
+  THintRequest request;
+  request.deeper = true;
+  request.solution = &solution;
+  const THint hint = nextHint(gameBoard, request);
+  switch (hint.kind) {
+    case hkBoundSubset: ++run.boundSubsets; break;
+    case hkWhatIf:
+    case hkCellForcing:
+    case hkGroupForcing:
+      EXPECT_EQ(chainFault(gameBoard, hint), "") << id;
+      ++run.chains;
+      break;
+    case hkSolutionDigit: ++run.solutionDigits; break;
+    default: ADD_FAILURE() << id << ": deeper help finds " << int(hint.kind); return false;
   }
-  TWhatIfHint whatIf = {};
-  if (findWhatIf(gameBoard, whatIf)) {
-    EXPECT_NE(cells[whatIf.cell].options & (1u << whatIf.digit), 0u) << id;
-    EXPECT_NE(whatIf.code, 0) << id;
-    EXPECT_LE(whatIf.steps, whatIfSteps) << id;
-    strikeOption(whatIf.cell, whatIf.digit);
-    ++run.whatIfs;
-    return true;
-  }
-  TDigitHint hint = {};
-  if (findSolutionDigit(gameBoard, solution, hint)) {
-    EXPECT_TRUE(placeDigit(hint.cell, hint.digit, dkPlayed)) << id;
-    ++run.solutionDigits;
-    return true;
-  }
-  return false;
+  return carryOutHint(gameBoard, hint);
 }
 
 // Runs the hint order from the givens to the end; false when it stops short.
@@ -78,7 +72,8 @@ TEST(DeeperSequenceTest, MadePuzzlesReachTheirSolution) {
   loadMade(fiveByFive);
   TDeeperRun run;
   EXPECT_TRUE(solvesByHints("five by five", run));
-  EXPECT_GT(run.whatIfs, 0);
+  EXPECT_GT(run.chains, 0);
+  EXPECT_EQ(run.solutionDigits, 0);
 }
 
 TEST(DeeperSequenceTest, SamplePuzzlesReachTheirSolution) {
@@ -91,8 +86,8 @@ TEST(DeeperSequenceTest, SamplePuzzlesReachTheirSolution) {
     EXPECT_TRUE(solvesByHints(p.id, run));
     for (int i = 1; i <= boardCells(); ++i) EXPECT_EQ(cells[i].digit, p.solution[i - 1]) << p.id << " cell " << i;
     withoutSolutionDigit += run.solutionDigits == 0;
-    std::cout << p.id << ": " << run.basic << " basic hints, " << run.boundSubsets << " bound subsets, " << run.whatIfs
-              << " what-ifs, " << run.solutionDigits << " solution digits\n";
+    std::cout << p.id << ": " << run.basic << " basic hints, " << run.boundSubsets << " bound subsets, " << run.chains
+              << " chain steps, " << run.solutionDigits << " solution digits\n";
   }
   std::cout << "finished without a solution digit: " << withoutSolutionDigit << " of " << samplePuzzles().size()
             << "\n";

@@ -18,13 +18,14 @@ TEST(HintRunTest, TellsWhatItCarriedOut) {
   EXPECT_EQ(carryOutNextHint(0), hkNone);
   EXPECT_TRUE(takeSnapshot() == stalled);
 
-  // Without bound subsets the what-if comes next; its digit leaves its cell
-  // and nothing else changes.
-  TWhatIfHint whatIf = {};
-  ASSERT_TRUE(findWhatIf(gameBoard, whatIf));
+  // Without bound subsets the chain kinds come next, here a what-if; its
+  // digit leaves its cell and nothing else changes.
+  THint whatIf = {};
+  ASSERT_TRUE(findChainHint(gameBoard, whatIf));
+  ASSERT_EQ(whatIf.kind, hkWhatIf);
   EXPECT_EQ(carryOutNextHint(0, true), hkWhatIf);
   ModelSnapshot expected = stalled;
-  expected.board.cells[whatIf.cell].options &= std::uint8_t(~digitBit(whatIf.digit));
+  expected.board.cells[whatIf.digit.cell].options &= std::uint8_t(~digitBit(whatIf.digit.digit));
   EXPECT_TRUE(takeSnapshot() == expected);
 }
 

@@ -154,9 +154,9 @@ TEST(SolverTest, RandomBytesEverywhere) {
       ASSERT_LE(list.count, boardCells());
       for (int k = 1; k <= list.count; ++k) ASSERT_LE(list.entry[k].cell, boardCells());
     }
-    TWhatIfHint hint = {};
-    if (findWhatIf(gameBoard, hint)) {
-      ASSERT_LE(hint.cell, boardCells());
+    THint hint = {};
+    if (findChainHint(gameBoard, hint)) {
+      ASSERT_LE(hint.digit.cell, boardCells());
     }
     ASSERT_TRUE(takeSnapshot() == before) << "round " << round;
   }

@@ -1,117 +1,154 @@
-// Deeper step 3, the what-if: a digit that, placed on a copy of the board,
-// leads to a contradiction within six hints.
+// The what-if: a digit that, placed on a copy of the board, runs into a
+// contradiction; its chain is only what the contradiction needs, the
+// shortest of all digits wins, and ties go to the fewest steps followed,
+// then the lower cell, then the lower digit.
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <tuple>
 
+#include "chain_check.h"
+#include "chain_steps.h"
 #include "game_unit.h"
 #include "hint_board.h"
 #include "made_puzzles.h"
 #include "model_snapshot.h"
 #include "next_step.h"
 
-bool operator==(const TWhatIfHint& a, const TWhatIfHint& b) {
-  return a.cell == b.cell && a.digit == b.digit && a.steps == b.steps && a.code == b.code;
-}
-
-void PrintTo(const TWhatIfHint& h, std::ostream* os) {
-  *os << "cell " << int(h.cell) << " digit " << int(h.digit) << " steps " << int(h.steps) << " code 0x" << std::hex
-      << h.code << std::dec;
-}
-
 namespace {
 
-// Places d in cell c and carries out hints, as the what-if does on its copy,
-// until a contradiction or until nothing is found or limit hints have been
-// carried out. Returns the hints before the contradiction, or -1 without
-// one. The board is put back afterwards.
-int hintsToContradiction(std::uint8_t c, std::uint8_t d, int limit) {
-  const ModelSnapshot before = takeSnapshot();
-  int result = -1;
-  placeDigit(c, d, dkPlayed);
-  for (int steps = 0;; ++steps) {
-    if (checkConsistency() != 0) {
-      result = steps;
-      break;
-    }
-    if (steps == limit || carryOutNextHint(boundSubsetWhatIfSize) == hkNone) break;
-  }
-  std::memcpy(cells, before.board.cells, sizeof cells);
-  return result;
-}
+// The five by five layout with ten givens; after the basic kinds:
+//   [1]  [3]  [1]  45   1245
+//   [2]  45   [2]  [3]  1245
+//   345  [1]  45   45   245
+//   345  [2]  [3]  [1]  234
+//   345  [1]  45   24   234
+// and no bound subset.
+constexpr TMadePuzzle stalledFive = {5, 5, fiveByFive.layout,
+                                     "03000"
+                                     "20230"
+                                     "01000"
+                                     "00310"
+                                     "00000",
+                                     "13141"
+                                     "25232"
+                                     "31454"
+                                     "42312"
+                                     "51543"};
 
-// The puzzle stalls after five basic hints. Placing 4 in cell 7 then leads,
-// through an exclusion, two single options, an only cell, a subset and a
-// bound subset, to cell 14 without options; every option of cells 4 and 6,
-// and 2 of cell 7, needs more hints or none.
-TEST(WhatIfTest, FirstDigitThatRunsAground) {
-  struct Case {
-    const char* name;
-    TOptionList struck;  // options struck after the basic hints
-    TWhatIfHint expected;
-  };
-  const Case cases[] = {
-      {"six hints on the copy", {}, {7, 4, 6, ccNoOptions + 14}},
-      // Group 1 (cells 1, 6, 11, 16, 21) keeps 2 only in cells 6 and 11,
-      // which both touch cell 7.
-      {"no hints: the lower digit of the same cell", {{21, "2"}}, {7, 2, 0, ccMissingDigit | 0x400 | 1}},
-      {"a lower cell", {{8, "5"}}, {6, 5, 4, ccMissingDigit | 0x400 | 1}},
-      {"the lowest cell", {{20, "4"}}, {4, 2, 1, ccMissingDigit | 0x400 | 3}},
-  };
-  for (const Case& c : cases) {
-    loadMade(fiveByFive);
-    carryOutBasicHints();
-    for (const auto& [cell, list] : c.struck) cells[cell].options &= ~digits(list);
-    const ModelSnapshot before = takeSnapshot();
-    TWhatIfHint hint = {};
-    EXPECT_TRUE(findWhatIf(gameBoard, hint)) << c.name;
-    EXPECT_EQ(hint, c.expected) << c.name;
-    EXPECT_TRUE(takeSnapshot() == before) << c.name << ": the board changed";
-  }
-}
-
-TEST(WhatIfTest, SixHintsAtMost) {
-  // Groups: G = 1 alone; F = 2, 3, 6, 7, 8; C = 4, 9, 13, 14; E = 5, 10,
-  // 15, 20; A = 11, 12, 16, 17; B = 18, 19, 23, 24, 25; D = 21, 22.
-  const TMadePuzzle sevenSteps = {5, 5,
-                                  "GFFCE"
-                                  "FFFCE"
-                                  "AACCE"
-                                  "AABBE"
-                                  "DDBBB",
-                                  "00000"
-                                  "00000"
-                                  "00000"
-                                  "00200"
-                                  "00003",
-                                  ""};
-  loadMade(sevenSteps);
+void loadStalledFive() {
+  loadMade(stalledFive);
   carryOutBasicHints();
-  ASSERT_FALSE(isSolved());
-  // 4 in cell 4 runs aground after seven single options.
-  EXPECT_EQ(hintsToContradiction(4, 4, 7), 7);
-  EXPECT_EQ(hintsToContradiction(4, 4, 6), -1);
+  TMarkList list;
+  ASSERT_FALSE(findBoundSubset(gameBoard, list, boundSubsetHintSize));
+}
 
+// 4 in cell 5 takes 4 from cells 4, 10, 14 and 15. Then 5 is all that cells
+// 4 and 14 have left, and 7 is the only place for 4 in its group: 5 in cell
+// 14 and 4 in cell 7 leave cell 13 without options. The hint button's order
+// would place 5 in cell 4 first; the contradiction does not need it.
+TEST(WhatIfTest, ChainLeavesOutWhatTheContradictionDoesNotNeed) {
+  ASSERT_NO_FATAL_FAILURE(loadStalledFive());
   const ModelSnapshot before = takeSnapshot();
-  TWhatIfHint hint = {9, 9, 9, 9};
-  EXPECT_FALSE(findWhatIf(gameBoard, hint));
-  EXPECT_EQ(hint, (TWhatIfHint{9, 9, 9, 9}));
+  THint hint = {};
+  ASSERT_TRUE(findWhatIf(gameBoard, maxChainLength, hint));
   EXPECT_TRUE(takeSnapshot() == before);
+  EXPECT_EQ(hint.kind, hkWhatIf);
+  EXPECT_EQ(hint.digit.cell, 5);
+  EXPECT_EQ(hint.digit.digit, 4);
+  const TChain& chain = hint.chain;
+  ASSERT_EQ(chain.branches, 1);
+  EXPECT_EQ(assumedText(chain.branch[0]), "5=4");
+  EXPECT_EQ(stepTexts(chain.branch[0]),
+            (std::vector<std::string>{"single option 14=5 takes 13:5", "only cell 7=4 takes 13:4"}));
+  EXPECT_EQ(chain.branch[0].contradiction, ccNoOptions + 13);
+  EXPECT_EQ(chain.length, 2);
+  EXPECT_EQ(hint.whatIf.cell, 5);
+  EXPECT_EQ(hint.whatIf.digit, 4);
+  EXPECT_EQ(hint.whatIf.steps, 2);
+  EXPECT_EQ(hint.whatIf.code, ccNoOptions + 13);
+  EXPECT_EQ(chainFault(gameBoard, hint), "");
+
+  ASSERT_TRUE(placeDigit(5, 4, dkPlayed));
+  const THint first = nextHint(gameBoard, orderUpTo(boundSubsetWhatIfSize));
+  EXPECT_EQ(first.kind, hkSingleOption);
+  EXPECT_EQ(first.digit.cell, 4);
+  EXPECT_EQ(first.digit.digit, 5);
 }
 
-// The six hints of the first case, one kind each time but single option.
-TEST(WhatIfTest, EveryKindServesOnTheCopy) {
-  loadMade(fiveByFive);
-  carryOutBasicHints();
-  const ModelSnapshot before = takeSnapshot();
-  ASSERT_TRUE(placeDigit(7, 4, dkPlayed));
-  const THintKind expected[] = {hkExclusion, hkSingleOption, hkSingleOption, hkOnlyCell, hkSubset, hkBoundSubset};
-  for (THintKind kind : expected) {
-    ASSERT_EQ(checkConsistency(), 0);
-    EXPECT_EQ(carryOutNextHint(boundSubsetWhatIfSize), kind);
+// No digit of that board runs aground in fewer than two steps.
+TEST(WhatIfTest, NothingBeyondTheLimit) {
+  ASSERT_NO_FATAL_FAILURE(loadStalledFive());
+  THint hint = {};
+  hint.kind = hkSolutionDigit;
+  EXPECT_FALSE(findWhatIf(gameBoard, 1, hint));
+  EXPECT_EQ(hint.kind, hkSolutionDigit);
+  EXPECT_TRUE(findWhatIf(gameBoard, 2, hint));
+  EXPECT_EQ(hint.chain.length, 2);
+}
+
+// Carried out, the what-if strikes its digit out and changes nothing else.
+TEST(WhatIfTest, CarriedOutStrikesTheDigit) {
+  ASSERT_NO_FATAL_FAILURE(loadStalledFive());
+  ModelSnapshot expected = takeSnapshot();
+  expected.board.cells[5].options &= std::uint8_t(~digitBit(4));
+  EXPECT_EQ(carryOutNextHint(0, true), hkWhatIf);
+  EXPECT_TRUE(takeSnapshot() == expected);
+}
+
+// The order of what-ifs: (length, steps followed, cell, digit).
+using TRank = std::tuple<int, int, int, int>;
+
+struct TTies {
+  int byFollowed = 0, byCell = 0, byDigit = 0;
+};
+
+// Every digit of every empty cell tried alone: none ranks before the find.
+// Counts the finds that a tie decided, by what decided it.
+void checkBest(const THint& found, TTies& ties, const std::string& where) {
+  const int length = found.chain.length;
+  std::uint16_t followed = 0;
+  THint again;
+  ASSERT_TRUE(findWhatIfOf(gameBoard, found.digit.cell, found.digit.digit, std::uint8_t(length), again, followed));
+  ASSERT_EQ(again.chain.length, length) << where;
+  const TRank best = {length, followed, found.digit.cell, found.digit.digit};
+  TRank runnerUp = {99, 0, 0, 0};
+  for (int c = 1; c <= boardCells(); ++c)
+    for (int d = 1; d <= 5; ++d) {
+      if (cells[c].digit != 0 || (cells[c].options & digitBit(std::uint8_t(d))) == 0) continue;
+      if (c == found.digit.cell && d == found.digit.digit) continue;
+      std::uint16_t steps = 0;
+      if (!findWhatIfOf(gameBoard, std::uint8_t(c), std::uint8_t(d), std::uint8_t(length), again, steps)) continue;
+      const TRank rank = {again.chain.length, steps, c, d};
+      ASSERT_LT(best, rank) << where << ": " << c << "=" << d << " ranks first";
+      runnerUp = std::min(runnerUp, rank);
+    }
+  if (std::get<0>(runnerUp) != length) return;
+  if (std::get<1>(runnerUp) != followed)
+    ++ties.byFollowed;
+  else if (std::get<2>(runnerUp) != found.digit.cell)
+    ++ties.byCell;
+  else
+    ++ties.byDigit;
+}
+
+// On the boards where deeper help goes on in made puzzles, the what-if
+// found is the best of all digits tried one by one; ties of every kind
+// occur among them.
+TEST(WhatIfTest, ShortestChainWinsThenFewestStepsThenLowestCellAndDigit) {
+  TTies ties;
+  for (const char* id : {"deep-6x6-1", "deep-6x6-2", "deep-8x8-1", "deep-8x8-2", "deep-8x8-3", "deep-6x6-4"}) {
+    loadGivens(madePuzzle(id));
+    for (int step = 0; step < 200 && !isSolved() && checkConsistency() == 0; ++step) {
+      if (carryOutNextHint(boundSubsetHintSize) != hkNone) continue;
+      THint found;
+      if (!findWhatIf(gameBoard, maxChainLength, found)) break;
+      ASSERT_NO_FATAL_FAILURE(checkBest(found, ties, std::string(id) + " step " + std::to_string(step)));
+      ASSERT_TRUE(carryOutHint(gameBoard, found));
+    }
   }
-  EXPECT_EQ(checkConsistency(), ccNoOptions + 14);
-  std::memcpy(cells, before.board.cells, sizeof cells);
+  EXPECT_GT(ties.byFollowed, 0);
+  EXPECT_GT(ties.byCell, 0);
+  EXPECT_GT(ties.byDigit, 0);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ constexpr TMadePuzzle noSolution = {5, 5, fiveByFive.layout,
 // Thirty vertical strips of five cells (the layout of stripLayout) with 19
 // givens and a unique solution, made by the benchmarks' puzzle maker (seed
 // 4). The basic kinds stall on it many times; the deeper steps finish it
-// with bound subsets of three to seven cells, what-ifs and solution digits.
+// with bound subsets of three to seven cells and what-ifs.
 constexpr TMadePuzzle stripPuzzle = {15, 10,
                                      "ABCDEFGHIJKLMNO"
                                      "ABCDEFGHIJKLMNO"

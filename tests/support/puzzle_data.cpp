@@ -105,11 +105,15 @@ const std::vector<TestPuzzle>& testPuzzles() {
 const char* samplePuzzlePath() { return QUOR_SAMPLE_PUZZLES; }
 
 const std::vector<TestPuzzle>& samplePuzzles() {
-  static const std::vector<TestPuzzle> puzzles = [] {
-    std::ifstream in(QUOR_SAMPLE_PUZZLES);
-    return in ? readPuzzles(in) : std::vector<TestPuzzle>();
-  }();
+  static const std::vector<TestPuzzle> puzzles = readPuzzleFile(QUOR_SAMPLE_PUZZLES);
   return puzzles;
+}
+
+const char* measuringPuzzlePath() { return QUOR_MEASURING_PUZZLES; }
+
+std::vector<TestPuzzle> readPuzzleFile(const std::string& path) {
+  std::ifstream in(path);
+  return in ? readPuzzles(in) : std::vector<TestPuzzle>();
 }
 
 const TestPuzzle& testPuzzle(const std::string& id) {

@@ -25,6 +25,13 @@ const TestPuzzle& testPuzzle(const std::string& id);
 const std::vector<TestPuzzle>& samplePuzzles();
 const char* samplePuzzlePath();
 
+// The published 15 x 10 puzzles beside the checkout on which the deeper
+// hints are measured (../shared/puzzles/dev-15x10.tsv, same format).
+const char* measuringPuzzlePath();
+
+// The puzzles of a file of that format; empty when it cannot be read.
+std::vector<TestPuzzle> readPuzzleFile(const std::string& path);
+
 // The puzzle that the program's generator makes for an id of the form
 // level-WIDTHxHEIGHT-seed: "basic-6x6-3" is the basic puzzle of 6 x 6 cells
 // from seed 3, "deep-15x10-1" a deep one. Throws for an id of another form.

@@ -1,0 +1,131 @@
+// Cell forcing and group forcing: every option of a cell, or every place of
+// a digit in a group, followed as a what-if, reaches one conclusion, which
+// is then the step; its length counts the steps of every branch and one for
+// each branch.
+#include <gtest/gtest.h>
+
+#include "chain_check.h"
+#include "chain_steps.h"
+#include "game_unit.h"
+#include "made_puzzles.h"
+#include "model_snapshot.h"
+#include "next_step.h"
+
+namespace {
+
+// After the basic kinds:
+//   [1]  23   [1]  [4]  135
+//   24   [5]  23   35   [2]
+//   [3]  [1]  24   145  1345
+//   245  24   [3]  12   123
+//   245  [1]  [5]  [4]  123
+constexpr TMadePuzzle cellForcingFive = {5, 5, fiveByFive.layout,
+                                         "00040"
+                                         "05002"
+                                         "30000"
+                                         "00300"
+                                         "00040",
+                                         fiveByFive.solution};
+
+// After the basic kinds:
+//   [1]  234  1234 134  1345
+//   24   [5]  234  345  [2]
+//   [3]  [1]  24   145  1345
+//   24   24   [3]  124  1234
+//   [5]  [1]  [5]  124  1234
+constexpr TMadePuzzle groupForcingFive = {5, 5, fiveByFive.layout,
+                                          "10000"
+                                          "05002"
+                                          "31000"
+                                          "00300"
+                                          "51000",
+                                          fiveByFive.solution};
+
+void loadStalled(const TMadePuzzle& p) {
+  loadMade(p);
+  carryOutBasicHints();
+  TMarkList list;
+  ASSERT_FALSE(findBoundSubset(gameBoard, list, boundSubsetHintSize));
+}
+
+// Cell 13 holds 2 or 4. With 2, cell 19 keeps only 1, which it takes from
+// cell 15. With 4, cell 14 loses 4, and cells 5, 9 and 14 of their group
+// hold 1, 3 and 5 together, which they take from cell 15. Either way cell 15
+// loses 1.
+TEST(ForcingTest, BothOptionsOfACellReachOneConclusion) {
+  ASSERT_NO_FATAL_FAILURE(loadStalled(cellForcingFive));
+  const ModelSnapshot before = takeSnapshot();
+  THint hint = {};
+  ASSERT_TRUE(findForcing(gameBoard, maxChainLength, hint));
+  EXPECT_TRUE(takeSnapshot() == before);
+  EXPECT_EQ(hint.kind, hkCellForcing);
+  EXPECT_EQ(hint.digit.cell, 15);
+  EXPECT_EQ(hint.digit.digit, 1);
+  const TChain& chain = hint.chain;
+  EXPECT_FALSE(chain.places);
+  EXPECT_EQ(chain.conclusion.cell, 15);
+  EXPECT_EQ(chain.conclusion.digit, 1);
+  ASSERT_EQ(chain.branches, 2);
+  EXPECT_EQ(assumedText(chain.branch[0]), "13=2");
+  EXPECT_EQ(stepTexts(chain.branch[0]), std::vector<std::string>{"single option 19=1 takes 15:1"});
+  EXPECT_EQ(assumedText(chain.branch[1]), "13=4");
+  EXPECT_EQ(stepTexts(chain.branch[1]), std::vector<std::string>{"subset takes 15:1"});
+  EXPECT_EQ(chain.branch[0].contradiction, 0);
+  EXPECT_EQ(chain.branch[1].contradiction, 0);
+  EXPECT_EQ(chain.length, 4);
+  EXPECT_EQ(chainFault(gameBoard, hint), "");
+
+  EXPECT_FALSE(findForcing(gameBoard, 3, hint));
+  ASSERT_TRUE(carryOutHint(gameBoard, hint));
+  ModelSnapshot expected = before;
+  expected.board.cells[15].options &= std::uint8_t(~digitBit(1));
+  EXPECT_TRUE(takeSnapshot() == expected);
+}
+
+// 4 goes in cell 6 or cell 16 of the first column. In 6 it takes 4 from
+// cell 2, and the group of cells 2, 3, 4, 7 and 8 keeps 4 only in cells
+// that touch cell 9. In 16 it takes 4 from cell 17, and cell 13 is the only
+// place of 4 in its group, which touches cell 9. Either way cell 9 loses 4.
+TEST(ForcingTest, BothPlacesOfADigitInAGroupReachOneConclusion) {
+  ASSERT_NO_FATAL_FAILURE(loadStalled(groupForcingFive));
+  THint hint = {};
+  ASSERT_TRUE(findForcing(gameBoard, maxChainLength, hint));
+  EXPECT_EQ(hint.kind, hkGroupForcing);
+  EXPECT_EQ(hint.digit.cell, 9);
+  EXPECT_EQ(hint.digit.digit, 4);
+  const TChain& chain = hint.chain;
+  ASSERT_EQ(chain.branches, 2);
+  EXPECT_EQ(assumedText(chain.branch[0]), "6=4");
+  EXPECT_EQ(stepTexts(chain.branch[0]), std::vector<std::string>{"exclusion takes 9:4"});
+  EXPECT_EQ(assumedText(chain.branch[1]), "16=4");
+  EXPECT_EQ(stepTexts(chain.branch[1]), std::vector<std::string>{"only cell 13=4 takes 9:4"});
+  EXPECT_EQ(chain.length, 4);
+  EXPECT_EQ(chainFault(gameBoard, hint), "");
+}
+
+// Boards whose cells and group tables do not agree give no chain step.
+TEST(ForcingTest, NothingOnABoardWhoseGroupsDisagree) {
+  ASSERT_NO_FATAL_FAILURE(loadStalled(cellForcingFive));
+  struct Case {
+    const char* name;
+    void (*damage)();
+  };
+  const Case cases[] = {
+      {"a cell outside every group", [] { cells[7].group = 0; }},
+      {"a group that lists a cell twice", [] { groupMembers[2][1] = groupMembers[1][1]; }},
+      {"an option beyond its group's digits", [] { cells[19].options |= digitBit(5); }},
+      {"a placed digit with other options", [] { cells[1].options |= digitBit(2); }},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(loadStalled(cellForcingFive));
+    c.damage();
+    const ModelSnapshot before = takeSnapshot();
+    THint hint = {};
+    EXPECT_FALSE(findForcing(gameBoard, maxChainLength, hint)) << c.name;
+    EXPECT_FALSE(findWhatIf(gameBoard, maxChainLength, hint)) << c.name;
+    EXPECT_FALSE(findChainHint(gameBoard, hint)) << c.name;
+    EXPECT_TRUE(takeSnapshot() == before) << c.name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include "chain_check.h"
+
+#include <bit>
+
+namespace {
+
+std::uint8_t groupOf(const TBoard& b, int a) { return b.cells[a].group; }
+
+// The members of cell a's group.
+template <typename TVisit>
+void forEachMember(const TBoard& b, std::uint8_t g, TVisit visit) {
+  for (int k = 1; k <= b.groupSize[g] && k <= maxGroupSize; ++k) visit(b.groupMembers[k][g]);
+}
+
+bool emptyCell(const TBoard& b, int a) { return b.cells[a].digit == 0; }
+
+bool bound(const TBoard& b, int a, int c) {
+  return a != c && (groupOf(b, a) == groupOf(b, c) || isNeighbour(b, a, c));
+}
+
+// Some group other than t's has digit d in its cells, and all those cells
+// touch t.
+bool groupExcludes(const TBoard& b, int t, std::uint8_t d) {
+  for (std::uint8_t g = 1; g <= b.groupCount; ++g) {
+    if (g == groupOf(b, t)) continue;
+    bool any = false, all = true;
+    forEachMember(b, g, [&](int m) {
+      if ((b.cells[m].options & digitBit(d)) == 0) return;
+      any = true;
+      all = all && isNeighbour(b, m, t);
+    });
+    if (any && all) return true;
+  }
+  return false;
+}
+
+// Two or three members of group g, none of them a cell in lose, whose
+// options together hold no more digits than there are members and hold
+// every digit of lose's masks.
+bool subsetTakes(const TBoard& b, std::uint8_t g, const TChainStep& step) {
+  std::uint8_t wanted = 0;
+  for (int k = 0; k < step.removedCount; ++k) wanted |= step.removed[k].removeMask;
+  const int s = b.groupSize[g];
+  for (unsigned pattern = 1; pattern < (1u << s); ++pattern) {
+    const int members = std::popcount(pattern);
+    if (members < 2 || members > 3) continue;
+    std::uint8_t inside = 0;
+    bool clear = true;
+    for (int k = 0; k < s; ++k) {
+      if (((pattern >> k) & 1u) == 0) continue;
+      const int m = b.groupMembers[k + 1][g];
+      inside |= b.cells[m].options;
+      for (int r = 0; r < step.removedCount; ++r) clear = clear && step.removed[r].cell != m;
+    }
+    if (clear && countDigits(inside) <= members && (wanted & ~inside) == 0) return true;
+  }
+  return false;
+}
+
+// Two bound empty cells, neither of them losing anything, that hold two
+// digits together, each losing cell bound to both and losing only those.
+bool boundPairTakes(const TBoard& b, const TChainStep& step) {
+  const int n = boardCells(b);
+  for (int a = 1; a <= n; ++a)
+    for (int c = a + 1; c <= n; ++c) {
+      if (!emptyCell(b, a) || !emptyCell(b, c) || !bound(b, a, c)) continue;
+      const std::uint8_t pair = b.cells[a].options | b.cells[c].options;
+      if (countDigits(pair) != 2) continue;
+      bool all = true;
+      for (int r = 0; r < step.removedCount; ++r) {
+        const TOptionMark& m = step.removed[r];
+        all = all && bound(b, m.cell, a) && bound(b, m.cell, c) && (m.removeMask & ~pair) == 0;
+      }
+      if (all) return true;
+    }
+  return false;
+}
+
+std::string placementFault(const TBoard& b, const TChainStep& step) {
+  const int a = step.placed.cell, d = step.placed.digit;
+  if (!isBoardCell(b, std::uint8_t(a)) || !emptyCell(b, a) || (b.cells[a].options & digitBit(std::uint8_t(d))) == 0)
+    return "places a digit that is no option of an empty cell";
+  if (step.kind == hkSingleOption && countDigits(b.cells[a].options) != 1) return "single option with more options";
+  if (step.kind == hkOnlyCell) {
+    int places = 0;
+    forEachMember(b, groupOf(b, a), [&](int m) { places += (b.cells[m].options & digitBit(std::uint8_t(d))) != 0; });
+    if (places != 1 || b.groupSize[groupOf(b, a)] < 3) return "only cell with other places";
+  }
+  for (int r = 0; r < step.removedCount; ++r)
+    if (!bound(b, a, step.removed[r].cell) || step.removed[r].removeMask != digitBit(std::uint8_t(d)))
+      return "a placement takes away what it does not";
+  return "";
+}
+
+// Whether the step is a true step of its kind on b.
+std::string stepFault(const TBoard& b, const TChainStep& step) {
+  if (step.kind == hkSingleOption || step.kind == hkOnlyCell) return placementFault(b, step);
+  if (step.removedCount == 0) return "a step that takes nothing";
+  for (int r = 0; r < step.removedCount; ++r) {
+    const TOptionMark& m = step.removed[r];
+    if (!emptyCell(b, m.cell) || (b.cells[m.cell].options & m.removeMask) != m.removeMask)
+      return "takes away an option that is not there";
+    for (std::uint8_t d = 1; d <= 5; ++d)
+      if (step.kind == hkExclusion && (m.removeMask & digitBit(d)) && !groupExcludes(b, m.cell, d))
+        return "no group excludes it";
+    if (step.kind == hkSubset && groupOf(b, m.cell) != groupOf(b, step.removed[0].cell))
+      return "a subset takes from two groups";
+  }
+  if (step.kind == hkSubset && !subsetTakes(b, groupOf(b, step.removed[0].cell), step)) return "no such subset";
+  if (step.kind == hkBoundSubset && !boundPairTakes(b, step)) return "no such bound pair";
+  if (step.kind != hkExclusion && step.kind != hkSubset && step.kind != hkBoundSubset) return "unknown kind";
+  return "";
+}
+
+void carryOut(TBoard& b, const TChainStep& step) {
+  if (step.placed.cell != 0) placeDigit(b, step.placed.cell, step.placed.digit, dkPlayed);
+  for (int r = 0; r < step.removedCount; ++r) b.cells[step.removed[r].cell].options &= ~step.removed[r].removeMask;
+}
+
+bool contradictionHolds(const TBoard& b, std::uint16_t code) {
+  if (code & ccMissingDigit) {
+    const std::uint8_t g = std::uint8_t(code & 0xFF), missing = std::uint8_t(code >> 8);
+    bool gone = g >= 1 && g <= b.groupCount && missing != 0;
+    forEachMember(b, g, [&](int m) { gone = gone && (b.cells[m].options & missing) == 0; });
+    return gone;
+  }
+  const int a = code & 0xFF;
+  return (code & ccNoOptions) && isBoardCell(b, std::uint8_t(a)) && emptyCell(b, a) && b.cells[a].options == 0;
+}
+
+std::string branchFault(const TBoard& start, const TChain& chain, const TChainBranch& branch) {
+  TBoard b = start;
+  if (!placeDigit(b, branch.assumed.cell, branch.assumed.digit, dkPlayed)) return "the assumption is no option";
+  for (int k = 0; k < branch.count; ++k) {
+    const std::string fault = stepFault(b, branch.step[k]);
+    if (!fault.empty()) return "step " + std::to_string(k + 1) + ": " + fault;
+    carryOut(b, branch.step[k]);
+  }
+  if (branch.contradiction != 0)
+    return contradictionHolds(b, branch.contradiction) ? "" : "the contradiction does not hold";
+  const TCell& cell = b.cells[chain.conclusion.cell];
+  const std::uint8_t bit = digitBit(chain.conclusion.digit);
+  if (chain.places ? cell.digit != chain.conclusion.digit : (cell.options & bit) != 0)
+    return "the branch does not reach the conclusion";
+  return "";
+}
+
+}  // namespace
+
+namespace {
+
+// The branches of a forcing step are every option of one cell, or every
+// place of one digit in a group that does not hold it yet, and the
+// conclusion lies in none of their cells and is new.
+std::string branchesFault(const TBoard& b, const THint& hint) {
+  const TChain& chain = hint.chain;
+  std::uint8_t digits = 0;
+  std::uint8_t cell = chain.branch[0].assumed.cell, digit = chain.branch[0].assumed.digit;
+  int places = 0;
+  for (int k = 0; k < chain.branches; ++k) {
+    const TDigitHint& a = chain.branch[k].assumed;
+    if (a.cell == chain.conclusion.cell) return "the conclusion lies in a branch's cell";
+    if (hint.kind == hkCellForcing && a.cell != cell) return "cell forcing over two cells";
+    if (hint.kind == hkGroupForcing && (a.digit != digit || groupOf(b, a.cell) != groupOf(b, cell)))
+      return "group forcing over two digits or groups";
+    digits |= digitBit(a.digit);
+  }
+  if (hint.kind == hkCellForcing && digits != b.cells[cell].options) return "an option of the cell left out";
+  forEachMember(b, groupOf(b, cell), [&](int m) { places += (b.cells[m].options & digitBit(digit)) != 0; });
+  if (hint.kind == hkGroupForcing && places != chain.branches) return "a place of the digit left out";
+  const TCell& target = b.cells[chain.conclusion.cell];
+  if (target.digit != 0 || (target.options & digitBit(chain.conclusion.digit)) == 0)
+    return "the conclusion is not new";
+  return "";
+}
+
+}  // namespace
+
+std::string chainFault(const TBoard& b, const THint& hint) {
+  const TChain& chain = hint.chain;
+  const bool whatIf = hint.kind == hkWhatIf;
+  if (!whatIf && hint.kind != hkCellForcing && hint.kind != hkGroupForcing) return "no chain step";
+  if (whatIf ? chain.branches != 1 : chain.branches < 2 || chain.branches > maxChainBranches)
+    return "wrong number of branches";
+  int length = whatIf ? 0 : chain.branches;
+  for (int k = 0; k < chain.branches; ++k) length += chain.branch[k].count;
+  if (length != chain.length || length > maxChainLength) return "the length does not add up";
+  if (whatIf && (chain.branch[0].contradiction == 0 || chain.branch[0].assumed.cell != hint.digit.cell ||
+                 chain.branch[0].assumed.digit != hint.digit.digit))
+    return "a what-if that does not run aground on its digit";
+  if (!whatIf) {
+    const std::string fault = branchesFault(b, hint);
+    if (!fault.empty()) return fault;
+  }
+  for (int k = 0; k < chain.branches; ++k) {
+    const std::string fault = branchFault(b, chain, chain.branch[k]);
+    if (!fault.empty()) return "branch " + std::to_string(k + 1) + ", " + fault;
+  }
+  return "";
+}

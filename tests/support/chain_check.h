@@ -1,0 +1,13 @@
+// An independent check of a chain step (what-if, cell or group forcing) as
+// a person would retrace it on the board: each branch's digit placed, each
+// step of the branch a true step of its kind on the board as it then stands
+// and carried out as shown, and the end of the branch reached. Used by the
+// tests and by the coverage tool.
+#pragma once
+
+#include <string>
+
+#include "game_unit.h"
+
+// "" when the step holds on board b, else what is wrong.
+std::string chainFault(const TBoard& b, const THint& hint);
