@@ -504,6 +504,50 @@ TEST_F(DeeperHintTest, ChainPictureGoesWithItsStep) {
   }
 }
 
+// How many pixels of the board have a chain branch's colour.
+int chainPixels() {
+  const QImage& image = Form1->PaintBox1->image();
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      for (int b = 0; b < maxChainBranches; ++b) count += image.pixelColor(x, y) == chainBranchColour(b);
+  return count;
+}
+
+// A cell forcing step: every option of a cell leads to one conclusion. The
+// window shows each option's branch in its own colour, and the conclusion
+// framed red or under the cursor; the next click carries the conclusion out
+// and the picture goes.
+TEST_F(DeeperHintTest, CellForcingShownAndCarriedOut) {
+  ASSERT_NO_FATAL_FAILURE(startPlay(testPuzzle("deep-8x8-251")));
+  for (int i = 0; i < 400 && gameMode == gmPlay && pendingHint != hkCellForcing; ++i) hint();
+  ASSERT_EQ(pendingHint, hkCellForcing);
+  const THint shown = chainHint;
+  ASSERT_GE(shown.chain.branches, 2);
+  for (int b = 1; b < shown.chain.branches; ++b)
+    EXPECT_EQ(shown.chain.branch[b].assumed.cell, shown.chain.branch[0].assumed.cell);
+  EXPECT_EQ(message(), QString("elke optie van dat veld geeft dit na %1 stap(pen)").arg(shown.chain.length));
+  const TDigitHint end = shown.digit;
+  std::vector<TOptionMark> frames;
+  if (shown.chain.places) {
+    EXPECT_EQ(cursorCell, end.cell);
+  } else {
+    frames.push_back(TOptionMark{end.cell, 0, digitBit(end.digit)});
+  }
+  EXPECT_EQ(chainPictureFault(shown.chain, frames), "");
+  EXPECT_EQ(circled(), std::vector<int>{});
+
+  hint();
+  if (shown.chain.places) {
+    EXPECT_EQ(cells[end.cell].digit, end.digit);
+  } else {
+    EXPECT_EQ(cells[end.cell].options & digitBit(end.digit), 0);
+  }
+  if (chainHint.kind == hkNone) {
+    EXPECT_EQ(chainPixels(), 0);
+  }
+}
+
 // The message of a what-if names the steps on the copy when there were any.
 // (After the basic kinds found nothing, a digit never runs aground at once:
 // they would have found that.)

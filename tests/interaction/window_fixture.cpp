@@ -126,7 +126,8 @@ std::string WindowTest::chainPictureFault(const TChain& chain, const std::vector
     }
     for (const TDigitHint& d : digits) {
       unchecked.push_back(d.cell);
-      if (pixelsInCell(d.cell, chainBranchColour(b)) < 20)
+      // Text is drawn smooth: only the inside of a stroke has the exact colour.
+      if (pixelsInCell(d.cell, chainBranchColour(b)) < 8)
         return "cell " + std::to_string(d.cell) + ": no digit in the colour of branch " + std::to_string(b + 1);
     }
     for (int cell : contradictionCells(branch.contradiction)) {
