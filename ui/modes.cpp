@@ -91,13 +91,13 @@ bool checkGrid() {
     drawAllCells();
     return true;
   }
-  if (code == bgTooManyGroups) {
-    setMessage(QStringLiteral("fout: teveel groepen"));
-    return false;
-  }
-  setMessage(QStringLiteral("fout: groep > 5"));
-  markGroup(std::uint8_t(code - bgGroupTooLarge));
+  setMessage(gridCheckMessage(code));
+  if (code != bgTooManyGroups) markGroup(std::uint8_t(code - bgGroupTooLarge));
   return false;
+}
+
+QString gridCheckMessage(std::uint8_t code) {
+  return code == bgTooManyGroups ? QStringLiteral("fout: teveel groepen") : QStringLiteral("fout: groep > 5");
 }
 
 namespace {
@@ -282,4 +282,5 @@ void resetWindowState() {
   hoverOption = 0;
   resetHintCommand();
   resetHistory();
+  setPrintName(QString());
 }

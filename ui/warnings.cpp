@@ -12,15 +12,16 @@ void markContradiction(std::uint16_t code) {
   }
 }
 
+QString contradictionMessage(std::uint16_t code) {
+  if (code & ccNoOptions) return QStringLiteral("geen opties in veld ");
+  const auto missing = std::uint8_t((code & 0x3F00) >> 8);
+  return QStringLiteral("optie ") + QString::number(lowestDigit(missing)) + QStringLiteral(" mist in groep ");
+}
+
 bool showWarnings() {
   const std::uint16_t code = checkConsistency();
   if (code == 0) return true;
-  if (code & ccNoOptions) {
-    setMessage(QStringLiteral("geen opties in veld "));
-  } else {
-    const auto missing = std::uint8_t((code & 0x3F00) >> 8);
-    setMessage(QStringLiteral("optie ") + QString::number(lowestDigit(missing)) + QStringLiteral(" mist in groep "));
-  }
+  setMessage(contradictionMessage(code));
   markContradiction(code);
   return false;
 }
