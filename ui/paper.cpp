@@ -133,19 +133,30 @@ TBoard withSolutionDigits(const TBoard& board, const TSolution& solution) {
   return b;
 }
 
+namespace {
+
+// The caption's size for cells of a side, in an area of a width.
+double captionFont(double cell, double areaWidth) { return std::min(captionSize * cell, largestCaption * areaWidth); }
+
+// The largest cell for which the board and the caption's band fit the
+// area's height: with the caption at its share of the cell, or at its limit.
+double cellByHeight(const QRectF& area, std::uint8_t height) {
+  const double shared = area.height() / (height + thickLine + captionBand * captionSize);
+  if (captionSize * shared <= largestCaption * area.width()) return shared;
+  return (area.height() - captionBand * largestCaption * area.width()) / (height + thickLine);
+}
+
+}  // namespace
+
 TPaperLayout paperLayout(const QRectF& area, std::uint8_t width, std::uint8_t height) {
-  const double fontLimit = largestCaption * area.width();
-  const double band = captionBand * fontLimit;
-  const double byWidth = area.width() / (width + thickLine);
-  const double byHeight = (area.height() - band) / (height + thickLine);
   TPaperLayout l;
-  l.cell = std::max(0.0, std::min(byWidth, byHeight));
+  l.cell = std::max(0.0, std::min(area.width() / (width + thickLine), cellByHeight(area, height)));
   const double overhang = thickLine * l.cell / 2;
   l.board = QRectF(area.left() + (area.width() - width * l.cell) / 2, area.top() + overhang, width * l.cell,
                    height * l.cell);
   l.thin = thinLine * l.cell;
   l.thick = thickLine * l.cell;
-  l.captionFont = std::min(captionSize * l.cell, fontLimit);
+  l.captionFont = captionFont(l.cell, area.width());
   const double top = l.board.bottom() + overhang + 0.5 * l.captionFont;
   l.caption = QRectF(area.left(), top, area.width(), 1.4 * l.captionFont);
   return l;
@@ -153,7 +164,7 @@ TPaperLayout paperLayout(const QRectF& area, std::uint8_t width, std::uint8_t he
 
 double paperHeight(double areaWidth, std::uint8_t width, std::uint8_t height) {
   const double cell = areaWidth / (width + thickLine);
-  return (height + thickLine) * cell + captionBand * largestCaption * areaWidth;
+  return (height + thickLine) * cell + captionBand * captionFont(cell, areaWidth);
 }
 
 void drawPaperPuzzle(QPainter& painter, const QRectF& area, const TPaperPuzzle& puzzle) {
