@@ -58,6 +58,3 @@ std::optional<TBoard> readPuzzle(const QString& path);
 
 // The path as it can be shown in a message.
 QString shownPath(const QString& path);
-
-// The message line's text for a hint step, as the hint button shows it.
-QString hintStepMessage(const THint& hint);

@@ -4,6 +4,7 @@
 
 #include "Unit1.h"
 #include "command_line.h"
+#include "hint_text.h"
 #include "io_unit.h"
 
 namespace {
@@ -104,13 +105,13 @@ QString stepCells(const TBoard& b, const THint& hint) {
 void printSteps(const TBoard& b, const THintRun& run) {
   int number = 0;
   for (const THint& step : run.steps)
-    printLine(QStringLiteral("step %1: %2 [%3]").arg(++number).arg(hintStepMessage(step), stepCells(b, step)));
+    printLine(QStringLiteral("step %1: %2 [%3]").arg(++number).arg(hintMessage(step), stepCells(b, step)));
   if (run.finished) return;
   QString reason = QStringLiteral("geen hints gevonden");
   if (run.trouble != 0) {
     reason = contradictionMessage(run.trouble).trimmed();
   } else if (run.last.kind != hkNone) {
-    reason = hintStepMessage(run.last);
+    reason = hintMessage(run.last);
   }
   printLine(QStringLiteral("stopped: ") + reason);
 }

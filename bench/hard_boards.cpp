@@ -56,10 +56,10 @@ bool makePuzzle(const std::string& layout, unsigned seed, TMadePuzzle& puzzle, c
   std::iota(order.begin(), order.end(), 0);
   std::shuffle(order.begin(), order.end(), random);
   for (int i : order) {
-    const std::uint8_t kept = puzzle.givens[std::size_t(i)];
+    const std::uint8_t given = puzzle.givens[std::size_t(i)];
     puzzle.givens[std::size_t(i)] = 0;
     loadPuzzle(puzzle, program);
-    if (solveGivens(gameBoard, solution) != 1) puzzle.givens[std::size_t(i)] = kept;
+    if (solveGivens(gameBoard, solution) != 1) puzzle.givens[std::size_t(i)] = given;
   }
   loadPuzzle(puzzle, program);
   return true;
@@ -94,8 +94,8 @@ void scatterDigits(const std::string& layout, unsigned seed, const char* program
 
 TKeptBoard keep(const std::string& name) { return TKeptBoard{name, gameBoard}; }
 
-void restore(const TKeptBoard& kept) {
-  gameBoard = kept.board;
+void restore(const TKeptBoard& board) {
+  gameBoard = board.board;
   gameMode = gmPlay;
 }
 
@@ -104,10 +104,10 @@ bool basicHint() {
   return changesBoard(hint.kind) && carryOutHint(gameBoard, hint);
 }
 
-TDeeperFind deeperClick(bool carry, const TSolution* kept) {
+TDeeperFind deeperClick(bool carry, const TSolution* known) {
   TSolution worked;
-  if (kept == nullptr) solveGivens(gameBoard, worked);
-  const TSolution& solution = kept != nullptr ? *kept : worked;
+  if (known == nullptr) solveGivens(gameBoard, worked);
+  const TSolution& solution = known != nullptr ? *known : worked;
   if (solution.count == 0) return dfNone;
   THintRequest request;
   request.deeper = true;

@@ -40,7 +40,7 @@ struct TKeptBoard {
 
 // The board as it is now, and the board put back in play mode.
 TKeptBoard keep(const std::string& name);
-void restore(const TKeptBoard& kept);
+void restore(const TKeptBoard& board);
 
 // Carries out the first hint of the four basic kinds; false when none is
 // found.
@@ -53,9 +53,9 @@ enum TDeeperFind { dfNone, dfWrongCells, dfBoundSubset, dfWhatIf, dfSolutionDigi
 // order gives it with deeper help on: the solution check, then bound subset,
 // what-if and solution digit, up to the first find, which is carried out
 // when carry is set. The solution of the givens is worked out
-// first unless kept is given: the window keeps it from the first deeper
+// first unless known is given: the window keeps it from the first deeper
 // click of a puzzle on.
-TDeeperFind deeperClick(bool carry, const TSolution* kept = nullptr);
+TDeeperFind deeperClick(bool carry, const TSolution* known = nullptr);
 
 // Runs the hint order from the board's state and leaves the board before
 // the deeper click that searches most: the first that ends with a solution

@@ -38,9 +38,9 @@ void countSolutions(benchmark::State& state, const TKeptBoard& board, std::uint8
 // a puzzle does, or that has it kept.
 void deeperRound(benchmark::State& state, const TKeptBoard& board, bool solve) {
   restore(board);
-  TSolution kept;
-  solveGivens(gameBoard, kept);
-  for (auto _ : state) benchmark::DoNotOptimize(bench::deeperClick(false, solve ? nullptr : &kept));
+  TSolution known;
+  solveGivens(gameBoard, known);
+  for (auto _ : state) benchmark::DoNotOptimize(bench::deeperClick(false, solve ? nullptr : &known));
 }
 
 void registerDeeperClick(const TKeptBoard& board) {

@@ -507,9 +507,9 @@ constexpr int puzzleTryLimit = 200;
 // solution the only one); a deep puzzle keeps a given only where the solution
 // is not the only one without it, and is one that the basic kinds do not
 // finish and deeper help does. False, with the puzzle untouched, for a size
-// outside the limits, an unknown level, or when puzzleTryLimit tries made
-// none.
-bool makePuzzle(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::uint64_t seed, TPuzzle& puzzle);
+// outside the limits, an unknown level, or when tryLimit tries made none.
+bool makePuzzle(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::uint64_t seed, TPuzzle& puzzle,
+                int tryLimit = puzzleTryLimit);
 
 // The walls of cell a of a puzzle: the border, and every side between cells
 // of different groups.

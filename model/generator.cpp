@@ -152,10 +152,11 @@ std::uint32_t randomBelow(TRandom& random, std::uint32_t n) {
   return std::uint32_t(((nextRandom(random) >> 32) * n) >> 32);
 }
 
-bool makePuzzle(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::uint64_t seed, TPuzzle& puzzle) {
+bool makePuzzle(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::uint64_t seed, TPuzzle& puzzle,
+                int tryLimit) {
   if (width < minWidth || width > maxWidth || height < minHeight || height > maxHeight || level > plDeep) return false;
   TRandom random = seedRandom(seed);
-  for (int tries = 0; tries < puzzleTryLimit; ++tries) {
+  for (int tries = 0; tries < tryLimit; ++tries) {
     TPuzzle made;
     std::memset(&made, 0, sizeof made);
     made.width = width;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The test command: installs everything the project needs, checks the sources' format, builds
-# everything in build/ with compiler warnings as errors, runs every test through CTest, builds the program as the run command
-# does (scripts/build-app.sh), fuzzes the opening of puzzle files for a minute (scripts/fuzz.sh) and
-# makes the Debian package in build/. Arguments go to ctest
+# everything in build/ with compiler warnings as errors, runs clang-tidy on the program's sources,
+# runs every test through CTest, builds the program as the run command does (scripts/build-app.sh),
+# fuzzes the opening of puzzle files for a minute (scripts/fuzz.sh) and makes the Debian package
+# in build/. Arguments go to ctest
 # (for example -L packaging). Prints a few lines on what it does and ends with
 # "test: N passed, N failed"; the output of the tools goes to log files, shown when something fails.
 # Exits non-zero when anything fails.
@@ -14,6 +15,7 @@ name=test
 QUOR_SAY_AS=test QUOR_SETUP_LOG="$top/build/setup.log" "$top/scripts/setup.sh" test
 QUOR_SAY_AS=test "$top/scripts/check-format.sh"
 QUOR_SAY_AS=test "$top/scripts/build.sh"
+QUOR_SAY_AS=test "$top/scripts/check-tidy.sh"
 build="$top/build"
 
 log="$build/ctest.log"

@@ -14,6 +14,7 @@
 #include "controls.h"
 #include "game_unit.h"
 #include "help_window.h"
+#include "hint_text.h"
 
 class QPrinter;
 class QTimer;
@@ -282,36 +283,56 @@ extern bool deeperHelp;
 // changed since: the next click then switches deeper help on.
 extern bool hintStalled;
 
-// Switches deeper help off and forgets a stalled click: called by every
-// change of the board other than a hint carried out by the hint button, by
-// every change of mode and by a successful open.
+// Switches deeper help off and forgets a stalled click: the end of every
+// board action that changed the board other than by the hint button.
 void stopDeeperHelp();
 
-// The message of a what-if: the digit, and the hints carried out on the copy
-// when there were any.
-QString whatIfMessage(const TWhatIfHint& hint);
+// Forgets the hint shown and not yet carried out: every press on the board,
+// every key, and the end of a board action that changed the board.
+void dropPendingHint();
 
 // ---------------------------------------------------------------------------
 // Undo and redo
 
-// Every user event that may change the board runs between beginBoardAction
-// and endBoardAction, calls inside an action joining it. The board and the
-// cursor are remembered when the action begins; when it ends, a change of the
-// board (its cells and size; not the red circles) is one step of the history,
-// unless the mode changed, which empties the history instead.
-void beginBoardAction();
+// Every user event that may change the board runs as one board action,
+// between beginBoardAction and endBoardAction; calls inside an action join
+// it. The board, the cursor, the mode and the count of puzzles opened are
+// remembered when the action begins. When it ends, whatever it changed has
+// the same consequences, said here once: the pending hint is dropped and
+// deeper help ends (unless the hint button made the change), and the change
+// is one step of the history (or, for another mode, an empty history).
+// What an action changed is its board (cells and size; not the red circles),
+// its mode, and whether it opened a puzzle. The exceptions are the action's
+// rule, given by the wiring of the window's events.
+
+// What a change of the action means for the history.
+using THistoryRule = std::uint8_t;
+constexpr THistoryRule hrStep = 0;          // one step that can be undone
+constexpr THistoryRule hrNoStep = 1;        // no step: a mode command, an undo or redo
+constexpr THistoryRule hrFreshHistory = 2;  // a new history: a puzzle opened
+
+// What the action means for the pending hint and deeper help.
+using THintRule = std::uint8_t;
+constexpr THintRule hrDropOnChange = 0;  // dropped and ended when the action changed anything
+constexpr THintRule hrDropAlways = 1;    // dropped and ended even when nothing changed: clear, reset opts.
+constexpr THintRule hrKeep = 2;          // kept: the hint button carries hints out and shows the next
+
+struct TActionRule {
+  THistoryRule history = hrStep;
+  THintRule hint = hrDropOnChange;
+};
+
+void beginBoardAction(const TActionRule& rule = {});
 void endBoardAction();
 // Keeps the open action going after its event, until releaseBoardAction: a
 // wall stroke and a held size button are one step from press to release.
 void holdBoardAction();
 void releaseBoardAction();
 
-// An empty history, for a puzzle opened; the action that opened it is no step.
-void startHistory();
-// The action in progress is no step, whatever it changes: a mode command,
-// which either enters another mode or is refused (and then changes only
-// what grid mode does not show, the group numbers of a failed grid check).
-void actionIsNoStep();
+// Puzzles opened since the start: a successful open counts one, so that an
+// open is a change even when the file holds the board as it stands.
+extern unsigned puzzlesOpened;
+
 // An empty history and no action in progress, for a new window.
 void resetHistory();
 
@@ -322,9 +343,9 @@ void undoStep();
 void redoStep();
 
 // Every undo and redo ends here, after it put another board in place: the
-// pending hint, the framed option and the red circles go, the board is fitted
-// to its size when that changed, the cursor goes to the cell given (hidden
-// when that is no board cell), and the board is repainted in full.
+// framed option and the red circles go, the board is fitted to its size when
+// that changed, the cursor goes to the cell given (hidden when that is no
+// board cell), and the board is repainted in full.
 void boardChangedByUndo(bool sizeChanged, std::uint8_t cursor);
 
 // Puts the state of the window's subsystems back to its start values (cursor,

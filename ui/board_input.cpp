@@ -17,7 +17,6 @@ bool inCellCentre(int x, int y) {
 
 // Strikes the option under the mouse out of its cell.
 void strikeOutHoverOption() {
-  stopDeeperHelp();
   strikeOption(hoverCell, hoverOption);
   drawCell(hoverCell);
   if (Form1->warningbox->isChecked()) showWarnings();
@@ -42,7 +41,7 @@ void dropHover() {
 }
 
 void TForm1::PaintBox1MouseDown(QObject*, TMouseButton Button, int X, int Y) {
-  pendingHint = hkNone;
+  dropPendingHint();
   const int width = PaintBox1->width(), height = PaintBox1->height();
   if (X < pressBand || X > width - pressBand || Y < pressBand || Y > height - pressBand) return;
   const int cell = (Y / cellSize) * gridWidth + X / cellSize + 1;
@@ -54,8 +53,11 @@ void TForm1::PaintBox1MouseDown(QObject*, TMouseButton Button, int X, int Y) {
         wallStroke = 1;
       } else if (gameMode == gmDigits || gameMode == gmPlay) {
         if (hoverCell != 0) {
-          if (gameMode == gmDigits ? giveDigit(hoverCell, hoverOption) : playDigit(hoverCell, hoverOption))
-            stopDeeperHelp();
+          if (gameMode == gmDigits) {
+            giveDigit(hoverCell, hoverOption);
+          } else {
+            playDigit(hoverCell, hoverOption);
+          }
         } else if (centre && cell <= boardCells()) {
           moveCursor(std::uint8_t(cell));
         }
@@ -99,7 +101,7 @@ void TForm1::PaintBox1MouseLeave(QObject*) {
 
 void TForm1::FormKeyDown(QObject*, std::uint16_t& Key) {
   clearActiveControl();
-  pendingHint = hkNone;
+  dropPendingHint();
   if (cursorCell == 0) return;
   const std::uint8_t c = cursorCell;
   const std::uint8_t n = boardCells();
@@ -127,13 +129,11 @@ void TForm1::FormKeyDown(QObject*, std::uint16_t& Key) {
 
 void TForm1::FormKeyPress(QObject*, char& Key) {
   if (Key < '1' || Key > '5' || cursorCell == 0) return;
-  pendingHint = hkNone;
+  dropPendingHint();
   const std::uint8_t d = std::uint8_t(Key - '0');
-  bool placed = false;
   if (gameMode == gmDigits) {
-    placed = giveDigit(cursorCell, d);
+    giveDigit(cursorCell, d);
   } else if (gameMode == gmPlay) {
-    placed = playDigit(cursorCell, d);
+    playDigit(cursorCell, d);
   }
-  if (placed) stopDeeperHelp();
 }

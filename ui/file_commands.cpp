@@ -18,8 +18,7 @@ void TForm1::loadBtnClick(QObject*) {
     return;
   }
   setPrintName(fileNamePart(OpenDialog1->FileName));
-  startHistory();
-  stopDeeperHelp();
+  ++puzzlesOpened;
   drawFrame(clBtnFace());
   fitBoard();
   showSize();

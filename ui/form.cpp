@@ -103,19 +103,54 @@ void createControl(TForm1* form, T* TForm1::*field, const TControlRow& row) {
   form->*field = control;
 }
 
-// A handler run as one board action: whatever it changes on the board is
-// one step of the history (undo.cpp).
+// The rules of the actions that are exceptions (undo.cpp); every other event
+// is an action of the default rule: whatever it changes is one step, and
+// drops the pending hint and ends deeper help.
+constexpr TActionRule modeCommand = {hrNoStep, hrDropOnChange};
+constexpr TActionRule openCommand = {hrFreshHistory, hrDropOnChange};
+constexpr TActionRule resetCommand = {hrStep, hrDropAlways};
+constexpr TActionRule hintCommand = {hrStep, hrKeep};
+constexpr TActionRule undoCommand = {hrNoStep, hrDropOnChange};
+
+// A handler run as one board action of the given rule.
 template <class F>
-void asBoardAction(F&& handler) {
-  beginBoardAction();
+void asBoardAction(const TActionRule& rule, F&& handler) {
+  beginBoardAction(rule);
   handler();
   endBoardAction();
 }
 
-// The controls' events to the window's handlers, each event one board action.
-// A wall stroke and a held size button keep their action open until the
-// button goes up.
-void wireEvents(TForm1* f) {
+template <class F>
+void asBoardAction(F&& handler) {
+  asBoardAction(TActionRule{}, std::forward<F>(handler));
+}
+
+using THandler = void (TForm1::*)(QObject*);
+
+// The push buttons, their click handlers and the rules of their actions.
+struct TButtonWiring {
+  TButton* TForm1::*button;
+  THandler handler;
+  TActionRule rule;
+};
+
+const TButtonWiring buttonWirings[] = {
+    {&TForm1::loadBtn, &TForm1::loadBtnClick, openCommand},
+    {&TForm1::storeBtn, &TForm1::storeBtnClick, {}},
+    {&TForm1::helpBtn, &TForm1::helpBtnClick, {}},
+    {&TForm1::clearBtn, &TForm1::clearBtnClick, resetCommand},
+    {&TForm1::hintBtn, &TForm1::hintBtnClick, hintCommand},
+    {&TForm1::optresetBtn, &TForm1::optresetBtnClick, resetCommand},
+};
+
+// The mode buttons and their handlers, all with the rule of a mode command.
+const std::pair<TSpeedButton * TForm1::*, THandler> modeButtons[] = {
+    {&TForm1::gridBtn, &TForm1::gridBtnClick},
+    {&TForm1::digitBtn, &TForm1::digitBtnClick},
+    {&TForm1::playBtn, &TForm1::playBtnClick},
+};
+
+void wireBoard(TForm1* f) {
   TPaintBox* box = f->PaintBox1;
   box->onPaint = [f] { f->PaintBox1Paint(f->PaintBox1); };
   box->onMouseDown = [f](TMouseButton b, int x, int y) {
@@ -130,34 +165,9 @@ void wireEvents(TForm1* f) {
     releaseBoardAction();
   };
   box->onMouseLeave = [f] { asBoardAction([f] { f->PaintBox1MouseLeave(f->PaintBox1); }); };
+}
 
-  const std::pair<TButton*, void (TForm1::*)(QObject*)> buttons[] = {
-      {f->loadBtn, &TForm1::loadBtnClick}, {f->storeBtn, &TForm1::storeBtnClick},
-      {f->helpBtn, &TForm1::helpBtnClick}, {f->clearBtn, &TForm1::clearBtnClick},
-      {f->hintBtn, &TForm1::hintBtnClick}, {f->optresetBtn, &TForm1::optresetBtnClick},
-  };
-  for (const auto& entry : buttons) {
-    TButton* button = entry.first;
-    const auto handler = entry.second;
-    QObject::connect(button, &QPushButton::clicked, f,
-                     [f, button, handler] { asBoardAction([=] { (f->*handler)(button); }); });
-  }
-  QObject::connect(f->CheckBox1, &QCheckBox::clicked, f,
-                   [f] { asBoardAction([f] { f->CheckBox1Click(f->CheckBox1); }); });
-  QObject::connect(f->warningbox, &QCheckBox::clicked, f,
-                   [f] { asBoardAction([f] { f->warningboxClick(f->warningbox); }); });
-
-  const std::pair<TSpeedButton*, void (TForm1::*)(QObject*)> modeButtons[] = {
-      {f->gridBtn, &TForm1::gridBtnClick}, {f->digitBtn, &TForm1::digitBtnClick}, {f->playBtn, &TForm1::playBtnClick}};
-  for (const auto& entry : modeButtons) {
-    const auto handler = entry.second;
-    entry.first->onClick = [f, handler](TSpeedButton* b) {
-      asBoardAction([=] {
-        actionIsNoStep();
-        (f->*handler)(b);
-      });
-    };
-  }
+void wireSizeButtons(TForm1* f) {
   for (TSpeedButton* button : {f->hplusBtn, f->hminBtn, f->vplusBtn, f->vminBtn}) {
     button->onMouseDown = [f](TSpeedButton* b, TMouseButton m, int x, int y) {
       asBoardAction([=] {
@@ -171,6 +181,28 @@ void wireEvents(TForm1* f) {
     };
   }
   QObject::connect(f->Timer1, &QTimer::timeout, f, [f] { asBoardAction([f] { f->Timer1Timer(f->Timer1); }); });
+}
+
+// The controls' events to the window's handlers, each event one board action
+// of its rule. A wall stroke and a held size button keep their action open
+// until the button goes up.
+void wireEvents(TForm1* f) {
+  wireBoard(f);
+  for (const TButtonWiring& wiring : buttonWirings) {
+    TButton* button = f->*wiring.button;
+    QObject::connect(button, &QPushButton::clicked, f,
+                     [f, button, wiring] { asBoardAction(wiring.rule, [=] { (f->*wiring.handler)(button); }); });
+  }
+  QObject::connect(f->CheckBox1, &QCheckBox::clicked, f,
+                   [f] { asBoardAction([f] { f->CheckBox1Click(f->CheckBox1); }); });
+  QObject::connect(f->warningbox, &QCheckBox::clicked, f,
+                   [f] { asBoardAction([f] { f->warningboxClick(f->warningbox); }); });
+  for (const auto& [field, handler] : modeButtons) {
+    (f->*field)->onClick = [f, handler = handler](TSpeedButton* b) {
+      asBoardAction(modeCommand, [=] { (f->*handler)(b); });
+    };
+  }
+  wireSizeButtons(f);
 }
 
 }  // namespace
@@ -194,8 +226,8 @@ struct TForm1::Impl {
       }
     });
     switch (undoKeyOf(stroke)) {
-      case ukUndo: undoStep(); break;
-      case ukRedo: redoStep(); break;
+      case ukUndo: asBoardAction(undoCommand, undoStep); break;
+      case ukRedo: asBoardAction(undoCommand, redoStep); break;
       default: break;
     }
   }

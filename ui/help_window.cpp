@@ -15,7 +15,7 @@ constexpr const char* helpWindowName = "helpWindow";
 
 }  // namespace
 
-void openWithDesktop(const QUrl& url, std::function<void(bool opened)> reply) {
+void openWithDesktop(const QUrl& url, const std::function<void(bool opened)>& reply) {
   const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
   if (xdgOpen.isEmpty()) {
     reply(QDesktopServices::openUrl(url));

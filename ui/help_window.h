@@ -17,7 +17,7 @@ using TUrlOpener = std::function<void(const QUrl& url, std::function<void(bool o
 // The desktop's opener: xdg-open where it is installed, whose exit code tells
 // whether a program took the page (without a browser it fails); elsewhere
 // Qt's own hand-over, which tells at once.
-void openWithDesktop(const QUrl& url, std::function<void(bool opened)> reply);
+void openWithDesktop(const QUrl& url, const std::function<void(bool opened)>& reply);
 
 // The help page installed with the program: share/quorvane-helper/quor-ned.html
 // in the folder above the program's own.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Unit1.h"
+#include "hint_text.h"
 
 TDigitHint singleHint = {};
 TDigitHint onlyCellHint = {};
@@ -106,27 +107,22 @@ void showPendingHint(const THint& hint) {
   switch (hint.kind) {
     case hkSingleOption:
       singleHint = hint.digit;
-      setMessage(QStringLiteral("enkele optie ") + QString::number(singleHint.digit));
       moveCursor(singleHint.cell);
       break;
     case hkOnlyCell:
       onlyCellHint = hint.digit;
-      setMessage(QStringLiteral("enige veld voor optie ") + QString::number(onlyCellHint.digit));
       moveCursor(onlyCellHint.cell);
       break;
     case hkExclusion:
       exclusionHint = firstSixMarks(hint.marks);
-      setMessage(QStringLiteral("klik HINT om rode optie(s) te verwijderen"));
       drawHintMarks(exclusionHint);
       break;
     case hkSubset:
       subsetHint = firstSixMarks(hint.marks);
       drawHintMarks(subsetHint);
-      setMessage(QStringLiteral("klik HINT om overbodige opties te verwijderen"));
       break;
     case hkBoundSubset:
       boundSubsetHint = hint.marks;
-      setMessage(QStringLiteral("klik HINT om rode optie(s) te verwijderen"));
       drawHintMarks(boundSubsetHint);
       break;
     case hkWhatIf:
@@ -135,15 +131,14 @@ void showPendingHint(const THint& hint) {
       whatIfHint = hint.whatIf;
       markContradiction(whatIfHint.code);
       drawOptionMark(hintCanvas(), TOptionMark{whatIfHint.cell, 0, digitBit(whatIfHint.digit)});
-      setMessage(whatIfMessage(whatIfHint));
       break;
     case hkSolutionDigit:
       solutionDigitHint = hint.digit;
-      setMessage(QStringLiteral("oplossing: ") + QString::number(solutionDigitHint.digit));
       moveCursor(solutionDigitHint.cell);
       break;
     default: return;
   }
+  setMessage(hintMessage(hint));
   pendingHint = hint.kind;
   countHint();
 }
@@ -152,32 +147,21 @@ void showPendingHint(const THint& hint) {
 // contradiction the cells that disagree with the solution take the place of
 // the contradiction's circles.
 void showSolutionReport(const THint& hint, bool afterContradiction) {
-  switch (hint.kind) {
-    case hkNoSolution: setMessage(QStringLiteral("fout: puzzel heeft geen oplossing")); break;
-    case hkWrongCells:
-      if (afterContradiction) clearMarks();
-      for (int k = 1; k <= hint.wrong.count; ++k) markCell(hint.wrong.cell[k]);
-      setMessage(QStringLiteral("fout: ") + QString::number(hint.wrong.count) +
-                 QStringLiteral(" veld(en) klopt niet met de oplossing"));
-      break;
-    case hkSeveralSolutions: setMessage(QStringLiteral("puzzel heeft meer dan één oplossing")); break;
-    case hkSolutionUnknown: setMessage(QStringLiteral("oplossing niet te bepalen")); break;
-    default: break;
+  if (hint.kind == hkWrongCells) {
+    if (afterContradiction) clearMarks();
+    for (int k = 1; k <= hint.wrong.count; ++k) markCell(hint.wrong.cell[k]);
   }
+  if (hint.kind != hkNone) setMessage(hintMessage(hint));
 }
 
 }  // namespace
-
-QString whatIfMessage(const TWhatIfHint& hint) {
-  QString text = QStringLiteral("met ") + QString::number(hint.digit) + QStringLiteral(" hier loopt het vast");
-  if (hint.steps > 0) text += QStringLiteral(" na ") + QString::number(hint.steps) + QStringLiteral(" stap(pen)");
-  return text;
-}
 
 void stopDeeperHelp() {
   deeperHelp = false;
   hintStalled = false;
 }
+
+void dropPendingHint() { pendingHint = hkNone; }
 
 void resetHintCommand() {
   singleHint = {};

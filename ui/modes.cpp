@@ -37,7 +37,7 @@ QString localHelpPage() {
 }
 
 QString helpPageAddress() {
-  const QString configured = QStringLiteral(QUOR_HELP_PAGE_ADDRESS);
+  QString configured = QStringLiteral(QUOR_HELP_PAGE_ADDRESS);
   if (!configured.isEmpty()) return configured;
   return QUrl::fromLocalFile(localHelpPage()).toString();
 }
@@ -51,11 +51,8 @@ void TForm1::FormCreate(QObject*) {
 
 void setMode(TGameMode m) {
   gameMode = m;
-  // A hint found on the board as it was is never carried out on another one,
-  // and no option stays framed as being under the mouse. Deeper help starts
-  // afresh in every mode.
-  pendingHint = hkNone;
-  stopDeeperHelp();
+  // No option stays framed as being under the mouse. (The action around a
+  // change of mode drops the pending hint and ends deeper help.)
   dropHover();
   switch (m) {
     case gmGrid:
@@ -157,8 +154,6 @@ void commandPlay() {
 }
 
 void commandClear() {
-  pendingHint = hkNone;
-  stopDeeperHelp();
   if (marksShown) {
     clearCircles();
     return;
@@ -203,13 +198,11 @@ void deleteAtCursor() {
   switch (gameMode) {
     case gmGrid:
     case gmDigits:
-      stopDeeperHelp();
       clearCell(cursorCell);
       drawAllCells();
       break;
     case gmPlay:
       if (cells[cursorCell].kind == dkPlayed) {
-        stopDeeperHelp();
         clearCell(cursorCell);
         drawAllCells();
       }
@@ -248,8 +241,6 @@ void TForm1::clearBtnClick(QObject*) {
 void TForm1::optresetBtnClick(QObject*) {
   clearActiveControl();
   if (gameMode != gmPlay) return;
-  pendingHint = hkNone;
-  stopDeeperHelp();
   if (marksShown) clearMarks();
   recomputeOptions();
   drawAllCells();

@@ -5,39 +5,48 @@
 #include "history.h"
 #include "keys.h"
 
+unsigned puzzlesOpened = 0;
+
 namespace {
 
 // The steps of the current stretch of a mode.
 THistory history;
 
 // The action in progress: how deeply its calls are nested (0: none), whether
-// its step is held open until a button goes up, and what it started from.
+// its step is held open until a button goes up, its rule, and what it started
+// from.
 int actionDepth = 0;
 bool actionHeld = false;
-bool noStep = false;  // the action is no step, whatever it changed
+TActionRule actionRule;
 TBoardState boardBefore;
 std::uint8_t cursorBefore = 0;
 TGameMode modeBefore = gmGrid;
+unsigned openedBefore = 0;
 
 }  // namespace
 
-void beginBoardAction() {
+void beginBoardAction(const TActionRule& rule) {
   if (actionDepth++ > 0) return;
   readBoardState(gameBoard, boardBefore);
   cursorBefore = cursorCell;
   modeBefore = gameMode;
-  noStep = false;
+  openedBefore = puzzlesOpened;
+  actionRule = rule;
 }
 
 void endBoardAction() {
   if (actionDepth == 0 || --actionDepth > 0) return;
-  // Another mode starts a new history; anything else that changed the board
-  // is a step, unless the action said otherwise.
-  if (gameMode != modeBefore) {
+  TBoardState after;
+  readBoardState(gameBoard, after);
+  const bool newMode = gameMode != modeBefore;
+  const bool changed = newMode || puzzlesOpened != openedBefore || !(after == boardBefore);
+  if (actionRule.hint == hrDropAlways || (changed && actionRule.hint == hrDropOnChange)) {
+    dropPendingHint();
+    stopDeeperHelp();
+  }
+  if (newMode || (changed && actionRule.history == hrFreshHistory)) {
     emptyHistory(history);
-  } else if (!noStep) {
-    TBoardState after;
-    readBoardState(gameBoard, after);
+  } else if (actionRule.history == hrStep) {
     recordStep(history, boardBefore, after, cursorBefore, cursorCell);
   }
 }
@@ -54,24 +63,16 @@ void releaseBoardAction() {
   endBoardAction();
 }
 
-void startHistory() {
-  emptyHistory(history);
-  noStep = true;
-}
-
-void actionIsNoStep() { noStep = true; }
-
 void resetHistory() {
   emptyHistory(history);
   actionDepth = 0;
   actionHeld = false;
+  puzzlesOpened = 0;
 }
 
 void boardChangedByUndo(bool sizeChanged, std::uint8_t cursor) {
-  // Nothing found or framed on the board as it was stays: no pending hint,
-  // no option framed under the mouse, no red circle, no deeper help.
-  stopDeeperHelp();
-  pendingHint = hkNone;
+  // Nothing framed on the board as it was stays: no option framed under the
+  // mouse, no red circle. (The action around the undo drops the hint.)
   hoverCell = 0;
   hoverOption = 0;
   if (sizeChanged) {
@@ -88,17 +89,16 @@ void boardChangedByUndo(bool sizeChanged, std::uint8_t cursor) {
   Form1->PaintBox1->repaintNow();
 }
 
-// Undo and redo wait while an action is open: a wall stroke or a size button
-// still held.
+// Undo and redo wait while a wall stroke or a size button is still held.
 void undoStep() {
-  if (actionDepth > 0) return;
+  if (actionHeld) return;
   const std::uint8_t width = gridWidth, height = gridHeight;
   if (const THistoryStep* step = stepBack(history, gameBoard))
     boardChangedByUndo(width != gridWidth || height != gridHeight, step->cursorBefore);
 }
 
 void redoStep() {
-  if (actionDepth > 0) return;
+  if (actionHeld) return;
   const std::uint8_t width = gridWidth, height = gridHeight;
   if (const THistoryStep* step = stepForward(history, gameBoard))
     boardChangedByUndo(width != gridWidth || height != gridHeight, step->cursorAfter);

@@ -74,6 +74,24 @@ TEST(GeneratorTest, LeavesTheBoardAsItWas) {
   EXPECT_TRUE(takeSnapshot() == before);
 }
 
+// A seed whose first try misses: with one try allowed the generator gives up
+// and leaves the puzzle alone; with the default it goes on to a puzzle.
+TEST(GeneratorTest, GivesUpAfterItsTries) {
+  int missed = 0;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    TPuzzle first;
+    std::memset(&first, 0x5A, sizeof first);
+    const TPuzzle untouched = first;
+    if (makePuzzle(5, 5, plDeep, seed, first, 1)) continue;
+    ++missed;
+    EXPECT_EQ(std::memcmp(&first, &untouched, sizeof first), 0) << "seed " << seed;
+    TPuzzle made;
+    EXPECT_TRUE(makePuzzle(5, 5, plDeep, seed, made)) << "seed " << seed;
+    EXPECT_FALSE(makePuzzle(5, 5, plDeep, seed, first, 0)) << "seed " << seed;
+  }
+  EXPECT_GT(missed, 0);
+}
+
 TEST(GeneratorTest, RefusesSizesOutsideTheLimits) {
   struct Case {
     int width, height, level;

@@ -536,6 +536,50 @@ TEST_F(DeeperHintTest, MadePuzzleFinishedByHintClicksAlone) {
   EXPECT_TRUE(report.longListSeen);
 }
 
+// The solution kept for deeper help belongs to the puzzle it was worked out
+// for: after another puzzle is opened, or made with Ctrl+Shift+N, the deeper
+// clicks follow the new puzzle's solution to its end.
+TEST_F(DeeperHintTest, AnotherPuzzleBringsItsOwnSolution) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString file = folder.filePath("quor_other");
+  TFileDialog::setChooser([&file](TFileDialog::Kind, QString& name) {
+    name = file;
+    return true;
+  });
+  const TestPuzzle& other = testPuzzle("deep-6x6-1");
+  ASSERT_NO_FATAL_FAILURE(startPlay(other));
+  click(Form1->storeBtn);
+  ASSERT_EQ(message(), "puzzle opgeslagen");
+
+  for (const bool opened : {true, false}) {
+    SCOPED_TRACE(opened ? "opened" : "made");
+    restart();
+    ASSERT_NO_FATAL_FAILURE(startPlay(fiveByFivePuzzle));
+    ASSERT_TRUE(hintUntilStalled());
+    hint();  // works out the solution of five by five, and keeps it
+    ASSERT_TRUE(deeperHelp);
+    TestPuzzle next = other;
+    if (opened) {
+      click(Form1->loadBtn);
+    } else {
+      click(Form1->gridBtn);
+      setPuzzleSeedSource([] { return std::uint64_t(11); });
+      QTest::keyClick(Form1, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+      setPuzzleSeedSource(nullptr);
+      TPuzzle made;
+      ASSERT_TRUE(makePuzzle(5, 5, plDeep, 11, made));
+      next.id = "made 5 x 5";
+      next.solution.assign(made.solution + 1, made.solution + 26);
+    }
+    ASSERT_EQ(gameMode, gmPlay);
+    EXPECT_FALSE(deeperHelp);
+    TRunReport report;
+    ASSERT_NO_FATAL_FAILURE(finishByHints(next, report));
+    EXPECT_GT(report.stalls, 0);
+  }
+}
+
 TEST_F(DeeperHintTest, SamplePuzzlesFinishedByHintClicksAlone) {
   if (samplePuzzles().empty()) GTEST_SKIP() << "no sample puzzles at " << samplePuzzlePath();
   for (const TestPuzzle& p : samplePuzzles()) {

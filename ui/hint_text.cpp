@@ -1,8 +1,13 @@
-// The message line's text for a hint step, as the hint button shows it.
-#include "Unit1.h"
-#include "command_line.h"
+// The texts of the hint steps.
+#include "hint_text.h"
 
-QString hintStepMessage(const THint& hint) {
+QString whatIfMessage(const TWhatIfHint& hint) {
+  QString text = QStringLiteral("met ") + QString::number(hint.digit) + QStringLiteral(" hier loopt het vast");
+  if (hint.steps > 0) text += QStringLiteral(" na ") + QString::number(hint.steps) + QStringLiteral(" stap(pen)");
+  return text;
+}
+
+QString hintMessage(const THint& hint) {
   switch (hint.kind) {
     case hkSingleOption: return QStringLiteral("enkele optie ") + QString::number(hint.digit.digit);
     case hkOnlyCell: return QStringLiteral("enige veld voor optie ") + QString::number(hint.digit.digit);
@@ -11,6 +16,9 @@ QString hintStepMessage(const THint& hint) {
     case hkSubset: return QStringLiteral("klik HINT om overbodige opties te verwijderen");
     case hkWhatIf: return whatIfMessage(hint.whatIf);
     case hkSolutionDigit: return QStringLiteral("oplossing: ") + QString::number(hint.digit.digit);
+    case hkWrongCells:
+      return QStringLiteral("fout: ") + QString::number(hint.wrong.count) +
+             QStringLiteral(" veld(en) klopt niet met de oplossing");
     case hkNoSolution: return QStringLiteral("fout: puzzel heeft geen oplossing");
     case hkSeveralSolutions: return QStringLiteral("puzzel heeft meer dan één oplossing");
     case hkSolutionUnknown: return QStringLiteral("oplossing niet te bepalen");

@@ -1,0 +1,17 @@
+// What the message line says for each step of the hint order, for the hint
+// button and for the command line that prints the steps of a solve.
+#pragma once
+
+#include <QString>
+
+#include "game_unit.h"
+
+// The message of a step: the digit of a single option or an only cell, the
+// request to click for an option hint, a what-if's digit and steps, the
+// solution digit, or what deeper help reports about the solution. Empty for
+// hkNone.
+QString hintMessage(const THint& hint);
+
+// The message of a what-if: the digit, and the hints carried out on the copy
+// when there were any.
+QString whatIfMessage(const TWhatIfHint& hint);
