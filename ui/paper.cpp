@@ -104,7 +104,8 @@ void drawCaption(QPainter& painter, const TPaperLayout& l, const QString& captio
 QRectF sheetPlace(const QRectF& area, int k) {
   const double gutter = area.width() * 0.05;
   const double w = (area.width() - gutter) / 2, h = (area.height() - 2 * gutter) / 3;
-  return QRectF(area.left() + (k % 2) * (w + gutter), area.top() + (k / 2) * (h + gutter), w, h);
+  const int column = k % 2, row = k / 2;
+  return QRectF(area.left() + column * (w + gutter), area.top() + row * (h + gutter), w, h);
 }
 
 // The size of a picture of one puzzle with cells of the given side and a
