@@ -23,9 +23,9 @@ constexpr double thickLine = 0.09;
 constexpr double thinLine = 0.025;
 constexpr double digitSize = 0.62;
 constexpr double captionSize = 0.4;
-// The caption never grows beyond this share of the area's width, so that a
-// small board that fills a page still gets a short line under it.
-constexpr double largestCaption = 0.03;
+// The caption never grows beyond 12 points, so that a small board that
+// fills a page still gets a short line under it.
+constexpr double largestCaptionPoints = 12;
 // The band under the board that the caption's line takes, in caption sizes.
 constexpr double captionBand = 2.0;
 
@@ -33,7 +33,9 @@ constexpr double captionBand = 2.0;
 constexpr int pngCell = 100;
 constexpr int pngMargin = 40;
 constexpr int pngDotsPerMetre = 11811;  // 300 dots an inch
+constexpr int pngDotsPerInch = 300;
 constexpr int svgCell = 40;
+constexpr int svgDotsPerInch = 72;  // QSvgGenerator's resolution
 constexpr int svgMargin = 16;
 constexpr double pdfMarginMm = 15;
 
@@ -110,9 +112,10 @@ QRectF sheetPlace(const QRectF& area, int k) {
 
 // The size of a picture of one puzzle with cells of the given side and a
 // margin around it.
-QSize pictureSize(const TBoard& b, int cell, int margin) {
+QSize pictureSize(const TBoard& b, int cell, int margin, int dotsPerInch) {
   const double width = (b.width + thickLine) * cell;
-  return QSize(qCeil(width) + 2 * margin, qCeil(paperHeight(width, b.width, b.height)) + 2 * margin);
+  const double height = paperHeight(width, b.width, b.height, largestCaption(dotsPerInch));
+  return QSize(qCeil(width) + 2 * margin, qCeil(height) + 2 * margin);
 }
 
 }  // namespace
@@ -136,41 +139,40 @@ TBoard withSolutionDigits(const TBoard& board, const TSolution& solution) {
 
 namespace {
 
-// The caption's size for cells of a side, in an area of a width.
-double captionFont(double cell, double areaWidth) { return std::min(captionSize * cell, largestCaption * areaWidth); }
-
 // The largest cell for which the board and the caption's band fit the
 // area's height: with the caption at its share of the cell, or at its limit.
-double cellByHeight(const QRectF& area, std::uint8_t height) {
+double cellByHeight(const QRectF& area, std::uint8_t height, double captionLimit) {
   const double shared = area.height() / (height + thickLine + captionBand * captionSize);
-  if (captionSize * shared <= largestCaption * area.width()) return shared;
-  return (area.height() - captionBand * largestCaption * area.width()) / (height + thickLine);
+  if (captionSize * shared <= captionLimit) return shared;
+  return (area.height() - captionBand * captionLimit) / (height + thickLine);
 }
 
 }  // namespace
 
-TPaperLayout paperLayout(const QRectF& area, std::uint8_t width, std::uint8_t height) {
+double largestCaption(double dotsPerInch) { return largestCaptionPoints / 72 * dotsPerInch; }
+
+TPaperLayout paperLayout(const QRectF& area, std::uint8_t width, std::uint8_t height, double captionLimit) {
   TPaperLayout l;
-  l.cell = std::max(0.0, std::min(area.width() / (width + thickLine), cellByHeight(area, height)));
+  l.cell = std::max(0.0, std::min(area.width() / (width + thickLine), cellByHeight(area, height, captionLimit)));
   const double overhang = thickLine * l.cell / 2;
   l.board = QRectF(area.left() + (area.width() - width * l.cell) / 2, area.top() + overhang, width * l.cell,
                    height * l.cell);
   l.thin = thinLine * l.cell;
   l.thick = thickLine * l.cell;
-  l.captionFont = captionFont(l.cell, area.width());
+  l.captionFont = std::min(captionSize * l.cell, captionLimit);
   const double top = l.board.bottom() + overhang + 0.5 * l.captionFont;
   l.caption = QRectF(area.left(), top, area.width(), 1.4 * l.captionFont);
   return l;
 }
 
-double paperHeight(double areaWidth, std::uint8_t width, std::uint8_t height) {
+double paperHeight(double areaWidth, std::uint8_t width, std::uint8_t height, double captionLimit) {
   const double cell = areaWidth / (width + thickLine);
-  return (height + thickLine) * cell + captionBand * captionFont(cell, areaWidth);
+  return (height + thickLine) * cell + captionBand * std::min(captionSize * cell, captionLimit);
 }
 
 void drawPaperPuzzle(QPainter& painter, const QRectF& area, const TPaperPuzzle& puzzle) {
   const TBoard& b = puzzle.board;
-  const TPaperLayout l = paperLayout(area, b.width, b.height);
+  const TPaperLayout l = paperLayout(area, b.width, b.height, largestCaption(painter.device()->logicalDpiY()));
   painter.save();
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   painter.fillRect(l.board, Qt::white);
@@ -220,13 +222,14 @@ QByteArray paperPdf(std::span<const TPaperPuzzle> puzzles) {
 }
 
 QByteArray paperSvg(const TPaperPuzzle& puzzle) {
-  const QSize size = pictureSize(puzzle.board, svgCell, svgMargin);
+  const QSize size = pictureSize(puzzle.board, svgCell, svgMargin, svgDotsPerInch);
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
   svg.setOutputDevice(&buffer);
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
+  svg.setResolution(svgDotsPerInch);
   svg.setTitle(puzzle.caption);
   svg.setDescription(QStringLiteral("quorvane-helper"));
   QPainter painter;
@@ -238,7 +241,7 @@ QByteArray paperSvg(const TPaperPuzzle& puzzle) {
 }
 
 QByteArray paperPng(const TPaperPuzzle& puzzle) {
-  QImage image(pictureSize(puzzle.board, pngCell, pngMargin), QImage::Format_RGB32);
+  QImage image(pictureSize(puzzle.board, pngCell, pngMargin, pngDotsPerInch), QImage::Format_RGB32);
   image.fill(Qt::white);
   image.setDotsPerMeterX(pngDotsPerMetre);
   image.setDotsPerMeterY(pngDotsPerMetre);

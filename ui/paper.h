@@ -50,13 +50,17 @@ struct TPaperLayout {
   double thin, thick;  // the widths of the grid lines and of the walls
   double captionFont;  // the caption's pixel size
 };
-TPaperLayout paperLayout(const QRectF& area, std::uint8_t width, std::uint8_t height);
+// The caption is at most captionLimit high: 12 points, in pixels of the
+// device at its resolution (largestCaption).
+TPaperLayout paperLayout(const QRectF& area, std::uint8_t width, std::uint8_t height, double captionLimit);
+double largestCaption(double dotsPerInch);
 
 // The height that a puzzle of the board's size takes in an area of the
 // given width, when the width is what limits it.
-double paperHeight(double areaWidth, std::uint8_t width, std::uint8_t height);
+double paperHeight(double areaWidth, std::uint8_t width, std::uint8_t height, double captionLimit);
 
-// Draws one puzzle into the area, laid out by paperLayout.
+// Draws one puzzle into the area, laid out by paperLayout with the caption
+// limit of the painter's device.
 void drawPaperPuzzle(QPainter& painter, const QRectF& area, const TPaperPuzzle& puzzle);
 
 // The puzzles of one page: a single puzzle fills the area; a sheet of

@@ -107,7 +107,7 @@ TEST(PaperLayout, FillsTheAreaKeepingTheProportions) {
   for (const QRectF& area : areas) {
     for (const auto& [w, h] : sizes) {
       SCOPED_TRACE(QStringLiteral("%1x%2 in %3x%4").arg(w).arg(h).arg(area.width()).arg(area.height()).toStdString());
-      const TPaperLayout l = paperLayout(area, std::uint8_t(w), std::uint8_t(h));
+      const TPaperLayout l = paperLayout(area, std::uint8_t(w), std::uint8_t(h), largestCaption(300));
       EXPECT_DOUBLE_EQ(l.board.width(), w * l.cell);
       EXPECT_DOUBLE_EQ(l.board.height(), h * l.cell);
       EXPECT_NEAR(l.board.center().x(), area.center().x(), 1e-9);
@@ -118,6 +118,12 @@ TEST(PaperLayout, FillsTheAreaKeepingTheProportions) {
       const bool heightBinds = area.bottom() - l.caption.bottom() < 0.7 * l.captionFont;
       EXPECT_TRUE(widthBinds || heightBinds);
       EXPECT_LT(l.thin, l.thick / 2);
+      EXPECT_LE(l.captionFont, 50.0) << "12 points at 300 dots an inch";
+      if (widthBinds) {
+        // The height that a picture of this width is given ends just under the caption.
+        EXPECT_NEAR(paperHeight(area.width(), std::uint8_t(w), std::uint8_t(h), largestCaption(300)),
+                    l.caption.bottom() - area.top() + 0.1 * l.captionFont, 1e-6);
+      }
     }
   }
 }
