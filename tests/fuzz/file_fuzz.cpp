@@ -172,7 +172,8 @@ TLoadResult openThroughFileLayer(const std::uint8_t* data, std::size_t size, Mod
 
   indexLoadedGroups();
   if (gameMode == gmGrid) {
-    require(groupCount == before.count && std::memcmp(groupSize, before.board.groupSize, sizeof groupSize) == 0 &&
+    require(groupCount == before.board.groupCount &&
+                std::memcmp(groupSize, before.board.groupSize, sizeof groupSize) == 0 &&
                 std::memcmp(groupMembers, before.board.groupMembers, sizeof groupMembers) == 0,
             "grid mode leaves the group tables alone");
   } else {
