@@ -12,6 +12,7 @@
 #include "Unit1.h"
 #include "command_line.h"
 #include "io_unit.h"
+#include "language.h"
 #include "start_options.h"
 
 namespace {
@@ -104,6 +105,7 @@ int runWindow(const TStartOptions& start, char* argv[]) {
   QApplication application(qtArgc, argv);
   passOnHeldMessages();
   QApplication::setApplicationName(QStringLiteral("quorvane-helper"));
+  setLanguage(desktopLanguage());
   Form1 = new TForm1;
   Form1->show();
   if (!start.path.isEmpty()) openAtStart(start.path);

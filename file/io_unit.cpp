@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cerrno>
 #include <vector>
@@ -177,20 +178,20 @@ QString withFilePrefix(const QString& name) { return hasFilePrefix(name) ? name 
 
 QString saveMessage(TSaveResult result) {
   switch (result) {
-    case srSaved: return QStringLiteral("puzzle opgeslagen");
-    case srCancelled: return QStringLiteral("puzzel niet opgeslagen");
-    case srWriteError: return QStringLiteral("schrijffout");
+    case srSaved: return QCoreApplication::translate("file", "puzzle opgeslagen");
+    case srCancelled: return QCoreApplication::translate("file", "puzzel niet opgeslagen");
+    case srWriteError: return QCoreApplication::translate("file", "schrijffout");
     default: return QString();
   }
 }
 
 QString loadMessage(TLoadResult result) {
   switch (result) {
-    case lrNotFound: return QStringLiteral("file niet gevonden");
-    case lrBadName: return QStringLiteral("foute filename");
-    case lrReadError: return QStringLiteral("leesfout");
-    case lrBadId: return QStringLiteral("foute file ID");
-    case lrDamaged: return QStringLiteral("foute inhoud");
+    case lrNotFound: return QCoreApplication::translate("file", "file niet gevonden");
+    case lrBadName: return QCoreApplication::translate("file", "foute filename");
+    case lrReadError: return QCoreApplication::translate("file", "leesfout");
+    case lrBadId: return QCoreApplication::translate("file", "foute file ID");
+    case lrDamaged: return QCoreApplication::translate("file", "foute inhoud");
     default: return QString();
   }
 }

@@ -76,6 +76,12 @@ THint nextHint(const TBoard& b, const THintRequest& request) {
   if (request.whatIf && findWhatIf(b, hint.whatIf)) {
     hint.kind = hkWhatIf;
     hint.digit = TDigitHint{hint.whatIf.cell, hint.whatIf.digit};
+    // The chain as far as this what-if tells it: the assumption and where
+    // it runs aground.
+    hint.chain.length = hint.whatIf.steps;
+    hint.chain.branches = 1;
+    hint.chain.branch[0].assumed = hint.digit;
+    hint.chain.branch[0].contradiction = hint.whatIf.code;
     return hint;
   }
   if (request.solution != nullptr) return solutionAdvice(b, *request.solution);

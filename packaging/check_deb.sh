@@ -2,7 +2,7 @@
 # Builds the Debian package with scripts/package.sh into a scratch folder and checks it with
 # dpkg-deb and lintian: its control fields, its dependencies, Debian's rules for packages, and the
 # installed layout of its files.
-# Usage: check_deb.sh BUILD_DIR VERSION HELP_SOURCE
+# Usage: check_deb.sh BUILD_DIR VERSION HELP_SOURCE_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/checks.sh"
@@ -34,8 +34,8 @@ for package in libqt6widgets6 fonts-liberation2; do
 done
 
 # lintian: no errors and no warnings. Its notes (I:) stay: the binary keeps a .comment section
-# and is built without Debian's hardening flags, and the help page lives beside the program's data
-# in share/quorvane-helper/, where the program looks for it, rather than in share/doc/.
+# and is built without Debian's hardening flags, and the help pages live beside the program's data
+# in share/quorvane-helper/, where the program looks for them, rather than in share/doc/.
 if ! report=$(lintian --no-tag-display-limit "$deb" 2>&1); then
   fail "lintian failed: $report"
 fi

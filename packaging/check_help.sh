@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# Checks the offline help page: it must open without a network or other files, its table of contents
-# must lead somewhere, and it must use the program's own texts, which the user sees in the window.
-# Usage: check_help.sh HELP_PAGE
+# Checks an offline help page: it must be valid HTML (tidy finds nothing to report), open without a
+# network or other files, its table of contents must lead somewhere, and it must use the program's
+# own texts in its language, which the user sees in the window. Given the Dutch page as well, the
+# page must have the Dutch page's structure (its sections, tables, lists and marked-up texts, in the
+# same order) and name the same keys.
+# Usage: check_help.sh nl|en HELP_PAGE [DUTCH_PAGE]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/checks.sh"
 
-page=$1
+language=$1 page=$2 dutch=${3:-}
 [ -f "$page" ] || { echo "FAIL: no help page at $page" >&2; exit 1; }
 
 iconv -f UTF-8 -t UTF-8 "$page" >/dev/null 2>&1 || fail "the page is not valid UTF-8"
 grep -qi '<meta charset="utf-8">' "$page" || fail "the page does not declare its UTF-8 encoding"
-grep -q '<html lang="nl">' "$page" || fail "the page does not declare Dutch as its language"
+grep -q "<html lang=\"$language\">" "$page" || fail "the page does not declare its language as $language"
+if ! out=$(tidy -q -e "$page" 2>&1) || [ -n "$out" ]; then
+  fail "tidy finds faults in the page: $out"
+fi
 
 # Self-contained: every link and source stays inside the page.
 while IFS= read -r ref; do
@@ -33,34 +39,84 @@ while IFS= read -r anchor; do
 done < <(grep -oE 'href="#[^"]+"' "$page" | sed 's/^href="#//; s/"$//' | sort -u)
 
 # The window's texts, exactly as the program shows them (blanks included; written as they stand in
-# the HTML source, so ">" appears as "&gt;").
-texts=(
-  "open" "save" "rooster" "cijfers" "zoek.." "help" "horizontaal" "vertikaal"
-  "opties" "waarschuwingen" "hint" "reset opts." "clear"
+# the HTML source, so ">" appears as "&gt;"); the pop-up hints are English in both languages.
+tooltips=(
   "open new game from disc" "save game on disc" "draw new grid" "add new digits" "play game"
   "open help file" "show field options" "show warnings" "process/find hint"
   "reset options in fields"
-  "teken lijnen, klik DIGIT" "cijfers toevoegen(?), klik PLAY" "zoek oplossing.."
-  "Puzzel is opgelost. Gefeliciteerd !" "Gefeliciteerd ! (3 hints)"
-  "fout: teveel groepen" "fout: groep &gt; 5"
-  "geen opties in veld </span>" "optie 2 mist in groep </span>"
-  "enkele optie 3" "enige veld voor optie 4" "selecteer OPTIES voor meer hulp"
-  "klik HINT om rode optie(s) te verwijderen" "klik HINT om overbodige opties te verwijderen"
-  "geen hints gevonden"
-  "fout: 2 veld(en) klopt niet met de oplossing" "fout: puzzel heeft geen oplossing"
-  "met 4 hier loopt het vast na 6 stap(pen)" "oplossing: 3" "puzzel heeft meer dan één oplossing"
-  "oplossing niet te bepalen"
-  "puzzle opgeslagen" "puzzel niet opgeslagen" "schrijffout"
-  "file niet gevonden" "foute filename" "leesfout" "foute file ID"
-  "quor_" "quorvane-helper:"
 )
-for text in "${texts[@]}"; do
+case $language in
+  nl)
+    texts=(
+      "open" "save" "rooster" "cijfers" "zoek.." "help" "horizontaal" "vertikaal"
+      "opties" "waarschuwingen" "hint" "reset opts." "clear"
+      "teken lijnen, klik DIGIT" "cijfers toevoegen(?), klik PLAY" "zoek oplossing.."
+      "Puzzel is opgelost. Gefeliciteerd !" "Gefeliciteerd ! (3 hints)"
+      "fout: teveel groepen" "fout: groep &gt; 5"
+      "geen opties in veld </span>" "optie 2 mist in groep </span>"
+      "enkele optie 3" "enige veld voor optie 4" "selecteer OPTIES voor meer hulp"
+      "klik HINT om rode optie(s) te verwijderen" "klik HINT om overbodige opties te verwijderen"
+      "geen hints gevonden"
+      "fout: 2 veld(en) klopt niet met de oplossing" "fout: puzzel heeft geen oplossing"
+      "met 4 hier loopt het vast na 6 stap(pen)" "oplossing: 3" "puzzel heeft meer dan één oplossing"
+      "oplossing niet te bepalen"
+      "nieuwe puzzel: basis" "nieuwe puzzel: diep"
+      "puzzle opgeslagen" "puzzel niet opgeslagen" "schrijffout"
+      "file niet gevonden" "foute filename" "leesfout" "foute file ID" "foute inhoud"
+      "quor_" "quorvane-helper:"
+    )
+    ;;
+  en)
+    texts=(
+      "open" "save" "grid" "digits" "solve" "help" "width" "height"
+      "options" "warnings" "hint" "reset opts." "clear"
+      "draw the walls, click DIGITS" "enter the given digits, click SOLVE" "find the solution.."
+      "Puzzle solved. Congratulations!" "Congratulations! (3 hints)" "(1 hint)"
+      "error: too many groups" "error: group &gt; 5"
+      "no options left in a cell" "option 2 is missing in a group"
+      "single option 3" "only cell for option 4" "tick OPTIONS for more help"
+      "click HINT to remove the red option(s)" "click HINT to remove superfluous options"
+      "no hints found"
+      "error: 2 cells disagree with the solution" "error: the puzzle has no solution"
+      "a 4 here runs into a contradiction after 6 steps" "solution: 3"
+      "the puzzle has more than one solution" "the solution cannot be worked out"
+      "new puzzle: basic" "new puzzle: deep"
+      "puzzle saved" "puzzle not saved" "write error"
+      "file not found" "wrong file name" "read error" "wrong file ID" "damaged contents"
+      "quor_" "quorvane-helper:"
+    )
+    ;;
+  *) echo "usage: $0 nl|en HELP_PAGE [DUTCH_PAGE]" >&2; exit 2 ;;
+esac
+for text in "${texts[@]}" "${tooltips[@]}"; do
   grep -qF -- "$text" "$page" || fail "the page does not use the program's text \"$text\""
 done
 
 # The play button has two dots; a third one is a common slip.
-if grep -qF 'zoek...' "$page"; then
+if [ "$language" = nl ] && grep -qF 'zoek...' "$page"; then
   fail "the page writes \"zoek...\" where the button says \"zoek..\""
+fi
+
+if [ -n "$dutch" ]; then
+  # The outline: every block, list item, table cell and marked-up text, with its id and class.
+  outline() {
+    perl -ne 'while (/<(h[1-6]|p|ul|ol|li|table|tr|th|td|div|figure|nav|header|footer|main|span)\b([^>]*)>/g) {
+      my ($tag, $attributes) = ($1, $2);
+      my ($id) = $attributes =~ /\bid="([^"]*)"/;
+      my ($class) = $attributes =~ /\bclass="([^"]*)"/;
+      print "<$tag", ($id ? " id=\"$id\"" : ""), ($class ? " class=\"$class\"" : ""), ">\n";
+    }' "$1"
+  }
+  if ! difference=$(diff <(outline "$dutch") <(outline "$page")); then
+    fail "the page's structure differs from the Dutch page's (< Dutch, > this page):"
+    echo "$difference" >&2
+  fi
+  # The keys, each as often as on the Dutch page; the Dutch page's "Spatie" is the Space key.
+  keys() { grep -oE '<kbd>[^<]*</kbd>' "$1" | sed "$2" | sort | uniq -c; }
+  if ! difference=$(diff <(keys "$dutch" 's|<kbd>Spatie</kbd>|<kbd>Space</kbd>|') <(keys "$page" '')); then
+    fail "the page names other keys than the Dutch page (< Dutch, > this page):"
+    echo "$difference" >&2
+  fi
 fi
 
 finish

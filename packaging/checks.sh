@@ -24,8 +24,9 @@ desktop_value() {
   ' "$1"
 }
 
-# The files of the desktop integration, under an install prefix.
-quor_page=share/quorvane-helper/quor-ned.html
+# The files of the desktop integration, under an install prefix. The help pages: Dutch, English.
+quor_help_dir=share/quorvane-helper
+quor_help_pages=(quor-ned.html quor-eng.html)
 quor_entry=share/applications/quorvane-helper.desktop
 quor_icon=share/icons/hicolor/scalable/apps/quorvane-helper.svg
 quor_mime=share/mime/packages/quorvane-helper.xml
@@ -35,16 +36,19 @@ quor_copyright=share/doc/quorvane-helper/copyright
 quor_changelog=share/doc/quorvane-helper/changelog.gz
 quor_program=games/quorvane-helper
 
-# check_layout ROOT HELP_SOURCE HAS_PROGRAM
-# ROOT is an installed prefix (the scratch prefix of `cmake --install`, or usr/ of the package).
-# Checks that exactly the program's files are there, that the help page sits where the program
-# looks for it (<folder of the binary>/../share/quorvane-helper/quor-ned.html), and that the desktop
-# entry is valid and starts the installed binary with the installed icon on a puzzle file.
+# check_layout ROOT HELP_SOURCE_DIR HAS_PROGRAM
+# ROOT is an installed prefix (the scratch prefix of `cmake --install`, or usr/ of the package);
+# HELP_SOURCE_DIR holds the help pages as written. Checks that exactly the program's files are
+# there, that the help pages sit where the program looks for them (<folder of the binary>/../share/
+# quorvane-helper/quor-ned.html and quor-eng.html), and that the desktop entry is valid and starts
+# the installed binary with the installed icon on a puzzle file.
 check_layout() {
   local root=$1 help_source=$2 has_program=$3
 
-  local expected=("$quor_page" "$quor_entry" "$quor_icon" "$quor_mime" "$quor_metainfo" "$quor_manual"
+  local expected=("$quor_entry" "$quor_icon" "$quor_mime" "$quor_metainfo" "$quor_manual"
     "$quor_copyright" "$quor_changelog")
+  local page
+  for page in "${quor_help_pages[@]}"; do expected+=("$quor_help_dir/$page"); done
   if [ "$has_program" = 1 ]; then
     expected+=("$quor_program")
   fi
@@ -56,14 +60,19 @@ check_layout() {
     diff <(echo "$want") <(echo "$got") >&2 || true
   fi
 
-  if ! cmp -s "$help_source" "$root/$quor_page"; then
-    fail "installed help page $quor_page differs from its source"
-  fi
+  for page in "${quor_help_pages[@]}"; do
+    if ! cmp -s "$help_source/$page" "$root/$quor_help_dir/$page"; then
+      fail "installed help page $quor_help_dir/$page differs from its source"
+    fi
+  done
   if [ "$has_program" = 1 ]; then
     if [ ! -x "$root/$quor_program" ]; then
       fail "$quor_program is not executable"
-    elif [ ! -f "$(dirname "$root/$quor_program")/../$quor_page" ]; then
-      fail "the program would not find its help page beside its folder"
+    else
+      for page in "${quor_help_pages[@]}"; do
+        [ -f "$(dirname "$root/$quor_program")/../$quor_help_dir/$page" ] ||
+          fail "the program would not find its help page $page beside its folder"
+      done
     fi
   fi
   if [ -f "$root/$quor_manual" ] && ! gzip -t "$root/$quor_manual"; then

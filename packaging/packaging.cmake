@@ -7,26 +7,31 @@
 include(GNUInstallDirs)
 
 set(quor_packaging_dir ${CMAKE_CURRENT_LIST_DIR})
-set(quor_help_page ${PROJECT_SOURCE_DIR}/help/quor-ned.html)
+# The help pages, Dutch and English; the help button opens the one of the window's language.
+set(quor_help_dir ${PROJECT_SOURCE_DIR}/help)
+set(quor_help_names quor-ned.html quor-eng.html)
+list(TRANSFORM quor_help_names PREPEND ${quor_help_dir}/ OUTPUT_VARIABLE quor_help_pages)
 set(quor_desktop_entry ${quor_packaging_dir}/quorvane-helper.desktop)
 set(quor_icon ${quor_packaging_dir}/quorvane-helper.svg)
 
-# The help button opens <folder of the binary>/../share/quorvane-helper/quor-ned.html when no web
-# address is configured. The build's program lives in build/app/, so the page is copied to
-# build/share/quorvane-helper/ as well: build/app/../share/quorvane-helper/quor-ned.html.
+# The help button opens <folder of the binary>/../share/quorvane-helper/quor-ned.html (quor-eng.html
+# in English) when no web address is configured. The build's program lives in build/app/, so the
+# pages are copied to build/share/quorvane-helper/ as well:
+# build/app/../share/quorvane-helper/quor-ned.html.
 set(quor_help_build_dir ${CMAKE_BINARY_DIR}/share/quorvane-helper)
+list(TRANSFORM quor_help_names PREPEND ${quor_help_build_dir}/ OUTPUT_VARIABLE quor_help_build_pages)
 add_custom_command(
-  OUTPUT ${quor_help_build_dir}/quor-ned.html
+  OUTPUT ${quor_help_build_pages}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${quor_help_build_dir}
-  COMMAND ${CMAKE_COMMAND} -E copy ${quor_help_page} ${quor_help_build_dir}/quor-ned.html
-  DEPENDS ${quor_help_page}
-  COMMENT "Copying the help page beside the program in the build tree"
+  COMMAND ${CMAKE_COMMAND} -E copy ${quor_help_pages} ${quor_help_build_dir}
+  DEPENDS ${quor_help_pages}
+  COMMENT "Copying the help pages beside the program in the build tree"
   VERBATIM)
-add_custom_target(quor_help_page ALL DEPENDS ${quor_help_build_dir}/quor-ned.html)
+add_custom_target(quor_help_page ALL DEPENDS ${quor_help_build_pages})
 
 # --- Install layout --------------------------------------------------------------------------------
 # The program goes where Debian puts games (games/ beside bin/, on the PATH of desktop sessions),
-# with its manual page in section 6. It finds its help page from there as from bin/:
+# with its manual page in section 6. It finds its help pages from there as from bin/:
 # games/../share/quorvane-helper/quor-ned.html.
 set(QUOR_INSTALL_PROGRAM_DIR games CACHE STRING "Folder of the program under the install prefix")
 set(quor_mime_file ${quor_packaging_dir}/quorvane-helper-mime.xml)
@@ -53,11 +58,11 @@ endforeach()
 add_custom_target(quor_compressed_docs ALL DEPENDS ${quor_compressed})
 
 if(TARGET quorvane-helper)
-  # Building the program alone brings its help page along.
+  # Building the program alone brings its help pages along.
   add_dependencies(quorvane-helper quor_help_page)
   install(TARGETS quorvane-helper RUNTIME DESTINATION ${QUOR_INSTALL_PROGRAM_DIR})
 endif()
-install(FILES ${quor_help_page}
+install(FILES ${quor_help_pages}
   DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvane-helper)
 install(FILES ${quor_desktop_entry}
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -91,8 +96,9 @@ where every group of n cells holds the digits 1 to n once and no two touching
 cells hold the same digit. Draw the walls with the mouse, enter the given
 digits and solve the puzzle with option digits, warnings of contradictions
 and four kinds of hint. Puzzles are saved to and opened from small files,
-also from the file manager. The window's texts are Dutch, and an offline
-help page in Dutch comes with the program.]=])
+also from the file manager. The window's texts are Dutch, or English on a
+desktop set to English, and an offline help page in both languages comes
+with the program.]=])
 string(STRIP "${CPACK_PACKAGE_DESCRIPTION}" CPACK_PACKAGE_DESCRIPTION)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -121,19 +127,22 @@ if(QUOR_BUILD_TESTS)
   endif()
   add_test(NAME packaging.install_layout
     COMMAND ${quor_packaging_dir}/check_install.sh
-            ${CMAKE_BINARY_DIR} ${quor_help_page} "${quor_program_file}")
+            ${CMAKE_BINARY_DIR} ${quor_help_dir} "${quor_program_file}")
   add_test(NAME packaging.help_page
-    COMMAND ${quor_packaging_dir}/check_help.sh ${quor_help_page})
+    COMMAND ${quor_packaging_dir}/check_help.sh nl ${quor_help_dir}/quor-ned.html)
+  # The English page: its own texts, and the Dutch page's structure and keys.
+  add_test(NAME packaging.help_page_en
+    COMMAND ${quor_packaging_dir}/check_help.sh en ${quor_help_dir}/quor-eng.html ${quor_help_dir}/quor-ned.html)
   add_test(NAME packaging.desktop_files
     COMMAND ${quor_packaging_dir}/check_desktop_files.sh
             ${quor_mime_file} ${quor_desktop_entry} ${quor_metainfo} ${quor_manual_page})
-  set_tests_properties(packaging.install_layout packaging.help_page packaging.desktop_files
+  set_tests_properties(packaging.install_layout packaging.help_page packaging.help_page_en packaging.desktop_files
     PROPERTIES LABELS packaging TIMEOUT 60)
 
   if(TARGET quorvane-helper)
     add_test(NAME package.deb
       COMMAND ${quor_packaging_dir}/check_deb.sh
-              ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${quor_help_page})
+              ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${quor_help_dir})
     set_tests_properties(package.deb PROPERTIES LABELS package TIMEOUT 300)
   endif()
 endif()

@@ -57,7 +57,8 @@ done
 out="$top/docs/images"
 mkdir -p "$out"
 work=$(mktemp -d)
-"$top/build/app/quorvane-helper" 2>"$work/messages" &
+# The README shows the Dutch window, whatever the language of the desktop that runs this.
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$top/build/app/quorvane-helper" 2>"$work/messages" &
 app=$!
 trap 'kill "$app" 2>/dev/null || true; rm -rf "$work"' EXIT
 window=$(xdotool search --sync --onlyvisible --name '^quorvane-helper$' | head -n 1)

@@ -15,11 +15,12 @@ profile=${1:-test}
 
 # Building and running the program. qt6-base-dev brings moc and the Qt 6 Widgets headers, and Qt
 # Print Support for printing and PDF files; qt6-svg-dev writes SVG files. Qt's CMake files ask for
-# OpenGL's (libgl-dev). The window and the printout draw with "Arial", which fontconfig finds in
-# Liberation Sans.
+# OpenGL's (libgl-dev). The window's English texts are compiled from translations/ by Qt's lrelease
+# (qt6-l10n-tools, with lupdate), through the CMake functions of qt6-tools-dev. The window and the
+# printout draw with "Arial", which fontconfig finds in Liberation Sans.
 app_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev qt6-l10n-tools qt6-tools-dev
   fonts-liberation2 fontconfig
 )
 # Everything else:
@@ -31,14 +32,14 @@ app_packages=(
 # - poppler-utils (pdfinfo, pdftoppm) and libxml2-utils (xmllint) to check the printed and
 #   exported pages;
 # - dpkg-dev and file for building the package, lintian for checking it, and the tools that
-#   validate the desktop files: desktop-file-utils, appstream, shared-mime-info, and man-db
-#   for the manual page.
+#   validate the desktop files: desktop-file-utils, appstream, shared-mime-info, man-db for the
+#   manual page, and tidy for the help pages.
 test_packages=(
   "${app_packages[@]}"
   clang libclang-rt-14-dev clang-format clang-tidy
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick poppler-utils libxml2-utils
-  dpkg-dev file lintian desktop-file-utils appstream shared-mime-info man-db
+  dpkg-dev file lintian desktop-file-utils appstream shared-mime-info man-db tidy
 )
 
 case "$profile" in

@@ -202,7 +202,8 @@ bool playDigit(std::uint8_t cell, std::uint8_t d);
 bool giveDigit(std::uint8_t cell, std::uint8_t d);
 
 // The address the help button hands to the desktop: the build setting
-// QUOR_HELP_PAGE_ADDRESS, or else the help page installed with the program.
+// QUOR_HELP_PAGE_ADDRESS, or else the help page installed with the program;
+// in English the page quor-eng.html in place of quor-ned.html.
 QString helpPageAddress();
 // How the help button hands the address over (openWithDesktop by default);
 // when the opener answers that the desktop did not open it, the button shows
@@ -268,9 +269,21 @@ extern THintMarks subsetHint;
 extern TMarkList boundSubsetHint;
 extern TWhatIfHint whatIfHint;
 extern TDigitHint solutionDigitHint;
+// The chain step shown, a what-if or a forcing step, until it is carried out
+// or dropped; kind hkNone while none is shown.
+extern THint chainHint;
 
 void applyHint();
 void drawHintMarks(THintMarks marks);
+// The picture of a chain over the board (chain_view.cpp): the assumed digits
+// and the digits the chain places in the colours of their branches, with
+// their step numbers; the options it takes away struck through; its
+// contradictions circled. It changes no cell; eraseChain draws the cells it
+// touches again, which wipes it.
+void drawChain(const TChain& chain);
+void eraseChain(const TChain& chain);
+// The colour of a chain's branch (0 to 2).
+TColor chainBranchColour(int branch);
 void drawHintMarks(const TMarkList& marks);
 
 // Deeper help: when a hint click ends without a hint ("geen hints gevonden",

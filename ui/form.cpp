@@ -55,7 +55,8 @@ using TControlField = std::variant<TButton * TForm1::*, TSpeedButton * TForm1::*
 
 // One control as laid out: place and size in the client area, caption, font
 // (character height in pixels, bold; Arial throughout), caption colour and
-// pop-up hint.
+// pop-up hint. The words of the captions are marked for translation in the
+// context "controls"; the pop-up hints are English in every language.
 struct TControlRow {
   TControlField field;
   int left, top, width, height;
@@ -70,33 +71,42 @@ struct TControlRow {
 // over earlier ones where they touch).
 const std::vector<TControlRow>& controlRows() {
   static const std::vector<TControlRow> rows = {
-      {&TForm1::loadBtn, 8, 8, 57, 28, "open", 19, false, clBlue, "open new game from disc"},
-      {&TForm1::storeBtn, 72, 8, 57, 28, "save", 19, false, clBlue, "save game on disc"},
-      {&TForm1::gridBtn, 160, 8, 73, 28, "rooster", 19, false, clMaroon, "draw new grid"},
-      {&TForm1::playBtn, 320, 8, 73, 28, "zoek..", 19, false, clBlack, "play game"},
+      {&TForm1::loadBtn, 8, 8, 57, 28, QT_TRANSLATE_NOOP("controls", "open"), 19, false, clBlue,
+       "open new game from disc"},
+      {&TForm1::storeBtn, 72, 8, 57, 28, QT_TRANSLATE_NOOP("controls", "save"), 19, false, clBlue,
+       "save game on disc"},
+      {&TForm1::gridBtn, 160, 8, 73, 28, QT_TRANSLATE_NOOP("controls", "rooster"), 19, false, clMaroon,
+       "draw new grid"},
+      {&TForm1::playBtn, 320, 8, 73, 28, QT_TRANSLATE_NOOP("controls", "zoek.."), 19, false, clBlack, "play game"},
       {&TForm1::StaticText1, 8, 72, 73, 25, "15", 19, true, std::nullopt, ""},
-      {&TForm1::Label1, 8, 56, 60, 15, "horizontaal", 12, false, std::nullopt, ""},
+      {&TForm1::Label1, 8, 56, 60, 15, QT_TRANSLATE_NOOP("controls", "horizontaal"), 12, false, std::nullopt, ""},
       {&TForm1::StaticText2, 160, 72, 73, 25, "10", 19, true, clBlack, ""},
-      {&TForm1::Label2, 160, 56, 45, 15, "vertikaal", 12, false, std::nullopt, ""},
+      {&TForm1::Label2, 160, 56, 45, 15, QT_TRANSLATE_NOOP("controls", "vertikaal"), 12, false, std::nullopt, ""},
       {&TForm1::hplusBtn, 80, 64, 23, 22, "+", 27, true, std::nullopt, ""},
       {&TForm1::hminBtn, 80, 88, 23, 22, "-", 27, true, std::nullopt, ""},
       {&TForm1::vplusBtn, 232, 64, 23, 22, "+", 27, true, std::nullopt, ""},
       {&TForm1::vminBtn, 232, 88, 23, 22, "-", 27, true, std::nullopt, ""},
       {&TForm1::msglabel, 8, 624, 721, 25, "", 16, false, std::nullopt, ""},
-      {&TForm1::CheckBox1, 320, 64, 81, 17, "opties", 16, false, std::nullopt, "show field options"},
-      {&TForm1::clearBtn, 656, 64, 65, 28, "clear", 19, false, clRed, ""},
-      {&TForm1::hintBtn, 480, 64, 73, 28, "hint", 19, false, clFuchsia, "process/find hint"},
-      {&TForm1::helpBtn, 480, 8, 73, 28, "help", 19, false, clFuchsia, "open help file"},
-      {&TForm1::warningbox, 320, 88, 145, 17, "waarschuwingen", 16, false, clBlack, "show warnings"},
-      {&TForm1::digitBtn, 240, 8, 73, 28, "cijfers", 19, false, clMaroon, "add new digits"},
-      {&TForm1::optresetBtn, 568, 64, 75, 28, "reset opts.", 13, false, clTeal, "reset options in fields"},
+      {&TForm1::CheckBox1, 320, 64, 81, 17, QT_TRANSLATE_NOOP("controls", "opties"), 16, false, std::nullopt,
+       "show field options"},
+      {&TForm1::clearBtn, 656, 64, 65, 28, QT_TRANSLATE_NOOP("controls", "clear"), 19, false, clRed, ""},
+      {&TForm1::hintBtn, 480, 64, 73, 28, QT_TRANSLATE_NOOP("controls", "hint"), 19, false, clFuchsia,
+       "process/find hint"},
+      {&TForm1::helpBtn, 480, 8, 73, 28, QT_TRANSLATE_NOOP("controls", "help"), 19, false, clFuchsia,
+       "open help file"},
+      {&TForm1::warningbox, 320, 88, 145, 17, QT_TRANSLATE_NOOP("controls", "waarschuwingen"), 16, false, clBlack,
+       "show warnings"},
+      {&TForm1::digitBtn, 240, 8, 73, 28, QT_TRANSLATE_NOOP("controls", "cijfers"), 19, false, clMaroon,
+       "add new digits"},
+      {&TForm1::optresetBtn, 568, 64, 75, 28, QT_TRANSLATE_NOOP("controls", "reset opts."), 13, false, clTeal,
+       "reset options in fields"},
   };
   return rows;
 }
 
 template <class T>
 void createControl(TForm1* form, T* TForm1::*field, const TControlRow& row) {
-  T* control = new T(QString::fromLatin1(row.caption), form);
+  T* control = new T(QCoreApplication::translate("controls", row.caption), form);
   control->setGeometry(row.left, row.top, row.width, row.height);
   setControlFont(control, arial, row.fontHeight, row.bold, row.colour.value_or(clWindowText()));
   if (*row.hint != 0) control->setToolTip(QString::fromLatin1(row.hint));

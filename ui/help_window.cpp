@@ -1,6 +1,7 @@
 // The help button's opener and the program's own help window.
 #include "help_window.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFont>
@@ -71,10 +72,12 @@ QTextBrowser* showHelpWindow(QWidget* owner, const QString& pagePath) {
     if (QFile::exists(pagePath)) {
       browser->setSource(QUrl::fromLocalFile(pagePath));
     } else {
-      browser->setPlainText(QStringLiteral("De hulppagina is niet gevonden: ") + pagePath);
+      browser->setPlainText(
+          QCoreApplication::translate("helpWindow", "De hulppagina is niet gevonden: %1").arg(pagePath));
     }
     const QString title = browser->documentTitle();
-    browser->setWindowTitle(title.isEmpty() ? QStringLiteral("quorvane-helper – hulp") : title);
+    browser->setWindowTitle(title.isEmpty() ? QCoreApplication::translate("helpWindow", "quorvane-helper – hulp")
+                                            : title);
   }
   browser->show();
   browser->raise();

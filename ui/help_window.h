@@ -19,8 +19,9 @@ using TUrlOpener = std::function<void(const QUrl& url, std::function<void(bool o
 // Qt's own hand-over, which tells at once.
 void openWithDesktop(const QUrl& url, const std::function<void(bool opened)>& reply);
 
-// The help page installed with the program: share/quorvane-helper/quor-ned.html
-// in the folder above the program's own.
+// The help page installed with the program, in the window's language:
+// share/quorvane-helper/quor-ned.html (quor-eng.html in English) in the folder
+// above the program's own.
 QString localHelpPage();
 
 // Shows the help page at pagePath in the program's own help window, a small

@@ -2,6 +2,7 @@
 // and shows the next one. Where the four basic kinds have nothing more to
 // say, deeper help, once switched on, goes on with the solution of the given
 // digits, bound subsets and what-ifs.
+#include <QCoreApplication>
 #include <cstring>
 
 #include "Unit1.h"
@@ -14,6 +15,7 @@ THintMarks subsetHint = {};
 TMarkList boundSubsetHint = {};
 TWhatIfHint whatIfHint = {};
 TDigitHint solutionDigitHint = {};
+THint chainHint = {};
 bool deeperHelp = false;
 bool hintStalled = false;
 
@@ -101,6 +103,43 @@ THintMarks firstSixMarks(const TMarkList& list) {
   return marks;
 }
 
+// A chain step on the board: its picture, and for a forcing step what the
+// next click does with its conclusion: a digit struck out is framed red, a
+// digit to place has the cursor. (A what-if's digit stands in its cell.)
+void showChain(const THint& hint) {
+  chainHint = hint;
+  drawChain(hint.chain);
+  if (hint.kind == hkWhatIf) return;
+  if (hint.chain.places) {
+    moveCursor(hint.digit.cell);
+  } else {
+    drawOptionMark(hintCanvas(), TOptionMark{hint.digit.cell, 0, digitBit(hint.digit.digit)});
+  }
+}
+
+// The picture of the chain shown goes: its cells are drawn again.
+void wipeChain() {
+  if (chainHint.kind == hkNone) return;
+  const TChain chain = chainHint.chain;
+  chainHint = {};
+  eraseChain(chain);
+}
+
+// Carries out the chain step shown: its digit struck out or placed. The
+// picture goes first, so that the cells are drawn as they then are.
+void carryOutChain() {
+  const THint hint = chainHint;
+  wipeChain();
+  const std::uint8_t cell = hint.digit.cell;
+  if (!isBoardCell(cell)) return;
+  if (hint.kind != hkWhatIf && hint.chain.places) {
+    playDigit(cell, hint.digit.digit);
+    return;
+  }
+  strikeOption(cell, hint.digit.digit);
+  drawCell(cell);
+}
+
 // Shows a step that changes the board and makes it the pending hint, to be
 // carried out by the next click; the record of its kind keeps it.
 void showPendingHint(const THint& hint) {
@@ -125,13 +164,9 @@ void showPendingHint(const THint& hint) {
       boundSubsetHint = hint.marks;
       drawHintMarks(boundSubsetHint);
       break;
-    case hkWhatIf:
-      // The circles of the contradiction that the digit leads to, under the
-      // frame of the digit.
-      whatIfHint = hint.whatIf;
-      markContradiction(whatIfHint.code);
-      drawOptionMark(hintCanvas(), TOptionMark{whatIfHint.cell, 0, digitBit(whatIfHint.digit)});
-      break;
+    case hkWhatIf: whatIfHint = hint.whatIf; [[fallthrough]];
+    case hkCellForcing:
+    case hkGroupForcing: showChain(hint); break;
     case hkSolutionDigit:
       solutionDigitHint = hint.digit;
       moveCursor(solutionDigitHint.cell);
@@ -161,7 +196,10 @@ void stopDeeperHelp() {
   hintStalled = false;
 }
 
-void dropPendingHint() { pendingHint = hkNone; }
+void dropPendingHint() {
+  wipeChain();
+  pendingHint = hkNone;
+}
 
 void resetHintCommand() {
   singleHint = {};
@@ -173,6 +211,7 @@ void resetHintCommand() {
   solutionDigitHint = {};
   stopDeeperHelp();
   knownSolution = {};
+  chainHint = {};
 }
 
 void applyHint() {
@@ -200,11 +239,8 @@ void applyHint() {
         if (isBoardCell(boundSubsetHint.entry[k].cell)) drawCell(boundSubsetHint.entry[k].cell);
       break;
     case hkWhatIf:
-      if (isBoardCell(whatIfHint.cell)) {
-        strikeOption(whatIfHint.cell, whatIfHint.digit);
-        drawCell(whatIfHint.cell);
-      }
-      break;
+    case hkCellForcing:
+    case hkGroupForcing: carryOutChain(); break;
     case hkSolutionDigit: playDigit(solutionDigitHint.cell, solutionDigitHint.digit); break;
     default: break;
   }
@@ -248,11 +284,11 @@ void TForm1::hintBtnClick(QObject*) {
   } else if (hint.kind != hkNone) {
     showSolutionReport(hint, false);
   } else if (!options) {
-    setMessage(QStringLiteral("selecteer OPTIES voor meer hulp"));
+    setMessage(QCoreApplication::translate("hints", "selecteer OPTIES voor meer hulp"));
   } else if (isSolved()) {
     setMode(gmSolved);
   } else {
-    setMessage(QStringLiteral("geen hints gevonden"));
+    setMessage(QCoreApplication::translate("hints", "geen hints gevonden"));
     hintStalled = true;
   }
 }

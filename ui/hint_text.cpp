@@ -1,27 +1,37 @@
 // The texts of the hint steps.
 #include "hint_text.h"
 
+#include <QCoreApplication>
+
 QString whatIfMessage(const TWhatIfHint& hint) {
-  QString text = QStringLiteral("met ") + QString::number(hint.digit) + QStringLiteral(" hier loopt het vast");
-  if (hint.steps > 0) text += QStringLiteral(" na ") + QString::number(hint.steps) + QStringLiteral(" stap(pen)");
-  return text;
+  if (hint.steps == 0) return QCoreApplication::translate("hints", "met %1 hier loopt het vast").arg(int(hint.digit));
+  return QCoreApplication::translate("hints", "met %1 hier loopt het vast na %n stap(pen)", nullptr, hint.steps)
+      .arg(int(hint.digit));
 }
 
 QString hintMessage(const THint& hint) {
   switch (hint.kind) {
-    case hkSingleOption: return QStringLiteral("enkele optie ") + QString::number(hint.digit.digit);
-    case hkOnlyCell: return QStringLiteral("enige veld voor optie ") + QString::number(hint.digit.digit);
+    case hkSingleOption: return QCoreApplication::translate("hints", "enkele optie %1").arg(int(hint.digit.digit));
+    case hkOnlyCell:
+      return QCoreApplication::translate("hints", "enige veld voor optie %1").arg(int(hint.digit.digit));
     case hkExclusion:
-    case hkBoundSubset: return QStringLiteral("klik HINT om rode optie(s) te verwijderen");
-    case hkSubset: return QStringLiteral("klik HINT om overbodige opties te verwijderen");
+    case hkBoundSubset: return QCoreApplication::translate("hints", "klik HINT om rode optie(s) te verwijderen");
+    case hkSubset: return QCoreApplication::translate("hints", "klik HINT om overbodige opties te verwijderen");
     case hkWhatIf: return whatIfMessage(hint.whatIf);
-    case hkSolutionDigit: return QStringLiteral("oplossing: ") + QString::number(hint.digit.digit);
+    case hkCellForcing:
+      return QCoreApplication::translate("hints", "elke optie van dat veld geeft dit na %n stap(pen)", nullptr,
+                                         hint.chain.length);
+    case hkGroupForcing:
+      return QCoreApplication::translate("hints", "elke plek voor %1 in die groep geeft dit na %n stap(pen)", nullptr,
+                                         hint.chain.length)
+          .arg(int(hint.chain.branch[0].assumed.digit));
+    case hkSolutionDigit: return QCoreApplication::translate("hints", "oplossing: %1").arg(int(hint.digit.digit));
     case hkWrongCells:
-      return QStringLiteral("fout: ") + QString::number(hint.wrong.count) +
-             QStringLiteral(" veld(en) klopt niet met de oplossing");
-    case hkNoSolution: return QStringLiteral("fout: puzzel heeft geen oplossing");
-    case hkSeveralSolutions: return QStringLiteral("puzzel heeft meer dan één oplossing");
-    case hkSolutionUnknown: return QStringLiteral("oplossing niet te bepalen");
+      return QCoreApplication::translate("hints", "fout: %n veld(en) klopt niet met de oplossing", nullptr,
+                                         hint.wrong.count);
+    case hkNoSolution: return QCoreApplication::translate("hints", "fout: puzzel heeft geen oplossing");
+    case hkSeveralSolutions: return QCoreApplication::translate("hints", "puzzel heeft meer dan één oplossing");
+    case hkSolutionUnknown: return QCoreApplication::translate("hints", "oplossing niet te bepalen");
     default: return QString();
   }
 }

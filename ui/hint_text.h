@@ -7,9 +7,10 @@
 #include "game_unit.h"
 
 // The message of a step: the digit of a single option or an only cell, the
-// request to click for an option hint, a what-if's digit and steps, the
-// solution digit, or what deeper help reports about the solution. Empty for
-// hkNone.
+// request to click for an option hint, a what-if's digit and steps, what
+// every branch of a forcing step leads to ("dit": the conclusion framed or
+// under the cursor) after how many steps, the solution digit, or what deeper
+// help reports about the solution. Empty for hkNone.
 QString hintMessage(const THint& hint);
 
 // The message of a what-if: the digit, and the hints carried out on the copy

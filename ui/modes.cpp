@@ -9,6 +9,7 @@
 
 #include "Unit1.h"
 #include "help_window.h"
+#include "language.h"
 
 THintKind pendingHint = hkNone;
 std::uint8_t hintCount = 0;
@@ -20,10 +21,10 @@ const QString appCaption = QStringLiteral("quorvane-helper");
 // How the help button hands an address to the desktop; tests replace it.
 TUrlOpener urlOpener = openWithDesktop;
 
+// The count of hints stays "hints" in Dutch, also for one.
 QString solvedMessage() {
-  QString text = QStringLiteral("Puzzel is opgelost. Gefeliciteerd !");
-  if (hintCount > 0) text += QStringLiteral(" (") + QString::number(hintCount) + QStringLiteral(" hints)");
-  return text;
+  if (hintCount == 0) return QCoreApplication::translate("modes", "Puzzel is opgelost. Gefeliciteerd !");
+  return QCoreApplication::translate("modes", "Puzzel is opgelost. Gefeliciteerd ! (%n hints)", nullptr, hintCount);
 }
 
 }  // namespace
@@ -31,15 +32,21 @@ QString solvedMessage() {
 void setUrlOpener(TUrlOpener opener) { urlOpener = std::move(opener); }
 
 QString localHelpPage() {
-  // In the data folder beside the program's binary folder.
+  // In the data folder beside the program's binary folder, in the language
+  // of the window.
   const QDir binDir(QCoreApplication::applicationDirPath());
-  return QDir::cleanPath(binDir.absoluteFilePath(QStringLiteral("../share/quorvane-helper/quor-ned.html")));
+  return QDir::cleanPath(binDir.absoluteFilePath(QStringLiteral("../share/quorvane-helper/") + helpPageName()));
 }
 
 QString helpPageAddress() {
   QString configured = QStringLiteral(QUOR_HELP_PAGE_ADDRESS);
-  if (!configured.isEmpty()) return configured;
-  return QUrl::fromLocalFile(localHelpPage()).toString();
+  if (configured.isEmpty()) return QUrl::fromLocalFile(localHelpPage()).toString();
+  // A configured address of the Dutch page leads to the English page beside
+  // it when the window is English.
+  const QString dutchPage = QStringLiteral("quor-ned.html");
+  if (configured.endsWith(dutchPage))
+    configured.replace(configured.size() - dutchPage.size(), dutchPage.size(), helpPageName());
+  return configured;
 }
 
 void TForm1::FormCreate(QObject*) {
@@ -58,19 +65,19 @@ void setMode(TGameMode m) {
     case gmGrid:
       hideCursor();
       Form1->setWindowTitle(appCaption);
-      setMessage(QStringLiteral("teken lijnen, klik DIGIT"));
+      setMessage(QCoreApplication::translate("modes", "teken lijnen, klik DIGIT"));
       Form1->gridBtn->setPressed(true);
       enableSizeButtons(true);
       break;
     case gmDigits:
       moveCursor(1);
       Form1->setWindowTitle(appCaption);
-      setMessage(QStringLiteral("cijfers toevoegen(?), klik PLAY"));
+      setMessage(QCoreApplication::translate("modes", "cijfers toevoegen(?), klik PLAY"));
       Form1->digitBtn->setPressed(true);
       enableSizeButtons(false);
       break;
     case gmPlay:
-      setMessage(QStringLiteral("zoek oplossing.."));
+      setMessage(QCoreApplication::translate("modes", "zoek oplossing.."));
       Form1->playBtn->setPressed(true);
       enableSizeButtons(false);
       hintCount = 0;
@@ -94,7 +101,8 @@ bool checkGrid() {
 }
 
 QString gridCheckMessage(std::uint8_t code) {
-  return code == bgTooManyGroups ? QStringLiteral("fout: teveel groepen") : QStringLiteral("fout: groep > 5");
+  if (code == bgTooManyGroups) return QCoreApplication::translate("modes", "fout: teveel groepen");
+  return QCoreApplication::translate("modes", "fout: groep > 5");
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // the board's size and Ctrl+Shift+N a deep one, and the program takes it the
 // way the user would: the walls drawn, the grid checked as on leaving grid
 // mode, the givens typed, and on to play mode.
+#include <QCoreApplication>
 #include <chrono>
 #include <utility>
 
@@ -41,5 +42,6 @@ void newPuzzle(TPuzzleLevel level, std::uint64_t seed) {
     if (puzzle.given[a] != 0) giveDigit(a, puzzle.given[a]);
   runCommand(cmPlay);
   if (gameMode == gmPlay)
-    setMessage(level == plBasic ? QStringLiteral("nieuwe puzzel: basis") : QStringLiteral("nieuwe puzzel: diep"));
+    setMessage(level == plBasic ? QCoreApplication::translate("newPuzzle", "nieuwe puzzel: basis")
+                                : QCoreApplication::translate("newPuzzle", "nieuwe puzzel: diep"));
 }

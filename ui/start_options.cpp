@@ -35,8 +35,9 @@ QString helpText() {
       "\n"
       "A helper for a region-number logic puzzle: draw the walls of the groups,\n"
       "enter the given digits, then solve the puzzle with option digits, warnings\n"
-      "and hints. The window's texts are Dutch; its \"help\" button shows the help page,\n"
-      "and Ctrl+P prints the board.\n"
+      "and hints. The window's texts are Dutch, or English on an English desktop;\n"
+      "its \"help\" button shows the help page in the same language, and Ctrl+P\n"
+      "prints the board.\n"
       "\n"
       "  PATH       open this puzzle file in the window at start, as the \"open\"\n"
       "             button would; its name begins with quor_\n"
@@ -79,6 +80,7 @@ void openAtStart(const QString& path) {
     fileName = chosen;
     return true;
   });
-  Form1->loadBtnClick(Form1->loadBtn);
+  // As a click on the button, so that the open is a board action like any other.
+  Form1->loadBtn->click();
   TFileDialog::setChooser({});
 }

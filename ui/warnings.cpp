@@ -1,5 +1,7 @@
 // Warnings: a contradiction on the board is shown in the message line and
 // with red circles.
+#include <QCoreApplication>
+
 #include "Unit1.h"
 
 void markContradiction(std::uint16_t code) {
@@ -12,10 +14,11 @@ void markContradiction(std::uint16_t code) {
   }
 }
 
+// The Dutch warnings end in a blank.
 QString contradictionMessage(std::uint16_t code) {
-  if (code & ccNoOptions) return QStringLiteral("geen opties in veld ");
+  if (code & ccNoOptions) return QCoreApplication::translate("warnings", "geen opties in veld ");
   const auto missing = std::uint8_t((code & 0x3F00) >> 8);
-  return QStringLiteral("optie ") + QString::number(lowestDigit(missing)) + QStringLiteral(" mist in groep ");
+  return QCoreApplication::translate("warnings", "optie %1 mist in groep ").arg(int(lowestDigit(missing)));
 }
 
 bool showWarnings() {

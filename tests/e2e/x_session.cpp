@@ -246,6 +246,12 @@ void XSession::stop(pid_t& pid, const char* name) {
   pid = -1;
 }
 
+void XSession::setEnvironment(const std::string& entry) {
+  const std::string name = entry.substr(0, entry.find('=') + 1);
+  std::erase_if(environment_, [&name](const std::string& e) { return e.rfind(name, 0) == 0; });
+  environment_.push_back(entry);
+}
+
 void XSession::startProgram(const std::string& program, const std::vector<std::string>& arguments) {
   const int log = ::open((folder_ / "program.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   std::vector<std::string> argv{program};

@@ -47,6 +47,10 @@ class XSession {
   const std::filesystem::path& folder() const { return folder_; }
   const std::filesystem::path& home() const { return home_; }
 
+  // Sets a variable of the environment of the programs started from now on,
+  // as NAME=VALUE, in place of any it had (the language is LANG=C.UTF-8
+  // unless a test sets it).
+  void setEnvironment(const std::string& entry);
   // Starts the program with the private HOME as its working folder, and the
   // arguments on its command line.
   void startProgram(const std::string& program, const std::vector<std::string>& arguments = {});

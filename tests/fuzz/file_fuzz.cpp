@@ -3,17 +3,16 @@
 // First through the file layer alone (openImage): the first 608 bytes are
 // checked and, when accepted, applied to the board; in digits, play and solved
 // mode the group tables are indexed. Then the same bytes, written to a file,
-// are opened through the window's "open" button (a click, which runs
-// loadBtnClick as the board action of an open, with a chooser that names
-// that file), which also enters the mode with all its effects on
+// are opened through the window's "open" button (a click, with a chooser
+// that names that file), which also enters the mode with all its effects on
 // the window, refits the board and shows its size; the board is then repainted
 // in full with "opties" ticked, and the consistency check and the four hint
 // finders run on the loaded board.
 //
-// The window path clicks the button rather than copying the handler's steps,
-// so that the target follows the handler and its action's rule wherever they
-// go (the action drops the pending hint); the file layer is
-// driven on its own first because only there can the mode changes be counted.
+// The window path runs the handler itself, through the button, rather than a
+// copy of its steps, so that the target follows the handler wherever it goes;
+// the file layer is driven on its own first because only there can the mode
+// changes be counted.
 //
 // Besides the sanitizers, the target stops on any broken property:
 // - a refused input changes nothing of the model and enters no mode;
@@ -242,6 +241,8 @@ void openThroughWindow(const std::uint8_t* data, std::size_t size, TLoadResult r
   startWindow();
   const ModelSnapshot before = takeSnapshot();
   writeInput(data, size);
+  // The click runs the handler as the board action of an open, as the user's
+  // click does: what follows a change (the pending hint dropped) comes with it.
   Form1->loadBtn->click();
 
   if (result != lrLoaded) {

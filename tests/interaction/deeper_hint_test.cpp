@@ -143,16 +143,18 @@ TEST_F(DeeperHintTest, SecondClickAfterNoHintsGoesDeeper) {
   EXPECT_EQ(cells[10].options, options10 & ~digits("5"));
   ASSERT_EQ(pendingHint, hkWhatIf);
   EXPECT_EQ(message(), "met 4 hier loopt het vast na 6 stap(pen)");
-  EXPECT_EQ(circled(), std::vector<int>{14});
-  EXPECT_EQ(boardPictureFault({frame(7, "", "4")}), "");
+  // The chain is a picture only: the contradiction's circle is no mark of a
+  // cell.
+  EXPECT_EQ(circled(), std::vector<int>{});
+  EXPECT_EQ(chainPictureFault(chainHint.chain), "");
   EXPECT_EQ(hintCount, count + 2);
   EXPECT_EQ(cursorCell, cursor);
 
-  // Carried out: 7 loses 4; the circle stays, as a contradiction's does.
+  // Carried out: 7 loses 4, and the chain's picture goes with it.
   const std::uint8_t options7 = cells[7].options;
   hint();
   EXPECT_EQ(cells[7].options, options7 & ~digits("4"));
-  EXPECT_EQ(cells[14].mark, 1);
+  EXPECT_EQ(cells[14].mark, 0);
   EXPECT_TRUE(deeperHelp);
   ASSERT_EQ(pendingHint, hkBoundSubset);
   EXPECT_EQ(boardPictureFault(entries(boundSubsetHint)), "");
@@ -446,11 +448,58 @@ TEST_F(DeeperHintTest, WhatIfCirclesTheGroupThatRunsOutOfADigit) {
   EXPECT_EQ(whatIfHint.cell, 6);
   EXPECT_EQ(whatIfHint.digit, 5);
   EXPECT_EQ(message(), "met 5 hier loopt het vast na 4 stap(pen)");
-  EXPECT_EQ(circled(), (std::vector<int>{1, 6, 11, 16, 21}));
-  EXPECT_EQ(boardPictureFault({frame(6, "", "5")}), "");
+  EXPECT_EQ(chainHint.chain.branch[0].contradiction & 0xFF, cells[1].group);
+  EXPECT_EQ(chainPictureFault(chainHint.chain), "");
+  EXPECT_EQ(circled(), std::vector<int>{});
   const std::uint8_t options6 = cells[6].options;
   hint();
   EXPECT_EQ(cells[6].options, options6 & ~digits("5"));
+  EXPECT_EQ(boardPictureFault(), "");
+}
+
+// A chain's picture lives only as long as its step: a key, or a click on the
+// board, drops the step and takes the picture with it; and the board, and a
+// file saved while the picture shows, hold nothing of it.
+TEST_F(DeeperHintTest, ChainPictureGoesWithItsStep) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QString file;
+  TFileDialog::setChooser([&file](TFileDialog::Kind, QString& name) {
+    name = file;
+    return true;
+  });
+  const auto saved = [&file, &folder](const char* name) {
+    file = folder.filePath(name);
+    click(Form1->storeBtn);
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  ASSERT_NO_FATAL_FAILURE(startPlay(fiveByFivePuzzle));
+  ASSERT_TRUE(hintUntilPending(hkBoundSubset));
+  hint();  // carries out the bound subset, shows the what-if
+  ASSERT_EQ(pendingHint, hkWhatIf);
+  struct Case {
+    const char* name;
+    std::function<void()> drop;
+  };
+  const Case cases[] = {
+      {"a key", [] { key(Qt::Key_Left); }},
+      {"a click on the board", [] { click(at(1, 24, 24)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ModelSnapshot shown = takeSnapshot();
+    const QByteArray withPicture = saved("quor_with");
+    ASSERT_EQ(chainPictureFault(chainHint.chain), "");
+    c.drop();
+    EXPECT_EQ(pendingHint, hkNone);
+    EXPECT_EQ(chainHint.kind, hkNone);
+    EXPECT_EQ(boardPictureFault(), "");
+    EXPECT_TRUE(takeSnapshot() == shown);
+    EXPECT_EQ(saved("quor_without"), withPicture);
+    hint();  // the same what-if again
+    ASSERT_EQ(pendingHint, hkWhatIf);
+  }
 }
 
 // The message of a what-if names the steps on the copy when there were any.
@@ -460,6 +509,21 @@ TEST(WhatIfMessageTest, StepsNamedWhenThereWereAny) {
   EXPECT_EQ(whatIfMessage(TWhatIfHint{7, 2, 0, 0}), "met 2 hier loopt het vast");
   EXPECT_EQ(whatIfMessage(TWhatIfHint{7, 4, 1, 0}), "met 4 hier loopt het vast na 1 stap(pen)");
   EXPECT_EQ(whatIfMessage(TWhatIfHint{7, 5, 6, 0}), "met 5 hier loopt het vast na 6 stap(pen)");
+}
+
+// A forcing step names its length, and a group's forcing the digit that has
+// its places there.
+TEST(WhatIfMessageTest, ForcingNamesItsLength) {
+  THint hint = {};
+  hint.kind = hkCellForcing;
+  hint.chain.length = 5;
+  hint.chain.branches = 2;
+  hint.chain.branch[0].assumed = {9, 2};
+  hint.chain.branch[1].assumed = {9, 4};
+  EXPECT_EQ(hintMessage(hint), "elke optie van dat veld geeft dit na 5 stap(pen)");
+  hint.kind = hkGroupForcing;
+  hint.chain.branch[1].assumed = {11, 2};
+  EXPECT_EQ(hintMessage(hint), "elke plek voor 2 in die groep geeft dit na 5 stap(pen)");
 }
 
 TEST_F(DeeperHintTest, DeeperHintsCountedUpTo250) {

@@ -75,7 +75,9 @@ QString WindowTest::message() { return Form1->msglabel->text(); }
 
 QColor WindowTest::pixel(QPoint p) { return Form1->PaintBox1->image().pixelColor(p); }
 
-std::string WindowTest::boardPictureFault(const std::vector<TOptionMark>& frames) {
+namespace {
+
+std::string pictureFault(const std::vector<TOptionMark>& frames, const std::vector<int>& unchecked) {
   const QImage window = Form1->grab().toImage();
   const TPixelAt picture = [&window](int x, int y) {
     const QRgb c = window.pixel(x, y);
@@ -85,7 +87,54 @@ std::string WindowTest::boardPictureFault(const std::vector<TOptionMark>& frames
   const bool optionsShown = Form1->CheckBox1->isChecked() && gameMode != gmGrid;
   TBoardLook look = modelLook(optionsShown, cursorCell);
   look.frames = frames;
+  look.unchecked = unchecked;
   return checkBoard(picture, {board.x(), board.y()}, look);
+}
+
+// How many pixels inside a cell (its grid lines and walls left out) have the
+// colour.
+int pixelsInCell(int cell, const QColor& colour) {
+  const QImage& image = Form1->PaintBox1->image();
+  const TBoardPoint o = cellOrigin(std::uint8_t(cell));
+  int count = 0;
+  for (int y = o.y + 2; y < o.y + 47; ++y)
+    for (int x = o.x + 2; x < o.x + 47; ++x) count += image.pixelColor(x, y) == colour;
+  return count;
+}
+
+// The cells of a contradiction: the cell without options, or its group's.
+std::vector<int> contradictionCells(std::uint16_t code) {
+  std::vector<int> out;
+  for (int a = 1; a <= boardCells(); ++a)
+    if ((code & ccNoOptions) ? a == (code & 0xFF) : cells[a].group == (code & 0xFF)) out.push_back(a);
+  return out;
+}
+
+}  // namespace
+
+std::string WindowTest::boardPictureFault(const std::vector<TOptionMark>& frames) { return pictureFault(frames, {}); }
+
+std::string WindowTest::chainPictureFault(const TChain& chain, const std::vector<TOptionMark>& frames) {
+  std::vector<int> unchecked;
+  for (int b = 0; b < chain.branches; ++b) {
+    const TChainBranch& branch = chain.branch[b];
+    std::vector<TDigitHint> digits = {branch.assumed};
+    for (int k = 0; k < branch.count; ++k) {
+      const TChainStep& step = branch.step[k];
+      if (step.placed.cell != 0) digits.push_back(step.placed);
+      for (int r = 0; r < step.removedCount; ++r) unchecked.push_back(step.removed[r].cell);
+    }
+    for (const TDigitHint& d : digits) {
+      unchecked.push_back(d.cell);
+      if (pixelsInCell(d.cell, chainBranchColour(b)) < 20)
+        return "cell " + std::to_string(d.cell) + ": no digit in the colour of branch " + std::to_string(b + 1);
+    }
+    for (int cell : contradictionCells(branch.contradiction)) {
+      unchecked.push_back(cell);
+      if (pixelsInCell(cell, QColor(255, 0, 0)) < 60) return "cell " + std::to_string(cell) + ": not circled";
+    }
+  }
+  return pictureFault(frames, unchecked);
 }
 
 void WindowTest::enterPuzzle(const TestPuzzle& p) {

@@ -275,7 +275,9 @@ std::string checkFrame(const TPixelAt& picture, TBoardOrigin origin, int width, 
 std::string checkBoard(const TPixelAt& picture, TBoardOrigin origin, const TBoardLook& look) {
   if (std::string f = checkFrame(picture, origin, look.width, look.height); !f.empty()) return f;
   if (std::string f = checkWalls(picture, origin, look); !f.empty()) return f;
-  for (int cell = 1; cell <= look.width * look.height; ++cell)
+  for (int cell = 1; cell <= look.width * look.height; ++cell) {
+    if (std::find(look.unchecked.begin(), look.unchecked.end(), cell) != look.unchecked.end()) continue;
     if (std::string f = checkCell(picture, origin, look, cell); !f.empty()) return f;
+  }
   return {};
 }

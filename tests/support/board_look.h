@@ -42,6 +42,7 @@ struct TBoardLook {
   bool optionsShown = false;
   int cursor = 0;                   // the cell with the cursor frame, 0 for none
   std::vector<TOptionMark> frames;  // green and red frames around option digits
+  std::vector<int> unchecked;       // cells whose inside is not looked at (a chain's picture)
 };
 
 // The look of the model's board, with the options display, the cursor and
