@@ -26,7 +26,7 @@ TLanguage desktopLanguage();
 // installs the translation in the application, Dutch removes it. Texts
 // already shown keep their language. Needs the application object; returns
 // false when the translation could not be loaded (the texts stay Dutch).
-bool setLanguage(TLanguage language);
+bool setLanguage(TLanguage wanted);
 
 // The language that setLanguage made current; Dutch at start.
 TLanguage currentLanguage();
