@@ -1,5 +1,6 @@
 // The program: the command line, the application, its one window, and the
-// event loop.
+// event loop; or, for --solve, --new and --export, the command line's work
+// without a window (command_line.h).
 #include <QApplication>
 #include <QByteArray>
 #include <QStringList>
@@ -9,12 +10,33 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "command_line.h"
+#include "io_unit.h"
 #include "language.h"
 #include "start_options.h"
 
 namespace {
 
-const char* const withoutDesktop = "start it from a desktop session, or without one as: xvfb-run -a quorvane-helper";
+// The path the program was started with, as the shell got it.
+const char* programPath = "quorvane-helper";
+
+// The path in a form that a shell takes as one word.
+std::string shellWord(const std::string& word) {
+  const bool plain = !word.empty() && word.find_first_not_of(
+                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                          "0123456789_./+-=:,@%") == std::string::npos;
+  if (plain) return word;
+  std::string quoted = "'";
+  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// How to start the window without a desktop session: on a virtual X server,
+// with the program named as it was started this time.
+std::string withoutDesktop() {
+  return "start it from a desktop session, or without one as: xvfb-run -a " + shellWord(programPath) +
+         " (xvfb-run comes with Debian's package xvfb)";
+}
 
 bool hasDisplay() {
   return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
@@ -46,7 +68,7 @@ QtMessageHandler passOn = nullptr;
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
     std::fprintf(stderr, "quorvane-helper: the display %s cannot be opened; %s\n", displayName().constData(),
-                 withoutDesktop);
+                 withoutDesktop().c_str());
     std::fflush(stderr);
     std::_Exit(1);
   }
@@ -65,24 +87,13 @@ void passOnHeldMessages() {
 
 void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-  QStringList arguments;
-  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  const TStartOptions start = readStartOptions(arguments);
-  switch (start.action) {
-    case saHelp: print(stdout, helpText()); return 0;
-    case saVersion: print(stdout, versionLine() + u'\n'); return 0;
-    case saUsage: print(stderr, usageLine() + u'\n'); return 2;
-    default: break;
-  }
-
+// The window, with the puzzle of the command line opened at start.
+int runWindow(const TStartOptions& start, char* argv[]) {
   if (!hasDisplay()) {
     std::fprintf(stderr,
                  "quorvane-helper: no display to open the window on (DISPLAY, WAYLAND_DISPLAY and "
                  "QT_QPA_PLATFORM are all unset); %s\n",
-                 withoutDesktop);
+                 withoutDesktop().c_str());
     return 1;
   }
   // Positions and sizes are pixels; the window does not grow with the screen's DPI.
@@ -101,4 +112,22 @@ int main(int argc, char* argv[]) {
   const int status = QApplication::exec();
   delete Form1;
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc > 0) programPath = argv[0];
+  // File names keep every byte, also those that are no UTF-8.
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << decodeFileName(argv[i]);
+  if (isCommandLine(arguments)) return runCommandLine(arguments, argv[0]);
+
+  const TStartOptions start = readStartOptions(arguments);
+  switch (start.action) {
+    case saHelp: print(stdout, helpText()); return 0;
+    case saVersion: print(stdout, versionLine() + u'\n'); return 0;
+    case saUsage: print(stderr, usageLine() + u'\n'); return 2;
+    default: return runWindow(start, argv);
+  }
 }

@@ -6,9 +6,6 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <vector>
@@ -45,7 +42,7 @@ std::uint8_t imageCells(const TFileImage& image) {
 // cannot block either (O_NONBLOCK), and the kind is taken from the open file,
 // so a file swapped for a FIFO after any earlier look is refused all the same.
 std::optional<std::vector<std::uint8_t>> readRegularFile(const QString& path) {
-  const QByteArray name = QFile::encodeName(path);
+  const QByteArray name = encodeFileName(path);
   const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return std::nullopt;
   struct stat info {};
@@ -94,15 +91,17 @@ TCellWord cellWord(const TFileImage& image, std::uint8_t n) {
   };
 }
 
-void encodeImage(TFileImage& image) {
+void encodeImage(TFileImage& image) { encodeImage(image, gameBoard, gameMode); }
+
+void encodeImage(TFileImage& image, const TBoard& board, TGameMode mode) {
   image.fill(0);
   std::copy(std::begin(fileId), std::end(fileId), image.begin());
-  image[heightOffset] = gridHeight;
-  image[widthOffset] = gridWidth;
-  image[modeOffset] = gameMode;
-  const std::uint8_t n = boardCells();
+  image[heightOffset] = board.height;
+  image[widthOffset] = board.width;
+  image[modeOffset] = mode;
+  const std::uint8_t n = boardCells(board);
   for (std::uint8_t i = 1; i <= n; ++i) {
-    const TCell& cell = cells[i];
+    const TCell& cell = board.cells[i];
     const std::size_t at = wordOffset(i);
     image[at] = cell.walls;
     image[at + 1] = cell.options;
@@ -204,19 +203,8 @@ TSaveResult savePuzzle(TFileChooser& dialog) {
   const QString path = dialog.FileName;
   dialog.FileName = folderPart(path) + withFilePrefix(fileNamePart(path));
 
-  // The temporary file is dropped unless commit has put it in the target's
-  // place; there is no fallback to writing the target directly. The write is
-  // unbuffered so that a short write (a full disk, a file size limit) is seen
-  // here: a buffered one can fail at commit and still be renamed into place.
-  QSaveFile file(dialog.FileName);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return srWriteError;
-  const auto size = qint64(fileImage.size());
-  const qint64 written = file.write(reinterpret_cast<const char*>(fileImage.data()), size);
-  if (written != size || file.error() != QFileDevice::NoError) {
-    file.cancelWriting();
-    return srWriteError;
-  }
-  return file.commit() ? srSaved : srWriteError;
+  const QByteArrayView bytes(reinterpret_cast<const char*>(fileImage.data()), qsizetype(fileImage.size()));
+  return replaceFile(dialog.FileName, bytes) ? srSaved : srWriteError;
 }
 
 TLoadResult openImage(std::span<const std::uint8_t> bytes, const std::function<void(TGameMode)>& enterMode) {
@@ -235,7 +223,7 @@ std::optional<TLoadResult> loadPuzzle(TFileChooser& dialog, const std::function<
   if (!dialog.Execute()) return std::nullopt;
 
   const QString path = dialog.FileName;
-  if (!QFileInfo::exists(path)) return lrNotFound;
+  if (!fileExists(path)) return lrNotFound;
   const QString name = fileNamePart(path);
   if (!hasFilePrefix(name)) return lrBadName;
 
@@ -243,6 +231,6 @@ std::optional<TLoadResult> loadPuzzle(TFileChooser& dialog, const std::function<
   if (!bytes) return lrReadError;
 
   const TLoadResult result = openImage(*bytes, enterMode);
-  if (result == lrLoaded) setCaption(loadedCaption + name);
+  if (result == lrLoaded) setCaption(loadedCaption + visibleFileName(name));
   return result;
 }

@@ -17,6 +17,8 @@
 // in as actions given by the caller.
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -62,8 +64,10 @@ struct TCellWord {
 // The word of cell n (1 to 150) in the image.
 TCellWord cellWord(const TFileImage& image, std::uint8_t n);
 
-// Fills the image from the model: id, height, width, mode and the words of
-// the board cells; every other byte is 0.
+// Fills the image from a board and a mode: id, height, width, mode and the
+// words of the board cells; every other byte is 0. Without them, from the
+// window's board and mode.
+void encodeImage(TFileImage& image, const TBoard& board, TGameMode mode);
 void encodeImage(TFileImage& image);
 
 // What is wrong with an image that this program could not have written. The
@@ -116,6 +120,41 @@ bool hasFilePrefix(const QString& name);
 QString withFilePrefix(const QString& name);
 
 // ---------------------------------------------------------------------------
+// Names on disk
+//
+// Qt turns the bytes of a file name into a QString as UTF-8 and back, and a
+// byte that is no part of valid UTF-8 (a name such as quor_ followed by byte
+// 0xFF) comes back as the three bytes of U+FFFD: the file can no longer be
+// found. These functions keep every byte: each such byte stands in the
+// QString as one code unit U+DC80 to U+DCFF (the byte plus 0xDC00), which
+// valid text never holds, and turns back into that byte. Names that are valid
+// UTF-8 come out as Qt gives them, so paths from Qt's dialogs work alike.
+// Every look-up, read and write of a puzzle file goes through them.
+
+QString decodeFileName(QByteArrayView bytes);
+QByteArray encodeFileName(const QString& name);
+
+// The name as it can be shown on one line (the window's caption, a terminal,
+// a printout): a byte that is no text as \xHH, and control characters such
+// as a newline escaped (\n, \t, \r, else \xHH or \uHHHH). Other text
+// stays as it is.
+QString visibleFileName(const QString& name);
+
+// The path made absolute from the current folder, and cleaned of "." and
+// "..", keeping every byte.
+QString absoluteFileName(const QString& path);
+
+// Whether the path names something, following symbolic links.
+bool fileExists(const QString& path);
+
+// Writes the bytes as the whole of the file at path: into a new file in the
+// same folder that then takes the place of the old one (a file that a
+// symbolic link names is replaced, the link kept). A failed write leaves no
+// partial file and the old file as it was. An existing file keeps its
+// permissions; one that may not be written, or a folder, is refused.
+bool replaceFile(const QString& path, QByteArrayView bytes);
+
+// ---------------------------------------------------------------------------
 // Save and load
 
 using TSaveResult = std::uint8_t;
@@ -138,9 +177,9 @@ QString loadMessage(TLoadResult result);
 
 // Writes the board and the mode under the name chosen in the dialog, with
 // "quor_" put in front of a name that lacks it; the dialog's FileName becomes
-// the folder part and that name. The file is written to a temporary file in
-// the same folder that then takes the place of the old one, so a failed save
-// leaves no partial file and keeps the file it would have replaced.
+// the folder part and that name. The file is written through replaceFile, so
+// a failed save leaves no partial file and keeps the file it would have
+// replaced.
 TSaveResult savePuzzle(TFileChooser& dialog);
 
 // The part of a load that follows the reading of the file: fewer than 608
@@ -156,6 +195,7 @@ TLoadResult openImage(std::span<const std::uint8_t> bytes, const std::function<v
 // alone. Only a regular file is read: a FIFO, a device or a folder gives
 // lrReadError at once, without waiting for anything. On lrLoaded the puzzle
 // is on the board (openImage) and setCaption was given "quorvane-helper:" and
-// the file name part. The caller runs indexLoadedGroups afterwards.
+// the file name part as visibleFileName shows it. The caller runs
+// indexLoadedGroups afterwards.
 std::optional<TLoadResult> loadPuzzle(TFileChooser& dialog, const std::function<void(TGameMode)>& enterMode,
                                       const std::function<void(const QString&)>& setCaption);

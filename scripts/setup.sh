@@ -13,13 +13,14 @@ name=${QUOR_SAY_AS:-setup}
 
 profile=${1:-test}
 
-# Building and running the program. qt6-base-dev brings moc and the Qt 6 Widgets headers; Qt's
-# CMake files ask for OpenGL's (libgl-dev). The window's English texts are compiled from
-# translations/ by Qt's lrelease (qt6-l10n-tools, with lupdate), through the CMake functions of
-# qt6-tools-dev. The window draws with "Arial", which fontconfig finds in Liberation Sans.
+# Building and running the program. qt6-base-dev brings moc and the Qt 6 Widgets headers, and Qt
+# Print Support for printing and PDF files; qt6-svg-dev writes SVG files. Qt's CMake files ask for
+# OpenGL's (libgl-dev). The window's English texts are compiled from translations/ by Qt's lrelease
+# (qt6-l10n-tools, with lupdate), through the CMake functions of qt6-tools-dev. The window and the
+# printout draw with "Arial", which fontconfig finds in Liberation Sans.
 app_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev qt6-l10n-tools qt6-tools-dev
+  qt6-base-dev qt6-svg-dev libgl-dev qt6-l10n-tools qt6-tools-dev
   fonts-liberation2 fontconfig
 )
 # Everything else:
@@ -28,6 +29,8 @@ app_packages=(
 # - clang-format and clang-tidy (14), which check the sources' form and common faults;
 # - GoogleTest and Google Benchmark;
 # - Xvfb, xauth, xdotool, x11-utils and ImageMagick for the tests on a real X server;
+# - poppler-utils (pdfinfo, pdftoppm) and libxml2-utils (xmllint) to check the printed and
+#   exported pages;
 # - dpkg-dev and file for building the package, lintian for checking it, and the tools that
 #   validate the desktop files: desktop-file-utils, appstream, shared-mime-info, man-db for the
 #   manual page, and tidy for the help pages.
@@ -35,7 +38,7 @@ test_packages=(
   "${app_packages[@]}"
   clang libclang-rt-14-dev clang-format clang-tidy
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick poppler-utils libxml2-utils
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info man-db tidy
 )
 

@@ -16,6 +16,7 @@
 #include "help_window.h"
 #include "hint_text.h"
 
+class QPrinter;
 class QTimer;
 class QUrl;
 
@@ -192,6 +193,8 @@ extern std::uint8_t hintCount;  // hints shown since play mode began, at most 25
 void setMode(TGameMode m);
 void runCommand(TCommand c);
 bool checkGrid();
+// The message of a grid that buildGroups refused (its code).
+QString gridCheckMessage(std::uint8_t code);
 void deleteAtCursor();
 // Place a digit with option elimination, redraw, and report what follows
 // (solved mode, warnings); both return whether the digit was placed.
@@ -220,6 +223,25 @@ void newPuzzle(TPuzzleLevel level, std::uint64_t seed);
 // Where the seeds of new puzzles come from: the clock in nanoseconds unless
 // a test sets another source (none puts the clock back).
 void setPuzzleSeedSource(std::function<std::uint64_t()> source);
+// The clock in nanoseconds, as a seed.
+std::uint64_t clockSeed();
+
+// ---------------------------------------------------------------------------
+// Printing
+
+// Ctrl+P, in every mode: printBoard. Returns whether the key was Ctrl+P.
+bool printKey(int qtKey, Qt::KeyboardModifiers modifiers);
+// The desktop's print dialog, and on its acceptance the board as it stands
+// on paper (paper.h), under a caption of the file's name (or "WxH"). A
+// cancelled dialog changes nothing.
+void printBoard();
+// The file name that the printout's caption shows: set when a puzzle is
+// opened or saved, emptied by a new puzzle.
+void setPrintName(const QString& fileName);
+// How the print dialog is shown: it sets the printer up and answers whether
+// to print. None puts the desktop's dialog back; tests give their own.
+using TPrintChooser = std::function<bool(QPrinter&)>;
+void setPrintChooser(TPrintChooser chooser);
 
 // ---------------------------------------------------------------------------
 // Board input
@@ -234,6 +256,8 @@ void dropHover();
 // Warnings and the hint command
 
 bool showWarnings();
+// The message of a contradiction that checkConsistency reported (its code).
+QString contradictionMessage(std::uint16_t code);
 // Circles the cells of a contradiction that checkConsistency reported: the
 // cell without options, or every cell of the group that lacks a digit.
 void markContradiction(std::uint16_t code);

@@ -3,7 +3,9 @@
 
 void TForm1::storeBtnClick(QObject*) {
   clearActiveControl();
-  setMessage(saveMessage(savePuzzle(*SaveDialog1)));
+  const TSaveResult result = savePuzzle(*SaveDialog1);
+  if (result == srSaved) setPrintName(fileNamePart(SaveDialog1->FileName));
+  setMessage(saveMessage(result));
 }
 
 void TForm1::loadBtnClick(QObject*) {
@@ -15,6 +17,7 @@ void TForm1::loadBtnClick(QObject*) {
     setMessage(loadMessage(*result));
     return;
   }
+  setPrintName(fileNamePart(OpenDialog1->FileName));
   ++puzzlesOpened;
   drawFrame(clBtnFace());
   fitBoard();

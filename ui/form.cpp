@@ -229,7 +229,7 @@ struct TForm1::Impl {
     TKeyStroke stroke = translateKey(event->key(), event->modifiers(), event->text());
     asBoardAction([&] {
       form->FormKeyDown(form, stroke.key);
-      if (newPuzzleKey(stroke.qtKey, stroke.modifiers)) return;
+      if (newPuzzleKey(stroke.qtKey, stroke.modifiers) || printKey(stroke.qtKey, stroke.modifiers)) return;
       if (stroke.typesChar) {
         char ch = stroke.ch;
         form->FormKeyPress(form, ch);

@@ -95,13 +95,14 @@ bool checkGrid() {
     drawAllCells();
     return true;
   }
-  if (code == bgTooManyGroups) {
-    setMessage(QCoreApplication::translate("modes", "fout: teveel groepen"));
-    return false;
-  }
-  setMessage(QCoreApplication::translate("modes", "fout: groep > 5"));
-  markGroup(std::uint8_t(code - bgGroupTooLarge));
+  setMessage(gridCheckMessage(code));
+  if (code != bgTooManyGroups) markGroup(std::uint8_t(code - bgGroupTooLarge));
   return false;
+}
+
+QString gridCheckMessage(std::uint8_t code) {
+  if (code == bgTooManyGroups) return QCoreApplication::translate("modes", "fout: teveel groepen");
+  return QCoreApplication::translate("modes", "fout: groep > 5");
 }
 
 namespace {
@@ -280,4 +281,5 @@ void resetWindowState() {
   hoverOption = 0;
   resetHintCommand();
   resetHistory();
+  setPrintName(QString());
 }

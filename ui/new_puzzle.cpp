@@ -8,12 +8,12 @@
 
 #include "Unit1.h"
 
-namespace {
-
 std::uint64_t clockSeed() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   return std::uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
+
+namespace {
 
 std::function<std::uint64_t()> seedSource = clockSeed;
 
@@ -33,6 +33,7 @@ bool newPuzzleKey(int qtKey, Qt::KeyboardModifiers modifiers) {
 void newPuzzle(TPuzzleLevel level, std::uint64_t seed) {
   TPuzzle puzzle;
   if (gameMode != gmGrid || !makePuzzle(gridWidth, gridHeight, level, seed, puzzle)) return;
+  setPrintName(QString());
   layPuzzleWalls(gameBoard, puzzle);
   for (std::uint8_t a = 1; a <= boardCells(); ++a) drawWalls(a);
   runCommand(cmDigits);

@@ -14,16 +14,17 @@ void markContradiction(std::uint16_t code) {
   }
 }
 
+// The Dutch warnings end in a blank.
+QString contradictionMessage(std::uint16_t code) {
+  if (code & ccNoOptions) return QCoreApplication::translate("warnings", "geen opties in veld ");
+  const auto missing = std::uint8_t((code & 0x3F00) >> 8);
+  return QCoreApplication::translate("warnings", "optie %1 mist in groep ").arg(int(lowestDigit(missing)));
+}
+
 bool showWarnings() {
   const std::uint16_t code = checkConsistency();
   if (code == 0) return true;
-  // The Dutch warnings end in a blank.
-  if (code & ccNoOptions) {
-    setMessage(QCoreApplication::translate("warnings", "geen opties in veld "));
-  } else {
-    const auto missing = std::uint8_t((code & 0x3F00) >> 8);
-    setMessage(QCoreApplication::translate("warnings", "optie %1 mist in groep ").arg(int(lowestDigit(missing))));
-  }
+  setMessage(contradictionMessage(code));
   markContradiction(code);
   return false;
 }

@@ -176,6 +176,9 @@ bool XSession::makeFolder() {
   environment_.push_back("HOME=" + home_.string());
   environment_.push_back("XDG_RUNTIME_DIR=" + runtime_.string());
   environment_.push_back("LANG=C.UTF-8");
+  // No print server: the print dialog offers printing to a file only, so
+  // that no test ever sends a page to a printer of the machine.
+  environment_.push_back("CUPS_SERVER=" + (folder_ / "no-print-server").string());
   return true;
 }
 

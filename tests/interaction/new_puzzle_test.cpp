@@ -1,5 +1,8 @@
 // New puzzles from the keyboard: Ctrl+N and Ctrl+Shift+N in grid mode, and
 // nothing from them in the other modes.
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <cstring>
 
 #include "model_snapshot.h"
@@ -166,6 +169,40 @@ TEST_F(NewPuzzleTest, SeedsFromTheClockDiffer) {
   ASSERT_EQ(gameMode, gmPlay);
   const ModelSnapshot second = takeSnapshot();
   EXPECT_NE(std::memcmp(first.board.cells, second.board.cells, sizeof first.board.cells), 0);
+}
+
+// The window's new puzzle saved with "save" is the file that --new makes of
+// the same seed, level and size, byte for byte.
+TEST_F(NewPuzzleTest, SavedAfterTheKeysItIsTheFileOfTheCommandLine) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  for (const TPuzzleLevel level : {plBasic, plDeep}) {
+    const char* name = level == plBasic ? "basic" : "deep";
+    click(Form1->gridBtn);
+    smallBoard(9, 7);
+    const std::uint64_t seed = nextSeed;
+    newPuzzleKeys(level);
+    ASSERT_EQ(gameMode, gmPlay) << name;
+    TFileDialog::setChooser([&](TFileDialog::Kind, QString& fileName) {
+      fileName = folder.filePath(QStringLiteral("window"));
+      return true;
+    });
+    click(Form1->storeBtn);
+    TFileDialog::setChooser({});
+
+    QProcess program;
+    program.setWorkingDirectory(folder.path());
+    program.start(QStringLiteral(QUOR_PROGRAM),
+                  {"--new", name, "--size", "9x7", "--seed", QString::number(seed), "command"});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    QFile window(folder.filePath(QStringLiteral("quor_window"))),
+        command(folder.filePath(QStringLiteral("quor_command")));
+    ASSERT_TRUE(window.open(QIODevice::ReadOnly) && command.open(QIODevice::ReadOnly));
+    const QByteArray saved = window.readAll();
+    EXPECT_EQ(saved.size(), 608);
+    EXPECT_EQ(saved, command.readAll()) << name;
+  }
 }
 
 }  // namespace

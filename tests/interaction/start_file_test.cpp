@@ -3,7 +3,9 @@
 // chooses that file in its dialog: each case is opened both ways, in fresh
 // windows, and the two must leave the same window behind, with the outcome
 // the case expects.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QImage>
@@ -16,6 +18,14 @@
 #include "window_fixture.h"
 
 namespace {
+
+// Writes a file under a name given as bytes, past Qt's own file names.
+void writeRaw(const QByteArray& path, const QByteArray& bytes) {
+  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, bytes.constData(), std::size_t(bytes.size())), bytes.size());
+  ::close(fd);
+}
 
 const char* const puzzleId = "basic-6x6-1";
 
@@ -85,6 +95,15 @@ const StartCase startCases[] = {
      gmSolved,
      "quorvane-helper:quor_solved"},
     {"PathThroughAFolder", {"sub/../quor_play"}, saRun, "zoek oplossing..", gmPlay, "quorvane-helper:quor_play"},
+    // Names as the program gets them from the command line: a byte that is
+    // no UTF-8 and a newline, both shown escaped in the caption.
+    {"ByteThatIsNoText",
+     {decodeFileName("quor_\xFF")},
+     saRun,
+     "zoek oplossing..",
+     gmPlay,
+     "quorvane-helper:quor_\\xFF"},
+    {"NewlineInTheName", {"quor_a\nb"}, saRun, "zoek oplossing..", gmPlay, "quorvane-helper:quor_a\\nb"},
     {"DamagedFile", {"quor_damaged"}, saRun, "foute inhoud", gmGrid, startCaption},
     {"ShortFile", {"quor_short"}, saRun, "leesfout", gmGrid, startCaption},
     {"MissingFile", {"quor_missing"}, saRun, "file niet gevonden", gmGrid, startCaption},
@@ -106,6 +125,8 @@ class StartFile : public WindowTest, public ::testing::WithParamInterface<StartC
     writeFileBytes(dir.filePath("quor_play"), puzzleFile(gmPlay));
     writeFileBytes(dir.filePath("quor_solved"), puzzleFile(gmSolved));
     writeFileBytes(dir.filePath("play"), puzzleFile(gmPlay));
+    writeFileBytes(dir.filePath("quor_a\nb"), puzzleFile(gmPlay));
+    writeRaw(QFile::encodeName(dir.path()) + "/quor_\xFF", puzzleFile(gmPlay));
     QByteArray damaged = puzzleFile(gmPlay);
     damaged[5] = 16;  // width 16
     writeFileBytes(dir.filePath("quor_damaged"), damaged);
@@ -114,7 +135,11 @@ class StartFile : public WindowTest, public ::testing::WithParamInterface<StartC
     ASSERT_TRUE(dir.mkdir("quor_folder"));
     ASSERT_TRUE(dir.mkdir("sub"));
   }
-  static void TearDownTestSuite() { folder_.reset(); }
+  // The file that Qt cannot name goes first, or the folder stays.
+  static void TearDownTestSuite() {
+    ::unlink((QFile::encodeName(folder_->path()) + "/quor_\xFF").constData());
+    folder_.reset();
+  }
 
   void SetUp() override {
     WindowTest::SetUp();
@@ -149,7 +174,7 @@ TEST_P(StartFile, OpensAsTheOpenButtonWould) {
   ASSERT_EQ(start.path, c.arguments.first());
 
   openAtStart(start.path);
-  const QString chosen = QDir::cleanPath(QDir::current().absoluteFilePath(start.path));
+  const QString chosen = absoluteFileName(start.path);
   EXPECT_EQ(Form1->msglabel->text(), c.message);
   EXPECT_EQ(gameMode, c.mode);
   EXPECT_EQ(Form1->windowTitle(), c.caption);

@@ -2,13 +2,16 @@
 // the user runs it: none of these cases needs a display.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace {
 
-const QString usage = QStringLiteral("usage: quorvane-helper [PATH] | --help | --version\n");
+const QString usage =
+    QStringLiteral("usage: quorvane-helper [PATH] | --solve ... | --new ... | --export ... | --help | --version\n");
 
 struct TRun {
   int exitCode = -1;
@@ -49,7 +52,10 @@ struct ArgumentCase {
 std::ostream& operator<<(std::ostream& out, const ArgumentCase& c) { return out << c.name; }
 
 const char* const helpStart =
-    "usage: quorvane-helper [PATH] | --help | --version\n\nA helper for a region-number logic puzzle";
+    "usage: quorvane-helper [PATH]\n       quorvane-helper --solve [--steps] PATH\n"
+    "       quorvane-helper --new basic|deep [--size WxH] [--seed N] PATH\n"
+    "       quorvane-helper --export OUT PATH... [--solution]\n"
+    "       quorvane-helper --help | --version\n\nA helper for a region-number logic puzzle";
 
 const ArgumentCase argumentCases[] = {
     {"Help", {"--help"}, 0, helpStart, false, false},
@@ -74,7 +80,9 @@ TEST_P(ProgramArguments, AnswerWithoutADisplay) {
     EXPECT_EQ(run.out, QString::fromUtf8(c.out));
   } else {
     EXPECT_TRUE(run.out.startsWith(QString::fromUtf8(c.out))) << run.out.toStdString();
-    for (const char* option : {"\n  PATH ", "\n  --help ", "\n  --version "})
+    for (const char* option : {"\n  PATH ", "\n  --help ", "\n  --version ", "\n  --solve PATH ", "\n  --steps ",
+                               "\n  --new basic|deep PATH ", "\n  --size WxH ", "\n  --seed N ",
+                               "\n  --export OUT PATH... ", "\n  --solution ", "Ctrl+P"})
       EXPECT_TRUE(run.out.contains(QString::fromUtf8(option))) << "describes" << option;
   }
   EXPECT_EQ(run.err, c.usageOnStderr ? usage : QString());
@@ -97,9 +105,29 @@ TEST(ProgramDisplay, AServerThatIsNotRunningGivesOneLineAndExit1) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, QString());
     EXPECT_EQ(run.err, QStringLiteral("quorvane-helper: the display %1 cannot be opened; start it from a desktop "
-                                      "session, or without one as: xvfb-run -a quorvane-helper\n")
-                           .arg(display));
+                                      "session, or without one as: xvfb-run -a %2 (xvfb-run comes with Debian's "
+                                      "package xvfb)\n")
+                           .arg(display, QStringLiteral(QUOR_PROGRAM)));
   }
+}
+
+// Started under another name, with a blank in it: the suggestion quotes the
+// path for the shell, and the path leads to the program.
+TEST(ProgramDisplay, TheSuggestionNamesTheProgramAsItWasStarted) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString link = folder.filePath(QStringLiteral("my helper"));
+  ASSERT_TRUE(QFile::link(QStringLiteral(QUOR_PROGRAM), link));
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+  program.setProcessEnvironment(env);
+  program.start(link, QStringList());
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitCode(), 1);
+  const QString err = QString::fromUtf8(program.readAllStandardError());
+  const QString suggested = QStringLiteral("xvfb-run -a '%1' (xvfb-run comes with Debian's package xvfb)\n").arg(link);
+  EXPECT_TRUE(err.endsWith(suggested)) << err.toStdString();
 }
 
 }  // namespace

@@ -320,7 +320,10 @@ TEST(ProgramTest, WithoutADisplayItSaysHowToRunItAndStops) {
   EXPECT_EQ(program.exitCode(), 1);
   const QString err = QString::fromLocal8Bit(program.readAllStandardError());
   EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
-  EXPECT_TRUE(err.contains(QStringLiteral("xvfb-run -a"))) << err.toStdString();
+  // The suggestion names the program by the path it was started with, which
+  // works from a source checkout too, and the package that has xvfb-run.
+  EXPECT_TRUE(err.contains(QStringLiteral("xvfb-run -a " QUOR_PROGRAM " (xvfb-run comes with Debian's package xvfb)")))
+      << err.toStdString();
   EXPECT_TRUE(err.contains(QStringLiteral("display"))) << err.toStdString();
   EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
 }

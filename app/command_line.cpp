@@ -1,0 +1,224 @@
+// The command line's three commands: reading their arguments, and what they
+// share.
+#include "command_line.h"
+
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <cstdio>
+
+#include "Unit1.h"
+#include "io_unit.h"
+
+namespace {
+
+// Qt's own notes (such as a missing XDG_RUNTIME_DIR of the offscreen
+// platform) are no concern of a command's output; its errors are.
+QtMessageHandler qtHandler = nullptr;
+void withoutQtNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) qtHandler(type, context, text);
+}
+
+const QString solveOption = QStringLiteral("--solve");
+const QString newOption = QStringLiteral("--new");
+const QString exportOption = QStringLiteral("--export");
+
+// The arguments taken apart: the command, its options and the other words.
+struct TWords {
+  TCommandLine line;
+  int commands = 0;
+  bool sizeGiven = false;
+  QStringList positional;
+};
+
+QString quoted(const QString& word) { return u'"' + visibleFileName(word) + u'"'; }
+
+std::optional<QString> readSize(const QString& value, TCommandLine& line) {
+  static const QRegularExpression form(QStringLiteral("^([0-9]{1,3})x([0-9]{1,3})$"));
+  const QRegularExpressionMatch match = form.match(value);
+  if (!match.hasMatch()) return QStringLiteral("size %1 is not WIDTHxHEIGHT, such as 15x10").arg(quoted(value));
+  const int width = match.captured(1).toInt(), height = match.captured(2).toInt();
+  if (width < minWidth || width > maxWidth || height < minHeight || height > maxHeight)
+    return QStringLiteral("size %1 is outside %2x%3 to %4x%5")
+        .arg(value)
+        .arg(minWidth)
+        .arg(minHeight)
+        .arg(maxWidth)
+        .arg(maxHeight);
+  line.width = std::uint8_t(width);
+  line.height = std::uint8_t(height);
+  return std::nullopt;
+}
+
+std::optional<QString> readSeed(const QString& value, TCommandLine& line) {
+  static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+  bool ok = false;
+  const qulonglong seed = value.toULongLong(&ok, 10);
+  if (!ok || !digits.match(value).hasMatch())
+    return QStringLiteral("seed %1 is not a whole number from 0 to 18446744073709551615").arg(quoted(value));
+  line.seed = seed;
+  return std::nullopt;
+}
+
+std::optional<QString> readLevel(const QString& value, TCommandLine& line) {
+  if (value == QLatin1String("basic")) {
+    line.level = plBasic;
+  } else if (value == QLatin1String("deep")) {
+    line.level = plDeep;
+  } else {
+    return QStringLiteral("unknown level %1: basic or deep").arg(quoted(value));
+  }
+  return std::nullopt;
+}
+
+// An option that takes a value, as "--size 15x10" or "--size=15x10": the
+// value, moving on past it; none when the argument is not that option.
+std::optional<QString> optionValue(const QStringList& arguments, int& i, const QString& name, QString& fault) {
+  const QString& a = arguments[i];
+  if (a.startsWith(name + u'=')) return a.mid(name.size() + 1);
+  if (a != name) return std::nullopt;
+  if (i + 1 >= arguments.size()) {
+    fault = name + QStringLiteral(" needs a value");
+    return QString();
+  }
+  return arguments[++i];
+}
+
+// One option at arguments[i]; the fault of a wrong one.
+std::optional<QString> readOption(const QStringList& arguments, int& i, TWords& words) {
+  const QString& a = arguments[i];
+  TCommandLine& line = words.line;
+  QString fault;
+  if (a == solveOption || a == exportOption) {
+    ++words.commands;
+    line.action = a == solveOption ? TCommandLine::clSolve : TCommandLine::clExport;
+  } else if (const std::optional<QString> level = optionValue(arguments, i, newOption, fault)) {
+    ++words.commands;
+    line.action = TCommandLine::clNew;
+    return fault.isEmpty() ? readLevel(*level, line) : QStringLiteral("--new needs a level: basic or deep");
+  } else if (a == QLatin1String("--steps")) {
+    line.steps = true;
+  } else if (a == QLatin1String("--solution")) {
+    line.solution = true;
+  } else if (const std::optional<QString> size = optionValue(arguments, i, QStringLiteral("--size"), fault)) {
+    words.sizeGiven = true;
+    return fault.isEmpty() ? readSize(*size, line) : fault;
+  } else if (const std::optional<QString> seed = optionValue(arguments, i, QStringLiteral("--seed"), fault)) {
+    return fault.isEmpty() ? readSeed(*seed, line) : fault;
+  } else {
+    return QStringLiteral("unknown option %1").arg(quoted(a));
+  }
+  return std::nullopt;
+}
+
+// The options that belong to another command than the one given.
+std::optional<QString> misplacedOption(const TWords& words) {
+  const TCommandLine& line = words.line;
+  if (line.steps && line.action != TCommandLine::clSolve) return QStringLiteral("--steps goes with --solve");
+  if (line.solution && line.action != TCommandLine::clExport) return QStringLiteral("--solution goes with --export");
+  if (words.sizeGiven && line.action != TCommandLine::clNew) return QStringLiteral("--size goes with --new");
+  if (line.seed && line.action != TCommandLine::clNew) return QStringLiteral("--seed goes with --new");
+  return std::nullopt;
+}
+
+// The words that are no options: one PATH for --solve and --new; OUT and
+// one PATH or more for --export, OUT ending in .pdf, .svg or .png.
+std::optional<QString> readPaths(TWords& words) {
+  TCommandLine& line = words.line;
+  QStringList& rest = words.positional;
+  if (line.action == TCommandLine::clExport) {
+    if (rest.isEmpty()) return QStringLiteral("--export needs OUT and a PATH");
+    line.out = rest.takeFirst();
+    const QString suffix = line.out.section(u'.', -1).toLower();
+    if (!line.out.contains(u'.') || (suffix != "pdf" && suffix != "svg" && suffix != "png"))
+      return QStringLiteral("--export writes .pdf, .svg or .png, not %1").arg(quoted(line.out));
+    if (rest.isEmpty()) return QStringLiteral("--export needs a PATH after OUT");
+    if (suffix != "pdf" && rest.size() > 1)
+      return QStringLiteral("a .%1 picture holds one puzzle; several go into a .pdf").arg(suffix);
+  } else {
+    const QString command = line.action == TCommandLine::clSolve ? solveOption : newOption;
+    if (rest.isEmpty()) return command + QStringLiteral(" needs a PATH");
+    if (rest.size() > 1) return command + QStringLiteral(" takes one PATH, not %1").arg(rest.size());
+  }
+  line.paths = rest;
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool isCommandLine(const QStringList& arguments) {
+  for (const QString& a : arguments) {
+    if (a == QLatin1String("--")) return false;
+    if (a == solveOption || a == exportOption || a == newOption || a.startsWith(newOption + u'=')) return true;
+  }
+  return false;
+}
+
+std::variant<TCommandLine, QString> readCommandLine(const QStringList& arguments) {
+  TWords words;
+  bool options = true;
+  for (int i = 0; i < arguments.size(); ++i) {
+    const QString& a = arguments[i];
+    if (options && a == QLatin1String("--")) {
+      options = false;
+    } else if (!options || !a.startsWith(u'-') || a == QLatin1String("-")) {
+      words.positional << a;
+    } else if (const std::optional<QString> fault = readOption(arguments, i, words)) {
+      return *fault;
+    }
+  }
+  if (words.commands != 1) return QStringLiteral("give one of --solve, --new and --export");
+  if (const std::optional<QString> fault = misplacedOption(words)) return *fault;
+  if (const std::optional<QString> fault = readPaths(words)) return *fault;
+  return words.line;
+}
+
+int runCommandLine(const QStringList& arguments, char* argv0) {
+  const std::variant<TCommandLine, QString> read = readCommandLine(arguments);
+  if (const QString* fault = std::get_if<QString>(&read)) {
+    printError(*fault + QStringLiteral(" (see --help)"));
+    return 2;
+  }
+  const TCommandLine& line = std::get<TCommandLine>(read);
+  if (line.action == TCommandLine::clSolve) return solveCommand(line);
+  if (line.action == TCommandLine::clNew) return newCommand(line);
+  // Pictures need fonts, which come with a GUI application; its offscreen
+  // platform needs no display.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qtHandler = qInstallMessageHandler(withoutQtNotes);
+  int qtArgc = 1;
+  char* qtArgv[] = {argv0, nullptr};
+  const QGuiApplication application(qtArgc, qtArgv);
+  return exportCommand(line);
+}
+
+void printLine(const QString& text) { std::fputs((text + u'\n').toUtf8().constData(), stdout); }
+
+void printError(const QString& text) {
+  std::fputs((QStringLiteral("quorvane-helper: ") + text + u'\n').toUtf8().constData(), stderr);
+}
+
+QString shownPath(const QString& path) { return visibleFileName(path); }
+
+std::optional<TBoard> readPuzzle(const QString& path) {
+  // The open dialog's answer: the path, made absolute as the dialog gives it.
+  struct TPathAnswer : TFileChooser {
+    bool Execute() override { return true; }
+  } answer;
+  answer.FileName = absoluteFileName(path);
+  const std::optional<TLoadResult> result = loadPuzzle(
+      answer, [](TGameMode m) { gameMode = m; }, [](const QString&) {});
+  if (result != lrLoaded) {
+    printError(shownPath(path) + QStringLiteral(": ") + loadMessage(result.value_or(lrNotFound)));
+    return std::nullopt;
+  }
+  indexLoadedGroups();
+  if (gameMode == gmGrid) {
+    const std::uint8_t code = buildGroups(gameBoard);
+    if (code != bgOk) {
+      printError(shownPath(path) + QStringLiteral(": ") + gridCheckMessage(code));
+      return std::nullopt;
+    }
+    initOptions(gameBoard);
+  }
+  return gameBoard;
+}

@@ -1,0 +1,68 @@
+#include "cli_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "io_unit.h"
+#include "puzzle_states.h"
+
+QStringList TRun::outLines() const { return out.split(u'\n', Qt::SkipEmptyParts); }
+
+TRun runProgram(const QString& folder, const QStringList& arguments, std::function<void()> child) {
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+  program.setProcessEnvironment(env);
+  program.setWorkingDirectory(folder);
+  if (child) program.setChildProcessModifier(child);
+  program.start(QStringLiteral(QUOR_PROGRAM), arguments);
+  TRun run;
+  if (!program.waitForFinished(60000)) {
+    program.kill();
+    program.waitForFinished();
+    ADD_FAILURE() << "the program did not stop: " << arguments.join(u' ').toStdString();
+    return run;
+  }
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "it crashed: " << arguments.join(u' ').toStdString();
+  run.exitCode = program.exitCode();
+  run.out = QString::fromUtf8(program.readAllStandardOutput());
+  run.err = QString::fromUtf8(program.readAllStandardError());
+  return run;
+}
+
+QString runTool(const QString& tool, const QStringList& arguments) {
+  QProcess process;
+  process.start(tool, arguments);
+  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    ADD_FAILURE() << tool.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+    return QString();
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QByteArray puzzleFile(const TestPuzzle& p, TGameMode mode) {
+  setUpPuzzle(p, mode);
+  TFileImage image;
+  encodeImage(image);
+  resetModel();
+  return QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
+}
+
+TBoard puzzleBoard(const TestPuzzle& p, TGameMode mode) {
+  setUpPuzzle(p, mode);
+  if (mode != gmGrid) indexGroups();
+  const TBoard b = gameBoard;
+  resetModel();
+  return b;
+}
+
+QString CliTest::put(const QString& name, const QByteArray& bytes) const {
+  QFile file(path(name));
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) << name.toStdString();
+  return path(name);
+}
+
+QStringList CliTest::entries() const {
+  return QDir(dir_.path())
+      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
