@@ -19,18 +19,19 @@ if ! out=$(tidy -q -e "$page" 2>&1) || [ -n "$out" ]; then
   fail "tidy finds faults in the page: $out"
 fi
 
-# Self-contained: every link and source stays inside the page.
+# Self-contained: every link and source stays inside the page; a picture is carried in the page
+# itself, as a data address of a PNG image.
 while IFS= read -r ref; do
   value=${ref#*=\"}
   value=${value%\"}
-  case $value in
-    \#?*) ;;
-    *) fail "reference leaves the page: $ref" ;;
+  case $ref in
+    src=*) [[ $value == data:image/png\;base64,?* ]] || fail "a picture that is not in the page: ${ref:0:60}" ;;
+    *) [[ $value == \#?* ]] || fail "reference leaves the page: $ref" ;;
   esac
 done < <(grep -oiE '(href|src|srcset|action|data|poster)="[^"]*"' "$page")
-if grep -qiE "(href|src)=[^\"]|url\(|@import|<(link|script|iframe|object|embed|img)[ >]" "$page"; then
+if grep -qiE "(href|src)=[^\"]|url\(|@import|<(link|script|iframe|object|embed)[ >]" "$page"; then
   fail "the page loads or links something outside itself:"
-  grep -niE "(href|src)=[^\"]|url\(|@import|<(link|script|iframe|object|embed|img)[ >]" "$page" >&2
+  grep -niE "(href|src)=[^\"]|url\(|@import|<(link|script|iframe|object|embed)[ >]" "$page" >&2
 fi
 
 # Every in-page link has its target.
@@ -58,7 +59,9 @@ case $language in
       "klik HINT om rode optie(s) te verwijderen" "klik HINT om overbodige opties te verwijderen"
       "geen hints gevonden"
       "fout: 2 veld(en) klopt niet met de oplossing" "fout: puzzel heeft geen oplossing"
-      "met 4 hier loopt het vast na 6 stap(pen)" "oplossing: 3" "puzzel heeft meer dan één oplossing"
+      "met 4 hier loopt het vast na 3 stap(pen)" "elke optie van dat veld geeft dit na 5 stap(pen)"
+      "elke plek voor 2 in die groep geeft dit na 5 stap(pen)"
+      "oplossing: 3" "puzzel heeft meer dan één oplossing"
       "oplossing niet te bepalen"
       "nieuwe puzzel: basis" "nieuwe puzzel: diep"
       "puzzle opgeslagen" "puzzel niet opgeslagen" "schrijffout"
@@ -78,7 +81,9 @@ case $language in
       "click HINT to remove the red option(s)" "click HINT to remove superfluous options"
       "no hints found"
       "error: 2 cells disagree with the solution" "error: the puzzle has no solution"
-      "a 4 here runs into a contradiction after 6 steps" "solution: 3"
+      "a 4 here runs into a contradiction after 3 steps"
+      "every option of that cell leads to this after 5 steps"
+      "every place for 2 in that group leads to this after 5 steps" "solution: 3"
       "the puzzle has more than one solution" "the solution cannot be worked out"
       "new puzzle: basic" "new puzzle: deep"
       "puzzle saved" "puzzle not saved" "write error"

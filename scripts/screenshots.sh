@@ -6,7 +6,9 @@
 #   grid.png    grid mode, every wall of the puzzle drawn with the mouse;
 #   digits.png  digits mode, the given digits typed, "opties" ticked;
 #   play.png    play mode in the middle of the solve, after a run of hint
-#               clicks, with the green and red frames of a hint on the board.
+#               clicks, with the green and red frames of a hint on the board;
+#   chain.png   deeper help showing a what-if's chain on a deep 15 x 10 puzzle,
+#               which the help pages carry in themselves as well.
 #
 # Usage: scripts/screenshots.sh [puzzle id]     (basic-15x10-2 by default)
 set -euo pipefail
@@ -152,6 +154,40 @@ for ((n = 0; n < 100; n++)); do
 done
 [ "$framed" = yes ] || fail "no hint with frames came up"
 save play.png
+
+# A chain: a deep 15 x 10 puzzle that the command line makes (seed 19: its
+# hints come to a what-if whose chain places four digits), opened in play mode
+# at start; "opties" ticked, then "hint" until a what-if shows a chain of
+# several placed digits: their blue, RGB (0, 96, 224), covers many pixels.
+kill "$app"
+wait "$app" 2>/dev/null || true
+"$top/build/app/quorvane-helper" --new deep --size 15x10 --seed 19 "$work/quor_chain" >/dev/null
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$top/build/app/quorvane-helper" \
+  "$work/quor_chain" 2>>"$work/messages" &
+app=$!
+window=$(xdotool search --sync --onlyvisible --name '^quorvane-helper:' | head -n 1)
+[ -n "$window" ] || fail "the window with the deep puzzle did not appear"
+click 328 72
+chained=no
+for ((n = 0; n < 400; n++)); do
+  xdotool mousemove --window "$window" 516 78 click 1
+  rest
+  settle
+  blue=$(convert "$work/settle.png" -alpha off -fill black +opaque 'rgb(0,96,224)' -fill white \
+    -opaque 'rgb(0,96,224)' -format '%[fx:mean*w*h]' info:)
+  if [ "${blue%.*}" -ge 380 ]; then
+    chained=yes
+    break
+  fi
+done
+[ "$chained" = yes ] || fail "no chain of several digits came up"
+save chain.png
+# The help pages load nothing from outside themselves: they carry the picture
+# in the img element with the id chain-picture, as a data address.
+data="data:image/png;base64,$(base64 -w 0 "$out/chain.png")"
+for page in "$top/help/quor-ned.html" "$top/help/quor-eng.html"; do
+  perl -0pi -e 's{(<img id="chain-picture" src=")[^"]*(")}{$1'"$data"'$2}' "$page"
+done
 
 if [ -s "$work/messages" ]; then
   echo "screenshots: the program said:" >&2
