@@ -78,8 +78,8 @@ bool startSearch(const TBoard& b, TChainSearch& s, const TSolution* known = null
   }
   s.order.clear();
   for (std::uint8_t options = maxGroupSize; options >= 1; --options)
-    for (std::uint16_t i = 0; i < s.assumptions.size(); ++i)
-      if (countDigits(s.tables.options[s.assumptions[i].cell]) == options) s.order.push_back(i);
+    for (std::size_t i = 0; i < s.assumptions.size(); ++i)
+      if (countDigits(s.tables.options[s.assumptions[i].cell]) == options) s.order.push_back(std::uint16_t(i));
   return true;
 }
 

@@ -217,9 +217,16 @@ void setUrlOpener(TUrlOpener opener);
 // puzzle of the board's size, from the next seed; in the other modes
 // nothing. Returns whether the key was one of the two.
 bool newPuzzleKey(int qtKey, Qt::KeyboardModifiers modifiers);
-// Makes a puzzle of the board's size in grid mode and takes it in as the
-// user would: its walls drawn, "cijfers", its givens typed, "zoek..".
+// Makes a puzzle of the board's size in grid mode, away from the window, and
+// once it is made takes it in (takePuzzle) as one board action: unless
+// another one was asked for since, or the board left grid mode or changed
+// its size meanwhile.
 void newPuzzle(TPuzzleLevel level, std::uint64_t seed);
+// Whether a puzzle asked for is still being made.
+bool puzzleBeingMade();
+// Takes a puzzle in as the user would: its walls drawn, "cijfers", its
+// givens typed, "zoek..".
+void takePuzzle(const TPuzzle& puzzle);
 // Where the seeds of new puzzles come from: the clock in nanoseconds unless
 // a test sets another source (none puts the clock back).
 void setPuzzleSeedSource(std::function<std::uint64_t()> source);

@@ -2,8 +2,16 @@
 // the board's size and Ctrl+Shift+N a deep one, and the program takes it the
 // way the user would: the walls drawn, the grid checked as on leaving grid
 // mode, the givens typed, and on to play mode.
+//
+// The puzzle is made away from the window, on a thread of Qt's pool: most
+// take a few milliseconds, but a deep 15 x 10 one can take some hundreds,
+// and the window keeps answering meanwhile. The generator works on boards of
+// its own, so it shares nothing with the window while it runs.
 #include <QCoreApplication>
+#include <QFutureWatcher>
+#include <QtConcurrent>
 #include <chrono>
+#include <optional>
 #include <utility>
 
 #include "Unit1.h"
@@ -30,9 +38,46 @@ bool newPuzzleKey(int qtKey, Qt::KeyboardModifiers modifiers) {
   return true;
 }
 
-void newPuzzle(TPuzzleLevel level, std::uint64_t seed) {
+namespace {
+
+// The number of the last puzzle asked for, and how many are being made.
+unsigned lastRequest = 0;
+int making = 0;
+
+using TMade = std::optional<TPuzzle>;
+
+TMade makeOne(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::uint64_t seed) {
   TPuzzle puzzle;
-  if (gameMode != gmGrid || !makePuzzle(gridWidth, gridHeight, level, seed, puzzle)) return;
+  if (!makePuzzle(width, height, level, seed, puzzle)) return std::nullopt;
+  return puzzle;
+}
+
+}  // namespace
+
+bool puzzleBeingMade() { return making > 0; }
+
+void newPuzzle(TPuzzleLevel level, std::uint64_t seed) {
+  if (gameMode != gmGrid || Form1 == nullptr) return;
+  const unsigned request = ++lastRequest;
+  const std::uint8_t width = gridWidth, height = gridHeight;
+  auto* watcher = new QFutureWatcher<TMade>(Form1);
+  ++making;
+  QObject::connect(watcher, &QFutureWatcher<TMade>::finished, Form1, [=] {
+    --making;
+    const TMade made = watcher->result();
+    watcher->deleteLater();
+    // Only the last puzzle asked for is taken, and only while the board is
+    // still the grid of the size it was made for.
+    if (!made || request != lastRequest || gameMode != gmGrid || gridWidth != width || gridHeight != height) return;
+    beginBoardAction();
+    takePuzzle(*made);
+    endBoardAction();
+  });
+  watcher->setFuture(QtConcurrent::run(makeOne, width, height, level, seed));
+}
+
+void takePuzzle(const TPuzzle& puzzle) {
+  const TPuzzleLevel level = puzzle.level;
   setPrintName(QString());
   layPuzzleWalls(gameBoard, puzzle);
   for (std::uint8_t a = 1; a <= boardCells(); ++a) drawWalls(a);

@@ -676,7 +676,7 @@ TEST_F(DeeperHintTest, AnotherPuzzleBringsItsOwnSolution) {
     } else {
       click(Form1->gridBtn);
       setPuzzleSeedSource([] { return std::uint64_t(11); });
-      QTest::keyClick(Form1, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+      newPuzzleKeys(true);
       setPuzzleSeedSource(nullptr);
       TPuzzle made;
       ASSERT_TRUE(makePuzzle(5, 5, plDeep, 11, made));

@@ -21,9 +21,7 @@ class NewPuzzleTest : public WindowTest {
     WindowTest::TearDown();
   }
 
-  static void newPuzzleKeys(TPuzzleLevel level) {
-    QTest::keyClick(Form1, Qt::Key_N, level == plDeep ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
-  }
+  static void newPuzzleKeys(TPuzzleLevel level) { WindowTest::newPuzzleKeys(level == plDeep); }
 
   // The board made as small as the size buttons go, for quick puzzles.
   static void smallBoard(int width, int height) {
@@ -155,6 +153,40 @@ TEST_F(NewPuzzleTest, OtherKeysMakeNothing) {
   EXPECT_EQ(gameMode, gmGrid);
   EXPECT_TRUE(takeSnapshot() == before);
   EXPECT_EQ(nextSeed, 41u);
+}
+
+// The puzzle is made away from the window: only the last one asked for is
+// taken, and none once the board has left grid mode or changed its size.
+TEST_F(NewPuzzleTest, OnlyTheLastPressWhileTheGridStays) {
+  smallBoard(8, 6);
+  const std::uint64_t second = nextSeed + 1;
+  QTest::keyClick(Form1, Qt::Key_N, Qt::ControlModifier);
+  newPuzzleKeys(plBasic);  // asked for before the first was taken
+  ASSERT_EQ(gameMode, gmPlay);
+  const ModelSnapshot shown = takeSnapshot();
+  TPuzzle puzzle;
+  ASSERT_TRUE(makePuzzle(8, 6, plBasic, second, puzzle));
+  placePuzzle(gameBoard, puzzle);
+  EXPECT_EQ(std::memcmp(shown.board.cells, takeSnapshot().board.cells, sizeof shown.board.cells), 0);
+
+  struct Case {
+    const char* meanwhile;
+    void (*leave)();
+  };
+  for (const Case& c : {Case{"cijfers", [] { click(Form1->digitBtn); }},
+                        Case{"a column less", [] { tapSizeButton(Form1->hminBtn); }}}) {
+    click(Form1->gridBtn);
+    smallBoard(8, 6);
+    QTest::keyClick(Form1, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    c.leave();  // before the window has seen the puzzle made
+    const ModelSnapshot before = takeSnapshot();
+    const QString said = message();
+    for (int k = 0; k < 1000 && puzzleBeingMade(); ++k) QTest::qWait(10);
+    ASSERT_FALSE(puzzleBeingMade()) << c.meanwhile;
+    EXPECT_TRUE(takeSnapshot() == before) << c.meanwhile;
+    EXPECT_EQ(message(), said) << c.meanwhile;
+    EXPECT_NE(gameMode, gmPlay) << c.meanwhile;
+  }
 }
 
 // With the clock as the source of seeds, the next press makes another puzzle.

@@ -164,7 +164,7 @@ TEST_F(PrintTest, TheCaptionNamesTheFileOrTheSize) {
   EXPECT_TRUE(printedCaption());
   click(Form1->gridBtn);
   setPuzzleSeedSource([] { return 3; });
-  QTest::keyClick(Form1, Qt::Key_N, Qt::ControlModifier);
+  newPuzzleKeys(false);
   setPuzzleSeedSource(nullptr);
   ASSERT_EQ(gameMode, gmPlay);
   expected = QStringLiteral("8x8");

@@ -112,6 +112,12 @@ std::vector<int> contradictionCells(std::uint16_t code) {
 
 }  // namespace
 
+void WindowTest::newPuzzleKeys(bool deep) {
+  QTest::keyClick(Form1, Qt::Key_N, deep ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+  for (int k = 0; k < 1000 && puzzleBeingMade(); ++k) QTest::qWait(10);
+  ASSERT_FALSE(puzzleBeingMade()) << "the puzzle was not made within ten seconds";
+}
+
 std::string WindowTest::boardPictureFault(const std::vector<TOptionMark>& frames) { return pictureFault(frames, {}); }
 
 std::string WindowTest::chainPictureFault(const TChain& chain, const std::vector<TOptionMark>& frames) {

@@ -41,6 +41,9 @@ class WindowTest : public ::testing::Test {
 
   // Keys, sent to the window.
   static void key(Qt::Key k);
+  // Ctrl+N, or Ctrl+Shift+N for a deep puzzle, and the wait until the puzzle
+  // that it asks for is made (and taken in, where the window takes it).
+  static void newPuzzleKeys(bool deep);
   static void type(char ch);
 
   static QString message();
