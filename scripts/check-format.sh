@@ -8,6 +8,7 @@ name=${QUOR_SAY_AS:-check-format}
 cd "$top"
 
 mapfile -t files < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
+[ ${#files[@]} -gt 0 ] || { say "git listed no C++ files: is this a git checkout, with git installed?" >&2; exit 1; }
 bad=()
 for f in "${files[@]}"; do
   [ -f "$f" ] || continue

@@ -10,6 +10,7 @@ build="$top/build"
 
 log="$build/tidy.log"
 mapfile -t sources < <(cd "$top" && git ls-files --cached --others --exclude-standard -- 'model/*.cpp' 'file/*.cpp' 'ui/*.cpp' 'app/*.cpp')
+[ ${#sources[@]} -gt 0 ] || { say "git listed no sources: is this a git checkout, with git installed?" >&2; exit 1; }
 say "clang-tidy on ${#sources[@]} sources (log: $log)"
 status=0
 (cd "$top" && run-clang-tidy -quiet -p "$build" -j "$(nproc)" "${sources[@]}") >"$log" 2>&1 || status=$?

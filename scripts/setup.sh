@@ -26,7 +26,8 @@ app_packages=(
 # Everything else:
 # - clang and libclang-rt-14-dev (libFuzzer and the sanitizer runtimes of clang 14, which clang
 #   only recommends) for the fuzz build;
-# - clang-format and clang-tidy (14), which check the sources' form and common faults;
+# - clang-format and clang-tidy (14), which check the sources' form and common faults, on the files
+#   that git lists;
 # - GoogleTest and Google Benchmark;
 # - Xvfb, xauth, xdotool, x11-utils and ImageMagick for the tests on a real X server;
 # - poppler-utils (pdfinfo, pdftoppm) and libxml2-utils (xmllint) to check the printed and
@@ -36,7 +37,7 @@ app_packages=(
 #   manual page, and tidy for the help pages.
 test_packages=(
   "${app_packages[@]}"
-  clang libclang-rt-14-dev clang-format clang-tidy
+  clang libclang-rt-14-dev clang-format clang-tidy git
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick poppler-utils libxml2-utils
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info man-db tidy
