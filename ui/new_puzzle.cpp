@@ -11,6 +11,7 @@
 #include <QFutureWatcher>
 #include <QtConcurrent>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -61,9 +62,17 @@ void newPuzzle(TPuzzleLevel level, std::uint64_t seed) {
   const unsigned request = ++lastRequest;
   const std::uint8_t width = gridWidth, height = gridHeight;
   auto* watcher = new QFutureWatcher<TMade>(Form1);
+  // The count drops once, when the puzzle arrives or when the window goes
+  // (and its watcher with it) before it does.
   ++making;
+  const auto counted = std::make_shared<bool>(true);
+  const auto settle = [counted] {
+    if (*counted) --making;
+    *counted = false;
+  };
+  QObject::connect(watcher, &QObject::destroyed, settle);
   QObject::connect(watcher, &QFutureWatcher<TMade>::finished, Form1, [=] {
-    --making;
+    settle();
     const TMade made = watcher->result();
     watcher->deleteLater();
     // Only the last puzzle asked for is taken, and only while the board is

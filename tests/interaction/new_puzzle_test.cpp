@@ -189,6 +189,21 @@ TEST_F(NewPuzzleTest, OnlyTheLastPressWhileTheGridStays) {
   }
 }
 
+// A window closed while its puzzle is made leaves nothing being made, and
+// the next window takes its own.
+TEST_F(NewPuzzleTest, AWindowClosedMeanwhileLeavesNothingWaiting) {
+  smallBoard(6, 6);
+  QTest::keyClick(Form1, Qt::Key_N, Qt::ControlModifier);
+  ASSERT_TRUE(puzzleBeingMade());
+  WindowTest::TearDown();
+  EXPECT_FALSE(puzzleBeingMade());
+  WindowTest::SetUp();
+  smallBoard(6, 6);
+  newPuzzleKeys(plBasic);
+  EXPECT_EQ(gameMode, gmPlay);
+  EXPECT_EQ(message(), "nieuwe puzzel: basis");
+}
+
 // With the clock as the source of seeds, the next press makes another puzzle.
 TEST_F(NewPuzzleTest, SeedsFromTheClockDiffer) {
   setPuzzleSeedSource(nullptr);
