@@ -222,7 +222,7 @@ bool newPuzzleKey(int qtKey, Qt::KeyboardModifiers modifiers);
 // another one was asked for since, or the board left grid mode or changed
 // its size meanwhile.
 void newPuzzle(TPuzzleLevel level, std::uint64_t seed);
-// Whether a puzzle asked for is still being made.
+// Whether the puzzle last asked for is still being made.
 bool puzzleBeingMade();
 // Takes a puzzle in as the user would: its walls drawn, "cijfers", its
 // givens typed, "zoek..".

@@ -9,9 +9,9 @@
 // its own, so it shares nothing with the window while it runs.
 #include <QCoreApplication>
 #include <QFutureWatcher>
+#include <QPointer>
 #include <QtConcurrent>
 #include <chrono>
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -41,10 +41,6 @@ bool newPuzzleKey(int qtKey, Qt::KeyboardModifiers modifiers) {
 
 namespace {
 
-// The number of the last puzzle asked for, and how many are being made.
-unsigned lastRequest = 0;
-int making = 0;
-
 using TMade = std::optional<TPuzzle>;
 
 TMade makeOne(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::uint64_t seed) {
@@ -53,31 +49,28 @@ TMade makeOne(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::
   return puzzle;
 }
 
+// The watcher of the puzzle last asked for, until that puzzle arrives. It
+// is a child of the window, so it goes with it; an earlier puzzle still
+// being made is no longer waited for.
+QPointer<QFutureWatcher<TMade>> awaited;
+
 }  // namespace
 
-bool puzzleBeingMade() { return making > 0; }
+bool puzzleBeingMade() { return !awaited.isNull(); }
 
 void newPuzzle(TPuzzleLevel level, std::uint64_t seed) {
   if (gameMode != gmGrid || Form1 == nullptr) return;
-  const unsigned request = ++lastRequest;
   const std::uint8_t width = gridWidth, height = gridHeight;
   auto* watcher = new QFutureWatcher<TMade>(Form1);
-  // The count drops once, when the puzzle arrives or when the window goes
-  // (and its watcher with it) before it does.
-  ++making;
-  const auto counted = std::make_shared<bool>(true);
-  const auto settle = [counted] {
-    if (*counted) --making;
-    *counted = false;
-  };
-  QObject::connect(watcher, &QObject::destroyed, settle);
+  awaited = watcher;
   QObject::connect(watcher, &QFutureWatcher<TMade>::finished, Form1, [=] {
-    settle();
-    const TMade made = watcher->result();
     watcher->deleteLater();
-    // Only the last puzzle asked for is taken, and only while the board is
-    // still the grid of the size it was made for.
-    if (!made || request != lastRequest || gameMode != gmGrid || gridWidth != width || gridHeight != height) return;
+    if (watcher != awaited) return;
+    awaited = nullptr;
+    // It is taken only while the board is still the grid of the size it was
+    // made for.
+    const TMade made = watcher->result();
+    if (!made || gameMode != gmGrid || gridWidth != width || gridHeight != height) return;
     beginBoardAction();
     takePuzzle(*made);
     endBoardAction();
