@@ -179,6 +179,22 @@ constexpr std::uint16_t ccMissingDigit = 0x8000;  // + missing mask << 8 + the g
 
 std::uint16_t checkConsistency(const TBoard& b);
 
+// Calls visit(cell) for every cell of a contradiction that checkConsistency
+// reported: the cell without options, or the cells of the group that can no
+// longer hold a digit.
+template <class TVisit>
+void forEachContradictionCell(const TBoard& b, std::uint16_t code, TVisit visit) {
+  if (code == 0) return;
+  const auto low = std::uint8_t(code & 0xFF);
+  if (code & ccNoOptions) {
+    if (isBoardCell(b, low)) visit(low);
+    return;
+  }
+  const std::uint8_t n = boardCells(b);
+  for (std::uint8_t a = 1; a <= n; ++a)
+    if (b.cells[a].group == low) visit(a);
+}
+
 // ---------------------------------------------------------------------------
 // Hint finders
 

@@ -1,8 +1,6 @@
 // The picture of a chain on the board: how a what-if runs aground, or how
 // every branch of a forcing step comes to its conclusion. It is drawn over
 // the cells and is no part of them: redrawing the cells it touches wipes it.
-#include <vector>
-
 #include "Unit1.h"
 
 namespace {
@@ -63,21 +61,6 @@ void strikeOptionImage(TCanvas* c, std::uint8_t cell, std::uint8_t d, int branch
   c->lineTo(left + 12, top + 1);
 }
 
-// The cells of a contradiction: the cell without options, or the group
-// that can no longer hold a digit.
-std::vector<std::uint8_t> contradictionCells(std::uint16_t code) {
-  std::vector<std::uint8_t> out;
-  const auto low = std::uint8_t(code & 0xFF);
-  if (code == 0) return out;
-  if (code & ccNoOptions) {
-    if (onBoard(low)) out.push_back(low);
-    return out;
-  }
-  for (std::uint8_t a = 1; a <= boardCells(); ++a)
-    if (cells[a].group == low) out.push_back(a);
-  return out;
-}
-
 void circle(TCanvas* c, std::uint8_t cell) {
   const TBoardPoint o = cellOrigin(cell);
   c->penWidth = 1;
@@ -110,7 +93,7 @@ void forEachChainCell(const TChain& chain, TVisit visit) {
       for (int r = 0; r < step.removedCount && r < maxStepRemovals; ++r)
         if (onBoard(step.removed[r].cell)) visit(step.removed[r].cell);
     }
-    for (std::uint8_t cell : contradictionCells(branch.contradiction)) visit(cell);
+    forEachContradictionCell(gameBoard, branch.contradiction, visit);
   }
 }
 
@@ -130,7 +113,7 @@ void drawBranch(TCanvas* c, const TChain& chain, int b) {
         if (removed.removeMask & cells[removed.cell].options & digitBit(d)) strikeOptionImage(c, removed.cell, d, b);
     }
   }
-  for (std::uint8_t cell : contradictionCells(branch.contradiction)) circle(c, cell);
+  forEachContradictionCell(gameBoard, branch.contradiction, [c](std::uint8_t cell) { circle(c, cell); });
 }
 
 }  // namespace

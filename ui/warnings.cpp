@@ -4,15 +4,7 @@
 
 #include "Unit1.h"
 
-void markContradiction(std::uint16_t code) {
-  if (code == 0) return;
-  const auto low = std::uint8_t(code & 0xFF);
-  if (code & ccNoOptions) {
-    markCell(low);
-  } else {
-    markGroup(low);
-  }
-}
+void markContradiction(std::uint16_t code) { forEachContradictionCell(gameBoard, code, markCell); }
 
 // The Dutch warnings end in a blank.
 QString contradictionMessage(std::uint16_t code) {
