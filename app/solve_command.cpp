@@ -10,9 +10,8 @@
 namespace {
 
 // The hints from the givens to the end, as clicks on the hint button go with
-// "opties" ticked and deeper help on: the next step of the model's one hint
-// order is carried out until the board holds a contradiction, the order has
-// nothing more to carry out, or every cell holds a digit.
+// "opties" ticked and deeper help on (the model's runHints): the steps
+// carried out, and what ended the run.
 struct THintRun {
   std::vector<THint> steps;
   THint last;             // the step that ended the run without a change, if any
@@ -27,17 +26,14 @@ THintRun runFromGivens(TBoard b, const TSolution& solution) {
   request.deeper = true;
   request.solution = &solution;
   THintRun run = {};
-  while (int(run.steps.size()) < maxRunSteps && !isSolved(b)) {
-    run.trouble = checkConsistency(b);
-    if (run.trouble != 0) break;
-    const THint hint = nextHint(b, request);
-    if (!changesBoard(hint.kind) || !carryOutHint(b, hint)) {
+  run.finished = runHints(b, request, maxRunSteps, [&run](const THint& hint, bool carriedOut) {
+    if (carriedOut) {
+      run.steps.push_back(hint);
+    } else {
       run.last = hint;
-      break;
     }
-    run.steps.push_back(hint);
-  }
-  run.finished = isSolved(b);
+  });
+  if (!run.finished) run.trouble = checkConsistency(b);
   return run;
 }
 

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 // ---------------------------------------------------------------------------
@@ -501,8 +502,11 @@ bool carryOutHint(TBoard& b, const THint& hint);
 // From the board as it stands, as clicks on the hint button go: the
 // consistency check, then the next hint carried out, until the check finds a
 // contradiction or no step changes the board, at most maxSteps times.
-// Returns whether every cell then holds a digit.
-bool runHints(TBoard& b, const THintRequest& request, int maxSteps = 1000);
+// Returns whether every cell then holds a digit. A watcher, when given, sees
+// every hint found, and whether it was carried out (the last one found,
+// which ends the run, was not).
+using THintWatcher = std::function<void(const THint& hint, bool carriedOut)>;
+bool runHints(TBoard& b, const THintRequest& request, int maxSteps = 1000, const THintWatcher& watcher = {});
 
 // ---------------------------------------------------------------------------
 // Puzzle generator

@@ -109,10 +109,12 @@ bool carryOutHint(TBoard& b, const THint& hint) {
   }
 }
 
-bool runHints(TBoard& b, const THintRequest& request, int maxSteps) {
+bool runHints(TBoard& b, const THintRequest& request, int maxSteps, const THintWatcher& watcher) {
   for (int step = 0; step < maxSteps && checkConsistency(b) == 0; ++step) {
     const THint hint = nextHint(b, request);
-    if (!changesBoard(hint.kind) || !carryOutHint(b, hint)) break;
+    const bool carriedOut = changesBoard(hint.kind) && carryOutHint(b, hint);
+    if (watcher) watcher(hint, carriedOut);
+    if (!carriedOut) break;
   }
   return isSolved(b);
 }
