@@ -201,10 +201,7 @@ QString shownPath(const QString& path) { return visibleFileName(path); }
 
 std::optional<TBoard> readPuzzle(const QString& path) {
   // The open dialog's answer: the path, made absolute as the dialog gives it.
-  struct TPathAnswer : TFileChooser {
-    bool Execute() override { return true; }
-  } answer;
-  answer.FileName = absoluteFileName(path);
+  TNamedFile answer(absoluteFileName(path));
   const std::optional<TLoadResult> result = loadPuzzle(
       answer, [](TGameMode m) { gameMode = m; }, [](const QString&) {});
   if (result != lrLoaded) {

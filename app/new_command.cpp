@@ -16,10 +16,7 @@ int newCommand(const TCommandLine& line) {
   gameMode = gmPlay;
 
   // The save dialog's answer: the path as given.
-  struct TPathAnswer : TFileChooser {
-    bool Execute() override { return true; }
-  } answer;
-  answer.FileName = line.paths.front();
+  TNamedFile answer(line.paths.front());
   if (savePuzzle(answer) != srSaved) {
     printError(shownPath(answer.FileName) + QStringLiteral(": ") + saveMessage(srWriteError));
     return 1;

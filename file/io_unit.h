@@ -39,6 +39,14 @@ class TFileChooser {
   QString FileName;
 };
 
+// A chooser that answers at once with the name it was given, for callers
+// that know the file already (the command line, tools).
+class TNamedFile : public TFileChooser {
+ public:
+  explicit TNamedFile(const QString& name) { FileName = name; }
+  bool Execute() override { return true; }
+};
+
 // ---------------------------------------------------------------------------
 // The image
 

@@ -8,16 +8,6 @@
 #include "puzzle_data.h"
 #include "puzzle_states.h"
 
-namespace {
-
-class FixedChooser : public TFileChooser {
- public:
-  explicit FixedChooser(const QString& path) { FileName = path; }
-  bool Execute() override { return true; }
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s folder\n", argv[0]);
@@ -29,7 +19,7 @@ int main(int argc, char** argv) {
   for (const char* id : puzzles) {
     for (TGameMode m = gmGrid; m <= gmSolved; ++m) {
       setUpPuzzle(testPuzzle(id), m);
-      FixedChooser dialog(QString("%1/quor_%2_%3").arg(argv[1], id, modeNames[m]));
+      TNamedFile dialog(QString("%1/quor_%2_%3").arg(argv[1], id, modeNames[m]));
       if (savePuzzle(dialog) != srSaved) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(dialog.FileName));
         return 1;
