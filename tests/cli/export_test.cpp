@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <csignal>
@@ -107,11 +106,7 @@ TEST_F(Export, SvgIsValidXmlAndShowsThePuzzle) {
   EXPECT_TRUE(runTool(QStringLiteral("file"), {"-b", svg}).startsWith(QStringLiteral("SVG Scalable Vector Graphics")));
   QSvgRenderer renderer(svg);
   ASSERT_TRUE(renderer.isValid());
-  QImage image(renderer.defaultSize() * 3, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  renderer.render(&painter);
-  painter.end();
+  const QImage image = renderedSvg(renderer);
   EXPECT_EQ(paperLookFault(image, puzzleBoard(p, gmDigits)), "");
 }
 

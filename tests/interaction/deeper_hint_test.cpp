@@ -199,10 +199,7 @@ TEST_F(DeeperHintTest, EveryOtherChangeSwitchesItOff) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString file = folder.filePath("quor_deeper");
-  TFileDialog::setChooser([&file](TFileDialog::Kind, QString& name) {
-    name = file;
-    return true;
-  });
+  answerDialogsWith(file);
   struct Case {
     const char* name;
     std::function<void()> act;
@@ -654,10 +651,7 @@ TEST_F(DeeperHintTest, AnotherPuzzleBringsItsOwnSolution) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString file = folder.filePath("quor_other");
-  TFileDialog::setChooser([&file](TFileDialog::Kind, QString& name) {
-    name = file;
-    return true;
-  });
+  answerDialogsWith(file);
   const TestPuzzle& other = testPuzzle("deep-6x6-1");
   ASSERT_NO_FATAL_FAILURE(startPlay(other));
   click(Form1->storeBtn);

@@ -230,10 +230,7 @@ TEST_F(NewPuzzleTest, SavedAfterTheKeysItIsTheFileOfTheCommandLine) {
     const std::uint64_t seed = nextSeed;
     newPuzzleKeys(level);
     ASSERT_EQ(gameMode, gmPlay) << name;
-    TFileDialog::setChooser([&](TFileDialog::Kind, QString& fileName) {
-      fileName = folder.filePath(QStringLiteral("window"));
-      return true;
-    });
+    answerDialogsWith(folder.filePath(QStringLiteral("window")));
     click(Form1->storeBtn);
     TFileDialog::setChooser({});
 

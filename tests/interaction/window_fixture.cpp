@@ -112,6 +112,13 @@ std::vector<int> contradictionCells(std::uint16_t code) {
 
 }  // namespace
 
+void WindowTest::answerDialogsWith(const QString& fileName) {
+  TFileDialog::setChooser([fileName](TFileDialog::Kind, QString& name) {
+    name = fileName;
+    return true;
+  });
+}
+
 void WindowTest::newPuzzleKeys(bool deep) {
   QTest::keyClick(Form1, Qt::Key_N, deep ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
   for (int k = 0; k < 1000 && puzzleBeingMade(); ++k) QTest::qWait(10);

@@ -36,6 +36,8 @@ class WindowTest : public ::testing::Test {
 
   // Controls.
   static void click(QWidget* control);
+  // Every open and save dialog from now on answers with this file.
+  static void answerDialogsWith(const QString& fileName);
   static void tapSizeButton(TSpeedButton* button);  // one press and release
   static void tick(TCheckBox* box);                 // toggles it as the user would
 

@@ -1,5 +1,7 @@
 #include "paper_look.h"
 
+#include <QPainter>
+#include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -109,4 +111,13 @@ std::string paperLookFault(const QImage& picture, const TBoard& b, QRect part) {
       return cellName(a) + " shows '" + shown + "' where the board has '" + expected + "' (b black, g grey digit)";
   }
   return "";
+}
+
+QImage renderedSvg(QSvgRenderer& renderer) {
+  QImage image(renderer.defaultSize() * 3, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  renderer.render(&painter);
+  painter.end();
+  return image;
 }

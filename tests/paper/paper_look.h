@@ -11,6 +11,8 @@
 
 #include "game_unit.h"
 
+class QSvgRenderer;
+
 struct TPaperRead {
   QRectF board;       // from the middle of the border's left line to that of its right one, and so on
   double cell = 0;    // the side of a cell
@@ -26,3 +28,7 @@ bool readPaperBoard(const QImage& picture, TPaperRead& read, QRect part = QRect(
 // every cell with a given digit, a grey one in every cell with a played
 // digit, nothing in an empty cell. Otherwise the first difference.
 std::string paperLookFault(const QImage& picture, const TBoard& board, QRect part = QRect());
+
+// An SVG picture rendered on white at three times its size, for reading
+// back as above.
+QImage renderedSvg(QSvgRenderer& renderer);

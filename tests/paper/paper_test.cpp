@@ -6,7 +6,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QPainter>
 #include <QSvgRenderer>
 #include <cstring>
 #include <vector>
@@ -64,11 +63,7 @@ TEST_P(PaperPicture, SvgShowsTheSameWhenRendered) {
   const TBoard b = GetParam().board();
   QSvgRenderer renderer(paperSvg({b, QStringLiteral("quor_test")}));
   ASSERT_TRUE(renderer.isValid());
-  QImage image(renderer.defaultSize() * 3, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  renderer.render(&painter);
-  painter.end();
+  const QImage image = renderedSvg(renderer);
   EXPECT_EQ(paperLookFault(image, b), "");
 }
 
