@@ -2,6 +2,7 @@
 #include "chain_follow.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -104,17 +105,7 @@ int bitCount(std::uint64_t w) {
   return int((w * 0x0101010101010101u) >> 56);
 }
 
-}  // namespace
-
-int chainLength(const TStepSet& set) {
-  int count = 0;
-  for (std::uint64_t w : set.word)
-    if (w != 0) count += bitCount(w);
-  return count;
-}
-
-namespace {
-
+// The steps in the first words of a set.
 int chainLength(const TStepSet& set, unsigned words) {
   int count = 0;
   for (unsigned w = 0; w < words; ++w)
@@ -123,6 +114,8 @@ int chainLength(const TStepSet& set, unsigned words) {
 }
 
 }  // namespace
+
+int chainLength(const TStepSet& set) { return chainLength(set, unsigned(std::size(set.word))); }
 
 namespace {
 
