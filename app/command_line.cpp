@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include <cstdio>
 
-#include "Unit1.h"
 #include "io_unit.h"
+#include "messages.h"
 
 namespace {
 
@@ -202,20 +202,23 @@ QString shownPath(const QString& path) { return visibleFileName(path); }
 std::optional<TBoard> readPuzzle(const QString& path) {
   // The open dialog's answer: the path, made absolute as the dialog gives it.
   TNamedFile answer(absoluteFileName(path));
-  const std::optional<TLoadResult> result = loadPuzzle(
-      answer, [](TGameMode m) { gameMode = m; }, [](const QString&) {});
+  TFilePuzzle puzzle;
+  const std::optional<TLoadResult> result = loadPuzzle(answer, puzzle);
   if (result != lrLoaded) {
     printError(shownPath(path) + QStringLiteral(": ") + loadMessage(result.value_or(lrNotFound)));
     return std::nullopt;
   }
-  indexLoadedGroups();
-  if (gameMode == gmGrid) {
-    const std::uint8_t code = buildGroups(gameBoard);
-    if (code != bgOk) {
-      printError(shownPath(path) + QStringLiteral(": ") + gridCheckMessage(code));
-      return std::nullopt;
-    }
-    initOptions(gameBoard);
+  TBoard& b = puzzle.board;
+  if (puzzle.mode != gmGrid) {
+    indexGroups(b);
+    return b;
   }
-  return gameBoard;
+  // A grid is traced as leaving grid mode traces it.
+  const std::uint8_t code = buildGroups(b);
+  if (code != bgOk) {
+    printError(shownPath(path) + QStringLiteral(": ") + gridCheckMessage(code));
+    return std::nullopt;
+  }
+  initOptions(b);
+  return b;
 }

@@ -1,6 +1,5 @@
 // --new: a puzzle made as Ctrl+N and Ctrl+Shift+N make one, saved as "save"
 // saves it after those keys.
-#include "Unit1.h"
 #include "command_line.h"
 #include "io_unit.h"
 
@@ -12,12 +11,12 @@ int newCommand(const TCommandLine& line) {
     return 1;
   }
   // The board and the mode as the keys leave them in the window.
-  placePuzzle(gameBoard, puzzle);
-  gameMode = gmPlay;
+  TBoard board = emptyBoard();
+  placePuzzle(board, puzzle);
 
   // The save dialog's answer: the path as given.
   TNamedFile answer(line.paths.front());
-  if (savePuzzle(answer) != srSaved) {
+  if (savePuzzle(answer, board, gmPlay) != srSaved) {
     printError(shownPath(answer.FileName) + QStringLiteral(": ") + saveMessage(srWriteError));
     return 1;
   }

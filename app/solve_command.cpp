@@ -2,10 +2,10 @@
 // worked out by the window's model as its hint button would.
 #include <vector>
 
-#include "Unit1.h"
 #include "command_line.h"
 #include "hint_text.h"
 #include "io_unit.h"
+#include "messages.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "boards.h"
 #include "game_unit.h"
-#include "history.h"
+#include "game_unit.h"
 
 namespace {
 

@@ -10,8 +10,6 @@
 #include <cerrno>
 #include <vector>
 
-TFileImage fileImage = {};
-
 namespace {
 
 constexpr std::size_t heightOffset = 4;
@@ -21,7 +19,7 @@ constexpr std::uint8_t lowNibble = 0x0F;
 constexpr std::uint8_t badOptionBits = 0xC1;  // bits 0, 6 and 7 stand for no digit
 
 const QString filePrefix = QStringLiteral("quor_");
-const QString loadedCaption = QStringLiteral("quorvane-helper:");
+const QString loadedCaptionStart = QStringLiteral("quorvane-helper:");
 
 std::size_t wordOffset(std::uint8_t n) { return cellWordOffset + 4 * std::size_t(n - 1); }
 
@@ -91,8 +89,6 @@ TCellWord cellWord(const TFileImage& image, std::uint8_t n) {
   };
 }
 
-void encodeImage(TFileImage& image) { encodeImage(image, gameBoard, gameMode); }
-
 void encodeImage(TFileImage& image, const TBoard& board, TGameMode mode) {
   image.fill(0);
   std::copy(std::begin(fileId), std::end(fileId), image.begin());
@@ -147,25 +143,18 @@ TFileFault checkImage(const TFileImage& image) {
   return ffNone;
 }
 
-void applyImage(const TFileImage& image, const std::function<void(TGameMode)>& enterMode) {
-  gridWidth = imageWidth(image);
-  gridHeight = imageHeight(image);
-  enterMode(imageMode(image));
-  const std::uint8_t n = boardCells();
+TFilePuzzle decodeImage(const TFileImage& image) {
+  TFilePuzzle puzzle{emptyBoard(), imageMode(image)};
+  TBoard& b = puzzle.board;
+  b.width = imageWidth(image);
+  b.height = imageHeight(image);
+  const std::uint8_t n = boardCells(b);
   for (std::uint8_t i = 1; i <= n; ++i) {
     const TCellWord w = cellWord(image, i);
-    TCell& cell = cells[i];
-    cell.digit = w.digit;
-    cell.kind = w.kind;
-    cell.group = w.group;
-    cell.options = w.options;
-    cell.mark = 0;
-    cell.walls = w.walls;
+    b.cells[i] = TCell{.kind = w.kind, .digit = w.digit, .options = w.options, .group = w.group, .walls = w.walls,
+                       .mark = 0};
   }
-}
-
-void indexLoadedGroups() {
-  if (gameMode == gmDigits || gameMode == gmPlay || gameMode == gmSolved) indexGroups();
+  return puzzle;
 }
 
 QString fileNamePart(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
@@ -196,30 +185,31 @@ QString loadMessage(TLoadResult result) {
   }
 }
 
-TSaveResult savePuzzle(TFileChooser& dialog) {
-  encodeImage(fileImage);
+TSaveResult savePuzzle(TFileChooser& dialog, const TBoard& board, TGameMode mode) {
+  TFileImage image;
+  encodeImage(image, board, mode);
   if (!dialog.Execute()) return srCancelled;
 
   const QString path = dialog.FileName;
   dialog.FileName = folderPart(path) + withFilePrefix(fileNamePart(path));
 
-  const QByteArrayView bytes(reinterpret_cast<const char*>(fileImage.data()), qsizetype(fileImage.size()));
+  const QByteArrayView bytes(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
   return replaceFile(dialog.FileName, bytes) ? srSaved : srWriteError;
 }
 
-TLoadResult openImage(std::span<const std::uint8_t> bytes, const std::function<void(TGameMode)>& enterMode) {
-  fileImage.fill(0);
+TLoadResult openImage(std::span<const std::uint8_t> bytes, TFilePuzzle& puzzle) {
   if (bytes.size() < fileImageSize) return lrReadError;
-  std::copy_n(bytes.begin(), fileImageSize, fileImage.begin());
-  if (!std::equal(std::begin(fileId), std::end(fileId), fileImage.begin())) return lrBadId;
-  if (checkImage(fileImage) != ffNone) return lrDamaged;
-  applyImage(fileImage, enterMode);
+  TFileImage image;
+  std::copy_n(bytes.begin(), fileImageSize, image.begin());
+  if (!std::equal(std::begin(fileId), std::end(fileId), image.begin())) return lrBadId;
+  if (checkImage(image) != ffNone) return lrDamaged;
+  puzzle = decodeImage(image);
   return lrLoaded;
 }
 
-std::optional<TLoadResult> loadPuzzle(TFileChooser& dialog, const std::function<void(TGameMode)>& enterMode,
-                                      const std::function<void(const QString&)>& setCaption) {
-  fileImage.fill(0);
+QString loadedCaption(const QString& path) { return loadedCaptionStart + visibleFileName(fileNamePart(path)); }
+
+std::optional<TLoadResult> loadPuzzle(TFileChooser& dialog, TFilePuzzle& puzzle) {
   if (!dialog.Execute()) return std::nullopt;
 
   const QString path = dialog.FileName;
@@ -230,7 +220,5 @@ std::optional<TLoadResult> loadPuzzle(TFileChooser& dialog, const std::function<
   const std::optional<std::vector<std::uint8_t>> bytes = readRegularFile(path);
   if (!bytes) return lrReadError;
 
-  const TLoadResult result = openImage(*bytes, enterMode);
-  if (result == lrLoaded) setCaption(loadedCaption + visibleFileName(name));
-  return result;
+  return openImage(*bytes, puzzle);
 }

@@ -13,8 +13,9 @@
 // mark is not stored, and only the low four bits of walls are read back.
 //
 // This unit knows nothing of the window: the dialogs come in as TFileChooser,
-// and what a load does to the window (entering the mode, the caption) comes
-// in as actions given by the caller.
+// saving takes a board value and its mode, and loading gives one back, which
+// the caller puts where it belongs (the window's "open" applies it to its
+// game as one move).
 #pragma once
 
 #include <QByteArray>
@@ -23,7 +24,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 
@@ -56,9 +56,6 @@ constexpr char fileId[4] = {'q', 'u', 'o', 'r'};
 
 using TFileImage = std::array<std::uint8_t, fileImageSize>;
 
-// The image of the file being saved or loaded, read and written as one block.
-extern TFileImage fileImage;
-
 // One cell word as it is read back: walls are the low four bits of byte 0,
 // kind the low and digit the high four bits of byte 3.
 struct TCellWord {
@@ -73,10 +70,8 @@ struct TCellWord {
 TCellWord cellWord(const TFileImage& image, std::uint8_t n);
 
 // Fills the image from a board and a mode: id, height, width, mode and the
-// words of the board cells; every other byte is 0. Without them, from the
-// window's board and mode.
+// words of the board cells; every other byte is 0.
 void encodeImage(TFileImage& image, const TBoard& board, TGameMode mode);
-void encodeImage(TFileImage& image);
 
 // What is wrong with an image that this program could not have written. The
 // id is not looked at here. Every check reads the image alone.
@@ -104,15 +99,18 @@ constexpr TFileFault ffGroupDigit = 14;    // a digit above its group's size
 // afresh when the mode is left.
 TFileFault checkImage(const TFileImage& image);
 
-// Applies an image to the model as a load does: width, height, then the mode
-// through enterMode (the window's mode change, which runs before any cell is
-// filled), then every cell of the new board from its word with mark 0. Cells
-// past the new board keep what they held. The group tables are not touched.
-void applyImage(const TFileImage& image, const std::function<void(TGameMode)>& enterMode);
+// A puzzle as a file brings it: the board's size and the cells of the board,
+// each from its word with mark 0 (every other cell empty, the group tables
+// empty), and the mode.
+struct TFilePuzzle {
+  TBoard board;
+  TGameMode mode;
+};
 
-// After a load: indexGroups in digits, play and solved mode; in grid mode the
-// tables are left alone, since the groups are traced when the mode is left.
-void indexLoadedGroups();
+// The puzzle of an image. The game that opens it keeps its own cells past
+// the new board, and indexes the groups outside grid mode (in grid mode
+// they are traced when the mode is left).
+TFilePuzzle decodeImage(const TFileImage& image);
 
 // ---------------------------------------------------------------------------
 // File names
@@ -188,22 +186,22 @@ QString loadMessage(TLoadResult result);
 // the folder part and that name. The file is written through replaceFile, so
 // a failed save leaves no partial file and keeps the file it would have
 // replaced.
-TSaveResult savePuzzle(TFileChooser& dialog);
+TSaveResult savePuzzle(TFileChooser& dialog, const TBoard& board, TGameMode mode);
 
 // The part of a load that follows the reading of the file: fewer than 608
 // bytes give lrReadError, a wrong id lrBadId, a damaged image lrDamaged, and
-// in these cases nothing of the model has changed and enterMode is not
-// called. Otherwise the image is applied (applyImage) and the result is
-// lrLoaded. Bytes past the first 608 are not looked at.
-TLoadResult openImage(std::span<const std::uint8_t> bytes, const std::function<void(TGameMode)>& enterMode);
+// in these cases puzzle is left alone. Otherwise puzzle is the image's
+// (decodeImage) and the result is lrLoaded. Bytes past the first 608 are not
+// looked at.
+TLoadResult openImage(std::span<const std::uint8_t> bytes, TFilePuzzle& puzzle);
 
-// Shows the dialog and loads the chosen file: no result when the dialog is
-// cancelled; lrNotFound, lrBadName, lrReadError, lrBadId and lrDamaged in
-// this order of checks, each leaving the model, the mode and the caption
-// alone. Only a regular file is read: a FIFO, a device or a folder gives
-// lrReadError at once, without waiting for anything. On lrLoaded the puzzle
-// is on the board (openImage) and setCaption was given "quorvane-helper:" and
-// the file name part as visibleFileName shows it. The caller runs
-// indexLoadedGroups afterwards.
-std::optional<TLoadResult> loadPuzzle(TFileChooser& dialog, const std::function<void(TGameMode)>& enterMode,
-                                      const std::function<void(const QString&)>& setCaption);
+// Shows the dialog and loads the chosen file into puzzle: no result when the
+// dialog is cancelled; lrNotFound, lrBadName, lrReadError, lrBadId and
+// lrDamaged in this order of checks, each leaving puzzle alone. Only a
+// regular file is read: a FIFO, a device or a folder gives lrReadError at
+// once, without waiting for anything.
+std::optional<TLoadResult> loadPuzzle(TFileChooser& dialog, TFilePuzzle& puzzle);
+
+// The window's caption for a puzzle opened from a file: "quorvane-helper:"
+// and the file name part of path as visibleFileName shows it.
+QString loadedCaption(const QString& path);

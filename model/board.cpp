@@ -1,9 +1,6 @@
 // The board, its cells and the small operations shared by the whole program.
 #include "game_unit.h"
 
-TBoard gameBoard = {maxWidth, maxHeight, {}, 0, {}, {}};
-TGameMode gameMode = gmGrid;
-
 std::uint8_t boardCells(const TBoard& b) {
   const unsigned n = unsigned(b.width) * unsigned(b.height);
   return n > maxCells ? maxCells : std::uint8_t(n);
@@ -18,11 +15,6 @@ std::uint8_t groupFullMask(const TBoard& b, std::uint8_t g) {
 }
 
 TBoard emptyBoard() { return TBoard{maxWidth, maxHeight, {}, 0, {}, {}}; }
-
-void resetModel() {
-  gameBoard = emptyBoard();
-  gameMode = gmGrid;
-}
 
 std::uint8_t lowestDigit(std::uint8_t mask) {
   for (std::uint8_t bit = 1; bit <= 7; ++bit)

@@ -3,12 +3,9 @@
 // check, the hint finders and the order in which hints are given, the solver
 // and the puzzle generator.
 //
-// Every operation works on a board value (TBoard) that it is given. The one
-// board that the window shows is gameBoard, and the program-wide names of its
-// parts (gridWidth, gridHeight, cells, groupCount, groupSize, groupMembers)
-// stand for its fields; the operations without a board argument work on it.
-// The solver, the hint order and the generator can as well work on boards of
-// their own, which leaves gameBoard alone.
+// Every operation works on a board value (TBoard) that it is given. The board
+// that the window shows belongs to a game (TGame, game.h, included at the
+// end), which is its only writer: it changes it through these operations.
 //
 // The model uses the standard library only. Cells, groups, digits and member
 // positions are numbered from 1, and 0 means none, so every table keeps its
@@ -16,7 +13,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 
@@ -71,10 +70,6 @@ constexpr TGameMode gmDigits = 1;
 constexpr TGameMode gmPlay = 2;
 constexpr TGameMode gmSolved = 3;
 
-// The board the window shows, 15 x 10 and empty at start, and its mode.
-extern TBoard gameBoard;
-extern TGameMode gameMode;
-
 // The option bit of digit d, and the mask of all five digits.
 constexpr std::uint8_t digitBit(std::uint8_t d) { return std::uint8_t(1u << d); }
 constexpr std::uint8_t allDigits = 62;
@@ -95,10 +90,6 @@ std::uint8_t groupFullMask(const TBoard& b, std::uint8_t g);
 // The start value of a board: width 15, height 10, every cell field 0, empty
 // group tables.
 TBoard emptyBoard();
-
-// Puts every piece of model state back to its start value: gameBoard empty,
-// grid mode.
-void resetModel();
 
 // ---------------------------------------------------------------------------
 // Small operations on masks and cells
@@ -121,7 +112,7 @@ void setBorderWalls(TBoard& b);
 void clearDigits(TBoard& b, std::uint8_t kind);
 void clearAll(TBoard& b);
 
-// The window changes the board only through model operations: these, each
+// The game changes its board only through model operations: these, each
 // one change the user asks for, and the clearing, group tracing and
 // placement operations around them.
 
@@ -584,6 +575,9 @@ bool makePuzzle(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std
 // plDeep, though the puzzle may be basic, or beyond the deeper hints.
 bool makeMinimalPuzzle(std::uint8_t width, std::uint8_t height, std::uint64_t seed, TPuzzle& puzzle);
 
+// The clock in nanoseconds, as the seed of a new puzzle.
+std::uint64_t clockSeed();
+
 // The walls of cell a of a puzzle: the border, and every side between cells
 // of different groups.
 std::uint8_t puzzleWalls(const TPuzzle& puzzle, std::uint8_t a);
@@ -599,51 +593,71 @@ void layPuzzleWalls(TBoard& b, const TPuzzle& puzzle);
 void placePuzzle(TBoard& b, const TPuzzle& puzzle);
 
 // ---------------------------------------------------------------------------
-// The window's board, gameBoard
+// History
 //
-// The model's own sources work on the boards they are given and see none of
-// this (QUOR_MODEL_SOURCES), so that nothing in them can change the window's
-// board unasked.
+// The record of board changes behind undo and redo: a step keeps the board as
+// it was before and after the change, so that it can be taken back and done
+// again exactly by putting that state back. What a state keeps of a cell is
+// all of it but the red-circle mark, which is no part of the history. The
+// group tables and the mode are not kept: no step changes them (a change of
+// mode starts a new history).
 
-#ifndef QUOR_MODEL_SOURCES
+struct TCellState {
+  std::uint8_t kind;
+  std::uint8_t digit;
+  std::uint8_t options;
+  std::uint8_t group;
+  std::uint8_t walls;
 
-// The parts of gameBoard by their program-wide names.
-inline constexpr std::uint8_t& gridWidth = gameBoard.width;
-inline constexpr std::uint8_t& gridHeight = gameBoard.height;
-inline constexpr TCell (&cells)[maxCells + 1] = gameBoard.cells;
-inline constexpr std::uint8_t& groupCount = gameBoard.groupCount;
-inline constexpr std::uint8_t (&groupSize)[maxGroups + 1] = gameBoard.groupSize;
-inline constexpr std::uint8_t (&groupMembers)[maxGroupSize + 1][maxGroups + 1] = gameBoard.groupMembers;
+  bool operator==(const TCellState&) const = default;
+};
 
-// The operations above on gameBoard.
+// The board as the history keeps it: the size and all 150 cells, also those
+// past the board, which a growing board empties.
+struct TBoardState {
+  std::uint8_t width;
+  std::uint8_t height;
+  TCellState cell[maxCells + 1];  // index 0 unused
 
-inline std::uint8_t boardCells() { return boardCells(gameBoard); }
-inline bool isBoardCell(std::uint8_t a) { return isBoardCell(gameBoard, a); }
-inline std::uint8_t groupFullMask(std::uint8_t g) { return groupFullMask(gameBoard, g); }
-inline bool isNeighbour(std::uint8_t a, std::uint8_t c) { return isNeighbour(gameBoard, a, c); }
-inline void setBorderWalls() { setBorderWalls(gameBoard); }
-inline void clearDigits(std::uint8_t kind) { clearDigits(gameBoard, kind); }
-inline void clearAll() { clearAll(gameBoard); }
-inline void setSideWall(std::uint8_t a, std::uint8_t sides, bool on) { setSideWall(gameBoard, a, sides, on); }
-inline bool setBoardSize(std::uint8_t width, std::uint8_t height) { return setBoardSize(gameBoard, width, height); }
-inline void setCellMark(std::uint8_t a, bool on) { setCellMark(gameBoard, a, on); }
-inline void traceGroup(std::uint8_t start, std::uint8_t g) { traceGroup(gameBoard, start, g); }
-inline std::uint8_t buildGroups() { return buildGroups(gameBoard); }
-inline void initOptions() { initOptions(gameBoard); }
-inline void indexGroups() { indexGroups(gameBoard); }
-inline bool isSolved() { return isSolved(gameBoard); }
-inline void eliminate(std::uint8_t a) { eliminate(gameBoard, a); }
-inline void recomputeOptions() { recomputeOptions(gameBoard); }
-inline void clearCell(std::uint8_t a) { clearCell(gameBoard, a); }
-inline bool placeDigit(std::uint8_t a, std::uint8_t d, std::uint8_t k) { return placeDigit(gameBoard, a, d, k); }
-inline void strikeOption(std::uint8_t a, std::uint8_t d) { strikeOption(gameBoard, a, d); }
-inline void removeDigits(std::initializer_list<std::uint8_t> kinds) { removeDigits(gameBoard, kinds); }
-inline std::uint16_t checkConsistency() { return checkConsistency(gameBoard); }
-inline int removeHintOptions(const THintMarks& marks) { return removeHintOptions(gameBoard, marks); }
-inline int removeHintOptions(const TMarkList& marks) { return removeHintOptions(gameBoard, marks); }
-inline bool findSingleOption(TDigitHint& hint) { return findSingleOption(gameBoard, hint); }
-inline bool findOnlyCell(TDigitHint& hint) { return findOnlyCell(gameBoard, hint); }
-inline bool findExclusion(THintMarks& marks) { return findExclusion(gameBoard, marks); }
-inline bool findSubset(THintMarks& marks) { return findSubset(gameBoard, marks); }
+  bool operator==(const TBoardState&) const = default;
+};
 
-#endif  // QUOR_MODEL_SOURCES
+// A board as it stands now.
+void readBoardState(const TBoard& b, TBoardState& state);
+
+// One user action that changed the board. The cursor cells are the window's
+// and are only kept here: 0 stands for no cursor.
+struct THistoryStep {
+  TBoardState before;
+  TBoardState after;
+  std::uint8_t cursorBefore, cursorAfter;
+};
+
+// The most steps kept; beyond it the oldest step goes.
+constexpr std::size_t historyLimit = 1000;
+
+struct THistory {
+  std::deque<THistoryStep> steps;  // oldest first
+  std::size_t done = 0;            // steps before this one can be undone, the others redone
+};
+
+// Adds the step from before to after, unless the two are the same board:
+// whatever could be redone goes, and the oldest step goes beyond the limit.
+// Returns whether a step was added.
+bool recordStep(THistory& history, const TBoardState& before, const TBoardState& after, std::uint8_t cursorBefore,
+                std::uint8_t cursorAfter);
+
+// Puts the board of the last done step back on board b as it was before it
+// (stepBack), or of the first undone step as it was after it (stepForward):
+// the size and every cell; marks stay as they are. Returns that step, or
+// nullptr when there is none, and then the board is left alone.
+const THistoryStep* stepBack(THistory& history, TBoard& b);
+const THistoryStep* stepForward(THistory& history, TBoard& b);
+
+void emptyHistory(THistory& history);
+
+// ---------------------------------------------------------------------------
+// The game: the board that the window shows, with its mode, cursor, hints
+// and history, and the one function that changes them.
+
+#include "game.h"  // IWYU pragma: export

@@ -8,6 +8,7 @@
 // that misses is followed by the next one, with the next random numbers, so
 // a seed always leads to the same puzzle; after puzzleTryLimit tries the
 // generator gives up.
+#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -213,4 +214,9 @@ void placePuzzle(TBoard& b, const TPuzzle& puzzle) {
   const std::uint8_t n = boardCells(b);
   for (std::uint8_t a = 1; a <= n; ++a)
     if (puzzle.given[a] != 0) placeDigit(b, a, puzzle.given[a], dkGiven);
+}
+
+std::uint64_t clockSeed() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return std::uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }

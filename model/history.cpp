@@ -1,5 +1,5 @@
 // The record of board changes behind undo and redo.
-#include "history.h"
+#include "game_unit.h"
 
 namespace {
 
@@ -25,38 +25,35 @@ void readBoardState(const TBoard& b, TBoardState& state) {
 
 bool recordStep(THistory& history, const TBoardState& before, const TBoardState& after, std::uint8_t cursorBefore,
                 std::uint8_t cursorAfter) {
-  int changed = 0;
-  for (int a = 1; a <= maxCells; ++a)
-    if (!(before.cell[a] == after.cell[a])) ++changed;
-  if (changed == 0 && before.width == after.width && before.height == after.height) return false;
-
-  THistoryStep step{before.width, before.height, after.width, after.height, cursorBefore, cursorAfter, {}};
-  step.changes.reserve(std::size_t(changed));
-  for (int a = 1; a <= maxCells; ++a)
-    if (!(before.cell[a] == after.cell[a])) step.changes.push_back({std::uint8_t(a), before.cell[a], after.cell[a]});
-
+  if (before == after) return false;
   history.steps.resize(history.done);
-  history.steps.push_back(std::move(step));
+  history.steps.push_back({before, after, cursorBefore, cursorAfter});
   if (history.steps.size() > historyLimit) history.steps.pop_front();
   history.done = history.steps.size();
   return true;
 }
 
+namespace {
+
+void putState(TBoard& b, const TBoardState& state) {
+  b.width = state.width;
+  b.height = state.height;
+  for (int a = 1; a <= maxCells; ++a) putCell(b, std::uint8_t(a), state.cell[a]);
+}
+
+}  // namespace
+
 const THistoryStep* stepBack(THistory& history, TBoard& b) {
   if (history.done == 0) return nullptr;
   const THistoryStep& step = history.steps[--history.done];
-  b.width = step.widthBefore;
-  b.height = step.heightBefore;
-  for (const TCellChange& c : step.changes) putCell(b, c.cell, c.before);
+  putState(b, step.before);
   return &step;
 }
 
 const THistoryStep* stepForward(THistory& history, TBoard& b) {
   if (history.done == history.steps.size()) return nullptr;
   const THistoryStep& step = history.steps[history.done++];
-  b.width = step.widthAfter;
-  b.height = step.heightAfter;
-  for (const TCellChange& c : step.changes) putCell(b, c.cell, c.after);
+  putState(b, step.after);
   return &step;
 }
 

@@ -2,9 +2,12 @@
 // with its drawing and hit testing, the modes and commands, the board input,
 // the warnings and the hint command.
 //
-// TForm1 is the program's one window class. The program-wide state of the
-// window's subsystems and the operations on it are plain variables and free
-// functions, like the model's; they reach the controls through Form1.
+// TForm1 is the program's one window class. It owns the game (game.h), which
+// holds the board, the mode, the cursor, the hints and the history, and is
+// their only writer: the window's operations are free functions that read
+// the game, change it only by applying moves to it (applyMove), and draw
+// what changed. What is the window's own (what is drawn under the mouse, a
+// stroke or size button held, the controls) is kept beside it here.
 #pragma once
 
 #include <QWidget>
@@ -14,7 +17,6 @@
 #include "controls.h"
 #include "game_unit.h"
 #include "help_window.h"
-#include "hint_text.h"
 
 class QPrinter;
 class QTimer;
@@ -55,6 +57,9 @@ class TForm1 : public QWidget {
 
   // The window's own canvas, outside the controls (the frame around the board).
   TCanvas* Canvas();
+
+  // The game that the window shows.
+  TGame& game();
 
   // Sets the active control to none: no control keeps the keyboard focus.
   void clearActiveControl();
@@ -98,6 +103,13 @@ class TForm1 : public QWidget {
 
 // The one main window, alive from its creation to the end of the program.
 extern TForm1* Form1;
+
+// The main window's game, to read.
+const TGame& game();
+
+// Applies a move to the main window's game. When the move drops the pending
+// hint while a chain's picture shows on the board, the picture goes too.
+TChange applyMove(const TMove& move);
 
 // Virtual key codes that the key handler looks at.
 constexpr std::uint16_t vkBack = 8;
@@ -147,7 +159,7 @@ TOptionHit optionAt(std::int16_t x, std::int16_t y);
 // ---------------------------------------------------------------------------
 // Board rendering
 
-extern std::uint8_t cursorCell;  // the cell with the cursor frame, 0 for none
+// The cell with the cursor frame is the game's cursorCell (0 for none).
 extern std::uint8_t marksShown;  // 1 while some cell shows a red circle
 
 void drawGridLines();
@@ -185,21 +197,21 @@ constexpr TCommand cmPlay = 2;
 constexpr TCommand cmClear = 3;
 constexpr TCommand cmSolved = 5;
 
-// The kind of the hint shown and not yet carried out (the model's hint kinds
-// that change the board), hkNone for none.
-extern THintKind pendingHint;
-extern std::uint8_t hintCount;  // hints shown since play mode began, at most 250
+// The hint shown and not yet carried out, and the count of hints shown since
+// play mode began, are the game's pendingHint and hintCount.
 
 void setMode(TGameMode m);
 void runCommand(TCommand c);
 bool checkGrid();
-// The message of a grid that buildGroups refused (its code).
-QString gridCheckMessage(std::uint8_t code);
 void deleteAtCursor();
 // Place a digit with option elimination, redraw, and report what follows
 // (solved mode, warnings); both return whether the digit was placed.
 bool playDigit(std::uint8_t cell, std::uint8_t d);
 bool giveDigit(std::uint8_t cell, std::uint8_t d);
+// What follows a played digit, whoever placed it: the board drawn, and
+// solved mode when every cell holds a digit, else the warnings when
+// "waarschuwingen" is ticked.
+void showPlayedDigit();
 
 // The address the help button hands to the desktop: the build setting
 // QUOR_HELP_PAGE_ADDRESS, or else the help page installed with the program;
@@ -227,11 +239,9 @@ bool puzzleBeingMade();
 // Takes a puzzle in as the user would: its walls drawn, "cijfers", its
 // givens typed, "zoek..".
 void takePuzzle(const TPuzzle& puzzle);
-// Where the seeds of new puzzles come from: the clock in nanoseconds unless
-// a test sets another source (none puts the clock back).
+// Where the seeds of new puzzles come from: the clock in nanoseconds
+// (clockSeed) unless a test sets another source (none puts the clock back).
 void setPuzzleSeedSource(std::function<std::uint64_t()> source);
-// The clock in nanoseconds, as a seed.
-std::uint64_t clockSeed();
 
 // ---------------------------------------------------------------------------
 // Printing
@@ -263,23 +273,18 @@ void dropHover();
 // Warnings and the hint command
 
 bool showWarnings();
-// The message of a contradiction that checkConsistency reported (its code).
-QString contradictionMessage(std::uint16_t code);
+// Opens the puzzle file at path in the window as the "open" button does when
+// the user has chosen that path in its dialog: the same name rule, checks,
+// messages, caption and result, and the dialog starts from it next time. A
+// relative path counts from the current folder.
+void openAtStart(const QString& path);
+
 // Circles the cells of a contradiction that checkConsistency reported: the
 // cell without options, or every cell of the group that lacks a digit.
 void markContradiction(std::uint16_t code);
 
-extern TDigitHint singleHint;
-extern TDigitHint onlyCellHint;
-extern THintMarks exclusionHint;
-extern THintMarks subsetHint;
-extern TMarkList boundSubsetHint;
-extern TWhatIfHint whatIfHint;
-extern TDigitHint solutionDigitHint;
-// The chain step shown, a what-if or a forcing step, until it is carried out
-// or dropped; kind hkNone while none is shown.
-extern THint chainHint;
-
+// Carries out the pending hint (the game's carryOutHint) and draws what it
+// changed.
 void applyHint();
 void drawHintMarks(THintMarks marks);
 // The picture of a chain over the board (chain_view.cpp): the assumed digits
@@ -291,86 +296,38 @@ void drawChain(const TChain& chain);
 void eraseChain(const TChain& chain);
 // The colour of a chain's branch (0 to 2).
 TColor chainBranchColour(int branch);
+// Whether a hint of this kind shows a chain's picture.
+constexpr bool showsChain(THintKind kind) {
+  return kind == hkWhatIf || kind == hkCellForcing || kind == hkGroupForcing;
+}
 void drawHintMarks(const TMarkList& marks);
 
 // Deeper help: when a hint click ends without a hint ("geen hints gevonden",
 // or a contradiction), the next click on an unchanged board, with "opties"
 // ticked, switches it on; from then on such clicks go on with the solution
 // check, bound subset, what-if and solution digit. It stays on while hints
-// carried out by the hint button are the only changes to the board.
-extern bool deeperHelp;
-// Whether the last hint click ended without a hint and the board has not
-// changed since: the next click then switches deeper help on.
-extern bool hintStalled;
+// carried out by the hint button are the only changes to the board. Its
+// state is the game's (deeperHelp, hintStalled).
 
-// Switches deeper help off and forgets a stalled click: the end of every
-// board action that changed the board other than by the hint button.
-void stopDeeperHelp();
-
-// Forgets the hint shown and not yet carried out: every press on the board,
-// every key, and the end of a board action that changed the board.
+// Forgets the hint shown and not yet carried out, and wipes its chain's
+// picture: every press on the board and every key.
 void dropPendingHint();
 
 // ---------------------------------------------------------------------------
 // Undo and redo
-
-// Every user event that may change the board runs as one board action,
-// between beginBoardAction and endBoardAction; calls inside an action join
-// it. The board, the cursor, the mode and the count of puzzles opened are
-// remembered when the action begins. When it ends, whatever it changed has
-// the same consequences, said here once: the pending hint is dropped and
-// deeper help ends (unless the hint button made the change), and the change
-// is one step of the history (or, for another mode, an empty history).
-// What an action changed is its board (cells and size; not the red circles),
-// its mode, and whether it opened a puzzle. The exceptions are the action's
-// rule, given by the wiring of the window's events.
-
-// What a change of the action means for the history.
-using THistoryRule = std::uint8_t;
-constexpr THistoryRule hrStep = 0;          // one step that can be undone
-constexpr THistoryRule hrNoStep = 1;        // no step: a mode command, an undo or redo
-constexpr THistoryRule hrFreshHistory = 2;  // a new history: a puzzle opened
-
-// What the action means for the pending hint and deeper help.
-using THintRule = std::uint8_t;
-constexpr THintRule hrDropOnChange = 0;  // dropped and ended when the action changed anything
-constexpr THintRule hrDropAlways = 1;    // dropped and ended even when nothing changed: clear, reset opts.
-constexpr THintRule hrKeep = 2;          // kept: the hint button carries hints out and shows the next
-
-struct TActionRule {
-  THistoryRule history = hrStep;
-  THintRule hint = hrDropOnChange;
-};
-
-void beginBoardAction(const TActionRule& rule = {});
-void endBoardAction();
-// Keeps the open action going after its event, until releaseBoardAction: a
-// wall stroke and a held size button are one step from press to release.
-void holdBoardAction();
-void releaseBoardAction();
-
-// Puzzles opened since the start: a successful open counts one, so that an
-// open is a change even when the file holds the board as it stands.
-extern unsigned puzzlesOpened;
-
-// An empty history and no action in progress, for a new window.
-void resetHistory();
+//
+// Every user event that may change the board runs as one action of the game
+// (mvBeginAction, mvEndAction), with the rule that the wiring of the
+// window's events gives it; the game says what its change means and keeps
+// the history. A wall stroke and a held size button hold their action open
+// from press to release.
 
 // Ctrl+Z and Ctrl+Y: the board as before the last step, or as after the step
-// undone last. Nothing happens when there is none, or while a stroke or a
-// size button is held.
+// undone last, and the window drawn anew. Nothing happens when there is none,
+// or while a stroke or a size button is held.
 void undoStep();
 void redoStep();
 
-// Every undo and redo ends here, after it put another board in place: the
-// framed option and the red circles go, the board is fitted to its size when
-// that changed, the cursor goes to the cell given (hidden when that is no
-// board cell), and the board is repainted in full.
-void boardChangedByUndo(bool sizeChanged, std::uint8_t cursor);
-
-// Puts the state of the window's subsystems back to its start values (cursor,
-// marks, stroke, size step, hover, hints); for tests that build a new window.
+// Puts the window's own state back to its start values (marks shown, stroke,
+// size step, hover, print name); for tests that build a new window.
 void resetWindowState();
-// The hint command's part of it: the hint records, deeper help and the
-// solution kept for the givens.
-void resetHintCommand();

@@ -17,7 +17,7 @@ bool inCellCentre(int x, int y) {
 
 // Strikes the option under the mouse out of its cell.
 void strikeOutHoverOption() {
-  strikeOption(hoverCell, hoverOption);
+  applyMove(TMove::strike(hoverCell, hoverOption));
   drawCell(hoverCell);
   if (Form1->warningbox->isChecked()) showWarnings();
 }
@@ -35,7 +35,7 @@ void frameHoverOption() {
 }  // namespace
 
 void dropHover() {
-  if (hoverCell != 0 && hoverCell <= boardCells()) drawCell(hoverCell);
+  if (hoverCell != 0 && hoverCell <= game().boardCells()) drawCell(hoverCell);
   hoverCell = 0;
   hoverOption = 0;
 }
@@ -44,29 +44,29 @@ void TForm1::PaintBox1MouseDown(QObject*, TMouseButton Button, int X, int Y) {
   dropPendingHint();
   const int width = PaintBox1->width(), height = PaintBox1->height();
   if (X < pressBand || X > width - pressBand || Y < pressBand || Y > height - pressBand) return;
-  const int cell = (Y / cellSize) * gridWidth + X / cellSize + 1;
+  const int cell = (Y / cellSize) * game().gridWidth() + X / cellSize + 1;
   const bool centre = inCellCentre(X, Y);
 
   switch (Button) {
     case mbLeft:
-      if (gameMode == gmGrid) {
+      if (game().gameMode() == gmGrid) {
         wallStroke = 1;
-      } else if (gameMode == gmDigits || gameMode == gmPlay) {
+      } else if (game().gameMode() == gmDigits || game().gameMode() == gmPlay) {
         if (hoverCell != 0) {
-          if (gameMode == gmDigits) {
+          if (game().gameMode() == gmDigits) {
             giveDigit(hoverCell, hoverOption);
           } else {
             playDigit(hoverCell, hoverOption);
           }
-        } else if (centre && cell <= boardCells()) {
+        } else if (centre && cell <= game().boardCells()) {
           moveCursor(std::uint8_t(cell));
         }
       }
       break;
     case mbRight:
-      if (gameMode == gmGrid) {
+      if (game().gameMode() == gmGrid) {
         wallStroke = 2;
-      } else if (gameMode == gmPlay && hoverCell != 0) {
+      } else if (game().gameMode() == gmPlay && hoverCell != 0) {
         strikeOutHoverOption();
       }
       break;
@@ -82,7 +82,7 @@ void TForm1::PaintBox1MouseMove(QObject*, int X, int Y) {
     strokeWall(x, y);
     return;
   }
-  if (!CheckBox1->isChecked() || (gameMode != gmDigits && gameMode != gmPlay)) return;
+  if (!CheckBox1->isChecked() || (game().gameMode() != gmDigits && game().gameMode() != gmPlay)) return;
   const TOptionHit hit = optionAt(x, y);
   if (hit.cell == hoverCell && hit.digit == hoverOption) return;
   if (hoverCell != 0) drawCell(hoverCell);
@@ -102,9 +102,9 @@ void TForm1::PaintBox1MouseLeave(QObject*) {
 void TForm1::FormKeyDown(QObject*, std::uint16_t& Key) {
   clearActiveControl();
   dropPendingHint();
-  if (cursorCell == 0) return;
-  const std::uint8_t c = cursorCell;
-  const std::uint8_t n = boardCells();
+  const std::uint8_t c = game().cursorCell();
+  if (c == 0) return;
+  const std::uint8_t n = game().boardCells();
   std::uint8_t next = c;
   switch (Key) {
     case vkBack:
@@ -116,10 +116,10 @@ void TForm1::FormKeyDown(QObject*, std::uint16_t& Key) {
       if (c < n) next = c + 1;
       break;
     case vkUp:
-      if (c > gridWidth) next = c - gridWidth;
+      if (c > game().gridWidth()) next = c - game().gridWidth();
       break;
     case vkDown:
-      if (c + gridWidth <= n) next = c + gridWidth;
+      if (c + game().gridWidth() <= n) next = c + game().gridWidth();
       break;
     case vkDelete: deleteAtCursor(); break;
     default: break;
@@ -128,12 +128,13 @@ void TForm1::FormKeyDown(QObject*, std::uint16_t& Key) {
 }
 
 void TForm1::FormKeyPress(QObject*, char& Key) {
-  if (Key < '1' || Key > '5' || cursorCell == 0) return;
+  const std::uint8_t cursor = game().cursorCell();
+  if (Key < '1' || Key > '5' || cursor == 0) return;
   dropPendingHint();
   const std::uint8_t d = std::uint8_t(Key - '0');
-  if (gameMode == gmDigits) {
-    giveDigit(cursorCell, d);
-  } else if (gameMode == gmPlay) {
-    playDigit(cursorCell, d);
+  if (game().gameMode() == gmDigits) {
+    giveDigit(cursor, d);
+  } else if (game().gameMode() == gmPlay) {
+    playDigit(cursor, d);
   }
 }

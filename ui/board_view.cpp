@@ -3,13 +3,12 @@
 // operation draws at once and sets the pen, brush and font that it uses.
 #include "Unit1.h"
 
-std::uint8_t cursorCell = 0;
 std::uint8_t marksShown = 0;
 
 namespace {
 
 // The board's canvas, or none while there is no window to draw on.
-TCanvas* board() { return Form1 ? Form1->PaintBox1->Canvas() : nullptr; }
+TCanvas* boardCanvas() { return Form1 ? Form1->PaintBox1->Canvas() : nullptr; }
 
 // A closed square through its corners (left, top) and (right, bottom),
 // drawn from the top-left corner down, right, up and back left.
@@ -24,7 +23,7 @@ void squareOutline(TCanvas* c, int left, int top, int right, int bottom) {
 }  // namespace
 
 void drawGridLines() {
-  TCanvas* c = board();
+  TCanvas* c = boardCanvas();
   if (!c) return;
   const int width = Form1->PaintBox1->width();
   const int height = Form1->PaintBox1->height();
@@ -33,18 +32,18 @@ void drawGridLines() {
   c->fillRect(0, 0, width, height);
   c->penColor = clBlack;
   c->penWidth = 1;
-  for (int i = 0; i <= gridWidth; ++i) {
+  for (int i = 0; i <= game().gridWidth(); ++i) {
     c->moveTo(cellSize * i, 0);
     c->lineTo(cellSize * i, height);
   }
-  for (int j = 0; j <= gridHeight; ++j) {
+  for (int j = 0; j <= game().gridHeight(); ++j) {
     c->moveTo(0, cellSize * j);
     c->lineTo(width, cellSize * j);
   }
 }
 
 void drawWalls(std::uint8_t cell) {
-  TCanvas* c = board();
+  TCanvas* c = boardCanvas();
   if (!c) return;
   const TBoardPoint o = cellOrigin(cell);
   const int x0 = o.x;
@@ -54,7 +53,7 @@ void drawWalls(std::uint8_t cell) {
   c->penColor = clWhite;
   squareOutline(c, x0 + 1, y0 + 1, x0 + 47, y0 + 47);
   c->penColor = clBlack;
-  const std::uint8_t walls = cells[cell].walls;
+  const std::uint8_t walls = game().cells()[cell].walls;
   if (walls & wallLeft) {
     c->moveTo(x0 + 1, y0 + 1);
     c->lineTo(x0 + 1, y0 + 48);
@@ -74,18 +73,18 @@ void drawWalls(std::uint8_t cell) {
 }
 
 void clearCellImage(std::uint8_t cell) {
-  TCanvas* c = board();
+  TCanvas* c = boardCanvas();
   if (c) {
     const TBoardPoint o = cellOrigin(cell);
     c->brushColor = clWhite;
     c->brushStyle = bsSolid;
     c->fillRect(o.x + 2, o.y + 2, o.x + 47, o.y + 47);
   }
-  if (cell == cursorCell) drawCursor(cell, true);
+  if (cell == game().cursorCell()) drawCursor(cell, true);
 }
 
 void drawCursor(std::uint8_t cell, bool on) {
-  TCanvas* c = board();
+  TCanvas* c = boardCanvas();
   if (!c) return;
   const TBoardPoint o = cellOrigin(cell);
   c->penWidth = 1;
@@ -95,22 +94,23 @@ void drawCursor(std::uint8_t cell, bool on) {
 }
 
 void hideCursor() {
-  if (cursorCell == 0) return;
-  drawCursor(cursorCell, false);
-  cursorCell = 0;
+  const std::uint8_t cursor = game().cursorCell();
+  if (cursor == 0) return;
+  drawCursor(cursor, false);
+  applyMove(TMove::cursor(0));
 }
 
 void moveCursor(std::uint8_t cell) {
   hideCursor();
   if (cell == 0) return;
   drawCursor(cell, true);
-  cursorCell = cell;
+  applyMove(TMove::cursor(cell));
 }
 
 void drawDigit(std::uint8_t cell) {
-  TCanvas* c = board();
+  TCanvas* c = boardCanvas();
   if (c) {
-    const TCell& cl = cells[cell];
+    const TCell& cl = game().cells()[cell];
     c->fontName = QStringLiteral("arial");
     c->fontHeight = 32;
     c->fontStyle = TFontStyle{};
@@ -126,11 +126,11 @@ void drawDigit(std::uint8_t cell) {
     const TBoardPoint o = cellOrigin(cell);
     c->textOut(o.x + 16, o.y + 8, QString::number(cl.digit));
   }
-  if (cell == cursorCell) drawCursor(cell, true);
+  if (cell == game().cursorCell()) drawCursor(cell, true);
 }
 
 void drawOptions(std::uint8_t cell) {
-  TCanvas* c = board();
+  TCanvas* c = boardCanvas();
   if (c) {
     c->fontName = QStringLiteral("arial");
     c->fontHeight = 16;
@@ -138,52 +138,61 @@ void drawOptions(std::uint8_t cell) {
     c->fontColor = clGray;
     c->brushStyle = bsClear;
     const TBoardPoint o = cellOrigin(cell);
-    const std::uint8_t options = cells[cell].options;
+    const std::uint8_t options = game().cells()[cell].options;
     for (std::uint8_t d = 1; d <= 5; ++d)
       if (options & digitBit(d)) c->textOut(o.x + optionDx[d], o.y + optionDy[d], QString::number(d));
   }
-  if (cell == cursorCell) drawCursor(cell, true);
+  if (cell == game().cursorCell()) drawCursor(cell, true);
 }
 
-void markCell(std::uint8_t cell) {
-  if (TCanvas* c = board()) {
+namespace {
+
+// The red circle of a cell.
+void drawCircle(std::uint8_t cell) {
+  if (TCanvas* c = boardCanvas()) {
     const TBoardPoint o = cellOrigin(cell);
     c->penWidth = 1;
     c->penColor = clRed;
     c->brushStyle = bsClear;  // the digit or options inside stay visible
     c->ellipse(o.x + 5, o.y + 5, o.x + 43, o.y + 43);
   }
-  setCellMark(cell, true);
   marksShown = 1;
 }
 
+}  // namespace
+
+void markCell(std::uint8_t cell) {
+  applyMove(TMove::mark(cell, true));
+  drawCircle(cell);
+}
+
 void markGroup(std::uint8_t g) {
-  const std::uint8_t n = boardCells();
+  const std::uint8_t n = game().boardCells();
   for (int cell = 1; cell <= n; ++cell)
-    if (cells[cell].group == g) markCell(static_cast<std::uint8_t>(cell));
+    if (game().cells()[cell].group == g) markCell(static_cast<std::uint8_t>(cell));
 }
 
 void drawCell(std::uint8_t cell) {
   clearCellImage(cell);
-  const TCell& c = cells[cell];
+  const TCell& c = game().cells()[cell];
   if (c.digit != 0)
     drawDigit(cell);
-  else if (Form1 && Form1->CheckBox1->isChecked() && gameMode != gmGrid)
+  else if (Form1 && Form1->CheckBox1->isChecked() && game().gameMode() != gmGrid)
     drawOptions(cell);
-  if (cells[cell].mark != 0) markCell(cell);
+  if (c.mark != 0) drawCircle(cell);
 }
 
 void drawAllCells() {
-  const TCanvas::TBatch batch(board());
-  const std::uint8_t n = boardCells();
+  const TCanvas::TBatch batch(boardCanvas());
+  const std::uint8_t n = game().boardCells();
   for (int cell = 1; cell <= n; ++cell) drawCell(static_cast<std::uint8_t>(cell));
 }
 
 void clearMarks() {
-  const std::uint8_t n = boardCells();
+  const std::uint8_t n = game().boardCells();
   for (int cell = 1; cell <= n; ++cell) {
-    if (cells[cell].mark != 0) {
-      setCellMark(static_cast<std::uint8_t>(cell), false);
+    if (game().cells()[cell].mark != 0) {
+      applyMove(TMove::mark(static_cast<std::uint8_t>(cell), false));
       drawCell(static_cast<std::uint8_t>(cell));
     }
   }
@@ -211,8 +220,8 @@ void drawFrame(TColor colour) {
 void fitBoard() {
   if (!Form1) return;
   drawFrame(clBtnFace());
-  const int width = cellSize * gridWidth + 1;
-  const int height = cellSize * gridHeight + 1;
+  const int width = cellSize * game().gridWidth() + 1;
+  const int height = cellSize * game().gridHeight() + 1;
   // Centred in the area of 720 x 480 pixels at (8, 120); the division rounds
   // toward zero, so the widest board (721) stands at 8 and the highest at 120.
   const int left = (720 - width) / 2 + 8;
@@ -224,12 +233,12 @@ void fitBoard() {
 
 void TForm1::PaintBox1Paint(QObject*) {
   drawFrame(clBlack);
-  const TCanvas::TBatch batch(board());
+  const TCanvas::TBatch batch(boardCanvas());
   drawGridLines();
-  const std::uint8_t n = boardCells();
+  const std::uint8_t n = game().boardCells();
   for (int cell = 1; cell <= n; ++cell) {
     drawWalls(static_cast<std::uint8_t>(cell));
     drawCell(static_cast<std::uint8_t>(cell));
   }
-  if (cursorCell != 0) drawCursor(cursorCell, true);
+  if (game().cursorCell() != 0) drawCursor(game().cursorCell(), true);
 }

@@ -15,9 +15,9 @@ TColor chainBranchColour(int branch) { return branchColour[branch < 0 || branch 
 
 namespace {
 
-TCanvas* board() { return Form1 ? Form1->PaintBox1->Canvas() : nullptr; }
+TCanvas* boardCanvas() { return Form1 ? Form1->PaintBox1->Canvas() : nullptr; }
 
-bool onBoard(std::uint8_t cell) { return isBoardCell(cell); }
+bool onBoard(std::uint8_t cell) { return game().isBoardCell(cell); }
 
 // Where a branch's digit stands in a cell: the middle for a what-if; for a
 // forcing step each branch has a column of its own, so that branches that
@@ -93,7 +93,7 @@ void forEachChainCell(const TChain& chain, TVisit visit) {
       for (int r = 0; r < step.removedCount && r < maxStepRemovals; ++r)
         if (onBoard(step.removed[r].cell)) visit(step.removed[r].cell);
     }
-    forEachContradictionCell(gameBoard, branch.contradiction, visit);
+    forEachContradictionCell(game().board(), branch.contradiction, visit);
   }
 }
 
@@ -108,18 +108,18 @@ void drawBranch(TCanvas* c, const TChain& chain, int b) {
       drawChainDigit(c, step.placed.cell, step.placed.digit, QString::number(k + 1), b, branches);
     for (int r = 0; r < step.removedCount && r < maxStepRemovals; ++r) {
       const TOptionMark& removed = step.removed[r];
-      if (!onBoard(removed.cell) || cells[removed.cell].digit != 0 || placesIn(chain, removed.cell)) continue;
+      if (!onBoard(removed.cell) || game().cells()[removed.cell].digit != 0 || placesIn(chain, removed.cell)) continue;
       for (std::uint8_t d = 1; d <= maxGroupSize; ++d)
-        if (removed.removeMask & cells[removed.cell].options & digitBit(d)) strikeOptionImage(c, removed.cell, d, b);
+        if (removed.removeMask & game().cells()[removed.cell].options & digitBit(d)) strikeOptionImage(c, removed.cell, d, b);
     }
   }
-  forEachContradictionCell(gameBoard, branch.contradiction, [c](std::uint8_t cell) { circle(c, cell); });
+  forEachContradictionCell(game().board(), branch.contradiction, [c](std::uint8_t cell) { circle(c, cell); });
 }
 
 }  // namespace
 
 void drawChain(const TChain& chain) {
-  TCanvas* c = board();
+  TCanvas* c = boardCanvas();
   if (!c) return;
   const TCanvas::TBatch batch(c);
   // The cells that the branches' digits stand in are emptied first, so that
@@ -134,6 +134,6 @@ void drawChain(const TChain& chain) {
 }
 
 void eraseChain(const TChain& chain) {
-  const TCanvas::TBatch batch(board());
+  const TCanvas::TBatch batch(boardCanvas());
   forEachChainCell(chain, [](std::uint8_t cell) { drawCell(cell); });
 }

@@ -1,28 +1,43 @@
-// The "save" and "open" buttons: the puzzle file through the window's dialogs.
+// The "save" and "open" buttons: the puzzle file through the window's dialogs,
+// and the puzzle file named on the command line, opened at start.
 #include "Unit1.h"
 
 void TForm1::storeBtnClick(QObject*) {
   clearActiveControl();
-  const TSaveResult result = savePuzzle(*SaveDialog1);
+  const TSaveResult result = savePuzzle(*SaveDialog1, game().board(), game().gameMode());
   if (result == srSaved) setPrintName(fileNamePart(SaveDialog1->FileName));
   setMessage(saveMessage(result));
 }
 
 void TForm1::loadBtnClick(QObject*) {
   clearActiveControl();
-  const std::optional<TLoadResult> result =
-      loadPuzzle(*OpenDialog1, setMode, [this](const QString& caption) { setWindowTitle(caption); });
+  TFilePuzzle puzzle;
+  const std::optional<TLoadResult> result = loadPuzzle(*OpenDialog1, puzzle);
   if (!result) return;
   if (*result != lrLoaded) {
     setMessage(loadMessage(*result));
     return;
   }
+  // The puzzle comes in as one move, and the window enters its mode.
+  applyMove(TMove::open(puzzle.board, puzzle.mode));
+  setMode(puzzle.mode);
+  setWindowTitle(loadedCaption(OpenDialog1->FileName));
   setPrintName(fileNamePart(OpenDialog1->FileName));
-  ++puzzlesOpened;
   drawFrame(clBtnFace());
   fitBoard();
   showSize();
-  indexLoadedGroups();
   // A cursor kept from a larger board would point past the loaded one.
-  if (cursorCell > boardCells()) moveCursor(1);
+  if (game().cursorCell() > game().boardCells()) moveCursor(1);
+}
+
+void openAtStart(const QString& path) {
+  // The open dialog returns an absolute path; so does this answer in its place.
+  const QString chosen = absoluteFileName(path);
+  TFileDialog::setChooser([chosen](TFileDialog::Kind, QString& fileName) {
+    fileName = chosen;
+    return true;
+  });
+  // As a click on the button, so that the open is a board action like any other.
+  Form1->loadBtn->click();
+  TFileDialog::setChooser({});
 }

@@ -113,27 +113,22 @@ void createControl(TForm1* form, T* TForm1::*field, const TControlRow& row) {
   form->*field = control;
 }
 
-// The rules of the actions that are exceptions (undo.cpp); every other event
-// is an action of the default rule: whatever it changes is one step, and
-// drops the pending hint and ends deeper help.
-constexpr TActionRule modeCommand = {hrNoStep, hrDropOnChange};
-constexpr TActionRule openCommand = {hrFreshHistory, hrDropOnChange};
-constexpr TActionRule resetCommand = {hrStep, hrDropAlways};
-constexpr TActionRule hintCommand = {hrStep, hrKeep};
-constexpr TActionRule undoCommand = {hrNoStep, hrDropOnChange};
-
-// A handler run as one board action of the given rule.
+// A handler run as one action of the game, of the given rule (game.h): an
+// edit unless the wiring below names another rule.
 template <class F>
 void asBoardAction(const TActionRule& rule, F&& handler) {
-  beginBoardAction(rule);
+  applyMove(TMove::begin(rule));
   handler();
-  endBoardAction();
+  applyMove(TMove::only(mvEndAction));
 }
 
 template <class F>
 void asBoardAction(F&& handler) {
-  asBoardAction(TActionRule{}, std::forward<F>(handler));
+  asBoardAction(arEdit, std::forward<F>(handler));
 }
+
+void holdBoardAction() { applyMove(TMove::only(mvHoldAction)); }
+void releaseBoardAction() { applyMove(TMove::only(mvReleaseAction)); }
 
 using THandler = void (TForm1::*)(QObject*);
 
@@ -145,12 +140,12 @@ struct TButtonWiring {
 };
 
 const TButtonWiring buttonWirings[] = {
-    {&TForm1::loadBtn, &TForm1::loadBtnClick, openCommand},
-    {&TForm1::storeBtn, &TForm1::storeBtnClick, {}},
-    {&TForm1::helpBtn, &TForm1::helpBtnClick, {}},
-    {&TForm1::clearBtn, &TForm1::clearBtnClick, resetCommand},
-    {&TForm1::hintBtn, &TForm1::hintBtnClick, hintCommand},
-    {&TForm1::optresetBtn, &TForm1::optresetBtnClick, resetCommand},
+    {&TForm1::loadBtn, &TForm1::loadBtnClick, arOpen},
+    {&TForm1::storeBtn, &TForm1::storeBtnClick, arEdit},
+    {&TForm1::helpBtn, &TForm1::helpBtnClick, arEdit},
+    {&TForm1::clearBtn, &TForm1::clearBtnClick, arReset},
+    {&TForm1::hintBtn, &TForm1::hintBtnClick, arHint},
+    {&TForm1::optresetBtn, &TForm1::optresetBtnClick, arReset},
 };
 
 // The mode buttons and their handlers, all with the rule of a mode command.
@@ -209,7 +204,7 @@ void wireEvents(TForm1* f) {
                    [f] { asBoardAction([f] { f->warningboxClick(f->warningbox); }); });
   for (const auto& [field, handler] : modeButtons) {
     (f->*field)->onClick = [f, handler = handler](TSpeedButton* b) {
-      asBoardAction(modeCommand, [=] { (f->*handler)(b); });
+      asBoardAction(arModeCommand, [=] { (f->*handler)(b); });
     };
   }
   wireSizeButtons(f);
@@ -236,14 +231,15 @@ struct TForm1::Impl {
       }
     });
     switch (undoKeyOf(stroke)) {
-      case ukUndo: asBoardAction(undoCommand, undoStep); break;
-      case ukRedo: asBoardAction(undoCommand, redoStep); break;
+      case ukUndo: asBoardAction(arUndo, undoStep); break;
+      case ukRedo: asBoardAction(arUndo, redoStep); break;
       default: break;
     }
   }
 
   QImage image;  // the window's own surface, behind the controls
   TCanvas canvas;
+  TGame game;
   bool placed = false;
 };
 
@@ -296,6 +292,21 @@ TForm1::~TForm1() {
 
 TCanvas* TForm1::Canvas() { return &impl_->canvas; }
 
+TGame& TForm1::game() { return impl_->game; }
+
+const TGame& game() { return Form1->game(); }
+
+TChange applyMove(const TMove& move) {
+  TGame& g = Form1->game();
+  if (!showsChain(g.pendingHint())) return g.apply(move);
+  // The chain's picture goes with its hint, drawn away from the board as the
+  // move left it.
+  const TChain chain = g.pending().chain;
+  const TChange change = g.apply(move);
+  if (g.pendingHint() == hkNone) eraseChain(chain);
+  return change;
+}
+
 void TForm1::clearActiveControl() {
   QWidget* focused = focusWidget();
   if (focused && focused != this) focused->clearFocus();
@@ -339,8 +350,8 @@ void enableSizeButtons(bool enabled) {
 
 void showSize() {
   if (!Form1) return;
-  Form1->StaticText1->setText(QString::number(gridWidth));
-  Form1->StaticText2->setText(QString::number(gridHeight));
+  Form1->StaticText1->setText(QString::number(game().gridWidth()));
+  Form1->StaticText2->setText(QString::number(game().gridHeight()));
 }
 
 // ---------------------------------------------------------------------------

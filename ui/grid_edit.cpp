@@ -32,25 +32,28 @@ constexpr int strokeBandHigh = 12;
 }  // namespace
 
 void setWall(std::uint8_t cell, std::uint8_t bits) {
-  if (!isBoardCell(cell)) return;
+  if (!game().isBoardCell(cell)) return;
   // The wall goes into the neighbour across the side as well; strokeWall's
   // second call for the neighbour then only redraws it.
-  setSideWall(cell, bits, wallStroke != 2);
+  applyMove(TMove::wall(cell, bits, wallStroke != 2));
   drawWalls(cell);
 }
 
 void strokeWall(std::int16_t x, std::int16_t y) {
-  const int width = Form1->PaintBox1->width();
-  const int height = Form1->PaintBox1->height();
-  if (x < strokeBandLow || y < strokeBandLow || x >= width - strokeBandHigh || y >= height - strokeBandHigh) return;
+  const int boxWidth = Form1->PaintBox1->width();
+  const int boxHeight = Form1->PaintBox1->height();
+  if (x < strokeBandLow || y < strokeBandLow || x >= boxWidth - strokeBandHigh || y >= boxHeight - strokeBandHigh)
+    return;
   const int col = x / cellSize, row = y / cellSize;
   const int xm = x % cellSize, ym = y % cellSize;
-  const int cell = row * gridWidth + col + 1;
-  const int across[4] = {cell - 1, cell + 1, cell - gridWidth, cell + gridWidth};
+  const int width = game().gridWidth();
+  const int cell = row * width + col + 1;
+  const int across[4] = {cell - 1, cell + 1, cell - width, cell + width};
   for (int z = 0; z < 4; ++z) {
     const TEdgeZone& zone = edgeZones[z];
     if (xm < zone.xmLow || xm > zone.xmHigh || ym < zone.ymLow || ym > zone.ymHigh) continue;
-    if (cell > boardCells() || across[z] < 1 || across[z] > boardCells()) return;
+    const int n = game().boardCells();
+    if (cell > n || across[z] < 1 || across[z] > n) return;
     setWall(std::uint8_t(cell), zone.cellBit);
     setWall(std::uint8_t(across[z]), zone.neighbourBit);
     return;
@@ -59,7 +62,7 @@ void strokeWall(std::int16_t x, std::int16_t y) {
 
 void TForm1::Timer1Timer(QObject*) {
   drawFrame(clBtnFace());
-  std::uint8_t width = gridWidth, height = gridHeight;
+  std::uint8_t width = game().gridWidth(), height = game().gridHeight();
   switch (sizeStep) {
     case 1:
       if (width < maxWidth) ++width;
@@ -76,14 +79,14 @@ void TForm1::Timer1Timer(QObject*) {
     default: break;
   }
   // A step at a limit keeps the size but still clears the inner walls.
-  setBoardSize(width, height);
+  applyMove(TMove::size(width, height));
   showSize();
   fitBoard();
 }
 
 void TForm1::hplusBtnMouseDown(QObject* Sender, TMouseButton, int, int) {
   setMessage(QString());
-  if (gameMode != gmGrid) return;
+  if (game().gameMode() != gmGrid) return;
   if (auto* button = qobject_cast<TSpeedButton*>(Sender)) sizeStep = std::uint8_t(button->Tag);
   Timer1Timer(Sender);
   Timer1->start();

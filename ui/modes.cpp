@@ -10,9 +10,7 @@
 #include "Unit1.h"
 #include "help_window.h"
 #include "language.h"
-
-THintKind pendingHint = hkNone;
-std::uint8_t hintCount = 0;
+#include "messages.h"
 
 namespace {
 
@@ -20,12 +18,6 @@ const QString appCaption = QStringLiteral("quorvane-helper");
 
 // How the help button hands an address to the desktop; tests replace it.
 TUrlOpener urlOpener = openWithDesktop;
-
-// The count of hints stays "hints" in Dutch, also for one.
-QString solvedMessage() {
-  if (hintCount == 0) return QCoreApplication::translate("modes", "Puzzel is opgelost. Gefeliciteerd !");
-  return QCoreApplication::translate("modes", "Puzzel is opgelost. Gefeliciteerd ! (%n hints)", nullptr, hintCount);
-}
 
 }  // namespace
 
@@ -50,14 +42,17 @@ QString helpPageAddress() {
 }
 
 void TForm1::FormCreate(QObject*) {
+  // The window starts with a history of its own.
+  applyMove(TMove::begin(arStart));
   setMode(gmGrid);
-  setBorderWalls();
-  clearAll();
+  applyMove(TMove::only(mvBorderWalls));
+  applyMove(TMove::only(mvClearAll));
+  applyMove(TMove::only(mvEndAction));
   clearActiveControl();
 }
 
 void setMode(TGameMode m) {
-  gameMode = m;
+  applyMove(TMove::setMode(m));
   // No option stays framed as being under the mouse. (The action around a
   // change of mode drops the pending hint and ends deeper help.)
   dropHover();
@@ -65,33 +60,32 @@ void setMode(TGameMode m) {
     case gmGrid:
       hideCursor();
       Form1->setWindowTitle(appCaption);
-      setMessage(QCoreApplication::translate("modes", "teken lijnen, klik DIGIT"));
+      setMessage(modeMessage(gmGrid, game().hintCount()));
       Form1->gridBtn->setPressed(true);
       enableSizeButtons(true);
       break;
     case gmDigits:
       moveCursor(1);
       Form1->setWindowTitle(appCaption);
-      setMessage(QCoreApplication::translate("modes", "cijfers toevoegen(?), klik PLAY"));
+      setMessage(modeMessage(gmDigits, game().hintCount()));
       Form1->digitBtn->setPressed(true);
       enableSizeButtons(false);
       break;
     case gmPlay:
-      setMessage(QCoreApplication::translate("modes", "zoek oplossing.."));
+      setMessage(modeMessage(gmPlay, game().hintCount()));
       Form1->playBtn->setPressed(true);
       enableSizeButtons(false);
-      hintCount = 0;
       break;
-    case gmSolved: setMessage(solvedMessage()); break;
+    case gmSolved: setMessage(modeMessage(gmSolved, game().hintCount())); break;
     default: break;
   }
 }
 
 bool checkGrid() {
   if (marksShown) clearMarks();
-  const std::uint8_t code = buildGroups();
+  // Valid groups give every cell the full options of its group.
+  const std::uint8_t code = applyMove(TMove::only(mvTraceGroups)).result;
   if (code == bgOk) {
-    initOptions();
     drawAllCells();
     return true;
   }
@@ -100,28 +94,23 @@ bool checkGrid() {
   return false;
 }
 
-QString gridCheckMessage(std::uint8_t code) {
-  if (code == bgTooManyGroups) return QCoreApplication::translate("modes", "fout: teveel groepen");
-  return QCoreApplication::translate("modes", "fout: groep > 5");
-}
-
 namespace {
 
 // Clear while red circles are shown: only the circles go, and the mode's
 // message comes back.
 void clearCircles() {
   clearMarks();
-  setMode(gameMode);
+  setMode(game().gameMode());
 }
 
 void commandGrid() {
-  clearAll();
+  applyMove(TMove::only(mvClearAll));
   drawAllCells();
   setMode(gmGrid);
 }
 
 void commandDigits() {
-  switch (gameMode) {
+  switch (game().gameMode()) {
     case gmGrid:
       if (checkGrid()) {
         setMode(gmDigits);
@@ -132,7 +121,7 @@ void commandDigits() {
       break;
     case gmPlay:
     case gmSolved:
-      removeDigits({dkPlayed});
+      applyMove(TMove::removeDigits(false));
       setMode(gmDigits);
       drawAllCells();
       break;
@@ -141,7 +130,7 @@ void commandDigits() {
 }
 
 void commandPlay() {
-  switch (gameMode) {
+  switch (game().gameMode()) {
     case gmGrid:
       // The play command from grid mode goes only as far as digits mode.
       if (checkGrid()) {
@@ -166,20 +155,20 @@ void commandClear() {
     clearCircles();
     return;
   }
-  switch (gameMode) {
+  switch (game().gameMode()) {
     case gmGrid:
-      setBorderWalls();
+      applyMove(TMove::only(mvBorderWalls));
       Form1->PaintBox1->invalidate();
       marksShown = 0;
       setMessage(QString());
       break;
     case gmDigits:
-      removeDigits({dkGiven, dkPlayed});
+      applyMove(TMove::removeDigits(true));
       drawAllCells();
       break;
     case gmPlay:
     case gmSolved:
-      removeDigits({dkPlayed});
+      applyMove(TMove::removeDigits(false));
       drawAllCells();
       setMode(gmPlay);
       break;
@@ -201,17 +190,18 @@ void runCommand(TCommand c) {
 }
 
 void deleteAtCursor() {
-  if (cursorCell == 0) return;
+  const std::uint8_t cursor = game().cursorCell();
+  if (cursor == 0) return;
   if (marksShown) clearMarks();
-  switch (gameMode) {
+  switch (game().gameMode()) {
     case gmGrid:
     case gmDigits:
-      clearCell(cursorCell);
+      applyMove(TMove::clearCell(cursor));
       drawAllCells();
       break;
     case gmPlay:
-      if (cells[cursorCell].kind == dkPlayed) {
-        clearCell(cursorCell);
+      if (game().cells()[cursor].kind == dkPlayed) {
+        applyMove(TMove::clearCell(cursor));
         drawAllCells();
       }
       break;
@@ -220,18 +210,22 @@ void deleteAtCursor() {
 }
 
 bool playDigit(std::uint8_t cell, std::uint8_t d) {
-  const bool placed = placeDigit(cell, d, dkPlayed);
-  drawAllCells();
-  if (isSolved()) {
-    runCommand(cmSolved);
-    return placed;
-  }
-  if (Form1->warningbox->isChecked()) showWarnings();
+  const bool placed = applyMove(TMove::place(cell, d, dkPlayed)).result != 0;
+  showPlayedDigit();
   return placed;
 }
 
+void showPlayedDigit() {
+  drawAllCells();
+  if (isSolved(game().board())) {
+    runCommand(cmSolved);
+    return;
+  }
+  if (Form1->warningbox->isChecked()) showWarnings();
+}
+
 bool giveDigit(std::uint8_t cell, std::uint8_t d) {
-  const bool placed = placeDigit(cell, d, dkGiven);
+  const bool placed = applyMove(TMove::place(cell, d, dkGiven)).result != 0;
   showWarnings();
   drawAllCells();
   return placed;
@@ -248,16 +242,16 @@ void TForm1::clearBtnClick(QObject*) {
 
 void TForm1::optresetBtnClick(QObject*) {
   clearActiveControl();
-  if (gameMode != gmPlay) return;
+  if (game().gameMode() != gmPlay) return;
   if (marksShown) clearMarks();
-  recomputeOptions();
+  applyMove(TMove::only(mvResetOptions));
   drawAllCells();
 }
 
 void TForm1::CheckBox1Click(QObject*) {
   clearActiveControl();
   if (!CheckBox1->isChecked()) dropHover();
-  if (gameMode != gmGrid) drawAllCells();
+  if (game().gameMode() != gmGrid) drawAllCells();
 }
 
 void TForm1::warningboxClick(QObject*) { clearActiveControl(); }
@@ -271,15 +265,10 @@ void TForm1::helpBtnClick(QObject*) {
 }
 
 void resetWindowState() {
-  cursorCell = 0;
   marksShown = 0;
   wallStroke = 0;
   sizeStep = 0;
-  pendingHint = hkNone;
-  hintCount = 0;
   hoverCell = 0;
   hoverOption = 0;
-  resetHintCommand();
-  resetHistory();
   setPrintName(QString());
 }

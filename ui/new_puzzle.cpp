@@ -7,20 +7,14 @@
 // take a few milliseconds, but a deep 15 x 10 one can take some hundreds,
 // and the window keeps answering meanwhile. The generator works on boards of
 // its own, so it shares nothing with the window while it runs.
-#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QtConcurrent>
-#include <chrono>
 #include <optional>
 #include <utility>
 
 #include "Unit1.h"
-
-std::uint64_t clockSeed() {
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return std::uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
-}
+#include "messages.h"
 
 namespace {
 
@@ -35,7 +29,7 @@ void setPuzzleSeedSource(std::function<std::uint64_t()> source) {
 bool newPuzzleKey(int qtKey, Qt::KeyboardModifiers modifiers) {
   const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
   if (qtKey != Qt::Key_N || (held & ~Qt::ShiftModifier) != Qt::ControlModifier) return false;
-  if (gameMode == gmGrid) newPuzzle(held.testFlag(Qt::ShiftModifier) ? plDeep : plBasic, seedSource());
+  if (game().gameMode() == gmGrid) newPuzzle(held.testFlag(Qt::ShiftModifier) ? plDeep : plBasic, seedSource());
   return true;
 }
 
@@ -59,36 +53,42 @@ QPointer<QFutureWatcher<TMade>> awaited;
 bool puzzleBeingMade() { return !awaited.isNull(); }
 
 void newPuzzle(TPuzzleLevel level, std::uint64_t seed) {
-  if (gameMode != gmGrid || Form1 == nullptr) return;
-  const std::uint8_t width = gridWidth, height = gridHeight;
+  if (Form1 == nullptr || game().gameMode() != gmGrid) return;
+  const std::uint8_t width = game().gridWidth(), height = game().gridHeight();
+  // Whatever the user does to the game meanwhile wins: a puzzle that arrives
+  // after any change of the board or the mode is dropped.
+  const unsigned revision = game().revision();
   auto* watcher = new QFutureWatcher<TMade>(Form1);
   awaited = watcher;
   QObject::connect(watcher, &QFutureWatcher<TMade>::finished, Form1, [=] {
     watcher->deleteLater();
     if (watcher != awaited) return;
     awaited = nullptr;
-    // It is taken only while the board is still the grid of the size it was
-    // made for.
     const TMade made = watcher->result();
-    if (!made || gameMode != gmGrid || gridWidth != width || gridHeight != height) return;
-    beginBoardAction();
+    if (!made || game().revision() != revision) return;
+    applyMove(TMove::begin());
     takePuzzle(*made);
-    endBoardAction();
+    applyMove(TMove::only(mvEndAction));
   });
   watcher->setFuture(QtConcurrent::run(makeOne, width, height, level, seed));
 }
 
 void takePuzzle(const TPuzzle& puzzle) {
-  const TPuzzleLevel level = puzzle.level;
   setPrintName(QString());
-  layPuzzleWalls(gameBoard, puzzle);
-  for (std::uint8_t a = 1; a <= boardCells(); ++a) drawWalls(a);
+  // The walls as if drawn: the size, which leaves the border, then every
+  // side between two groups.
+  applyMove(TMove::size(puzzle.width, puzzle.height));
+  const std::uint8_t n = game().boardCells();
+  for (std::uint8_t a = 1; a <= n; ++a) {
+    const std::uint8_t walls = puzzleWalls(puzzle, a);
+    for (const std::uint8_t side : {wallRight, wallBottom})
+      if (walls & side) applyMove(TMove::wall(a, side, true));
+  }
+  for (std::uint8_t a = 1; a <= n; ++a) drawWalls(a);
   runCommand(cmDigits);
-  if (gameMode != gmDigits) return;
-  for (std::uint8_t a = 1; a <= boardCells(); ++a)
+  if (game().gameMode() != gmDigits) return;
+  for (std::uint8_t a = 1; a <= n; ++a)
     if (puzzle.given[a] != 0) giveDigit(a, puzzle.given[a]);
   runCommand(cmPlay);
-  if (gameMode == gmPlay)
-    setMessage(level == plBasic ? QCoreApplication::translate("newPuzzle", "nieuwe puzzel: basis")
-                                : QCoreApplication::translate("newPuzzle", "nieuwe puzzel: diep"));
+  if (game().gameMode() == gmPlay) setMessage(newPuzzleMessage(puzzle.level));
 }

@@ -33,7 +33,7 @@ bool printKey(int qtKey, Qt::KeyboardModifiers modifiers) {
 }
 
 void printBoard() {
-  const TPaperPuzzle puzzle{gameBoard, paperCaption(gameBoard, printName)};
+  const TPaperPuzzle puzzle{game().board(), paperCaption(game().board(), printName)};
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(puzzle.caption);
   printer.setCreator(QStringLiteral("quorvane-helper"));

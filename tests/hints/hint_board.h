@@ -22,20 +22,20 @@ inline std::uint8_t digits(const char* list) {
 // Options of single cells: {cell, "digits"}.
 using TOptionList = std::initializer_list<std::pair<int, const char*>>;
 
-inline void setOptions(TOptionList list) {
-  for (const auto& [cell, options] : list) cells[cell].options = digits(options);
+inline void setOptions(TBoard& b, TOptionList list) {
+  for (const auto& [cell, options] : list) b.cells[cell].options = digits(options);
 }
 
-inline void setEveryOption(std::uint8_t mask) {
-  for (int i = 1; i <= boardCells(); ++i) cells[i].options = mask;
+inline void setEveryOption(TBoard& b, std::uint8_t mask) {
+  for (int i = 1; i <= boardCells(b); ++i) b.cells[i].options = mask;
 }
 
 // Puts a digit into a cell as if it had been placed, without eliminating it
 // anywhere.
-inline void putDigit(int cell, std::uint8_t d) {
-  cells[cell].digit = d;
-  cells[cell].kind = dkGiven;
-  cells[cell].options = std::uint8_t(1u << d);
+inline void putDigit(TBoard& b, int cell, std::uint8_t d) {
+  b.cells[cell].digit = d;
+  b.cells[cell].kind = dkGiven;
+  b.cells[cell].options = std::uint8_t(1u << d);
 }
 
 // A hint list from its entries 1, 2, ... in order; the rest stay empty.

@@ -1,7 +1,7 @@
 // The record of board changes behind undo and redo: steps taken back and done
 // again exactly, what is no step, the limit of steps, and the memory that a
 // full history takes.
-#include "history.h"
+#include "game_unit.h"
 
 #include <gtest/gtest.h>
 #include <malloc.h>

@@ -209,12 +209,12 @@ std::string checkWalls(const TPixelAt& picture, TBoardOrigin origin, const TBoar
 int fittedLeft(int gridWidth) { return (720 - (cellSize * gridWidth + 1)) / 2 + 8; }
 int fittedTop(int gridHeight) { return (480 - (cellSize * gridHeight + 1)) / 2 + 120; }
 
-TBoardLook modelLook(bool optionsShown, int cursor) {
+TBoardLook modelLook(const TBoard& board, bool optionsShown, int cursor) {
   TBoardLook look;
-  look.width = gridWidth;
-  look.height = gridHeight;
-  for (int cell = 1; cell <= gridWidth * gridHeight; ++cell) {
-    const TCell& c = cells[cell];
+  look.width = board.width;
+  look.height = board.height;
+  for (int cell = 1; cell <= board.width * board.height; ++cell) {
+    const TCell& c = board.cells[cell];
     look.walls.push_back(c.walls);
     look.digit.push_back(c.digit);
     look.kind.push_back(c.kind);

@@ -45,9 +45,9 @@ struct TBoardLook {
   std::vector<int> unchecked;       // cells whose inside is not looked at (a chain's picture)
 };
 
-// The look of the model's board, with the options display, the cursor and
+// The look of a board, with the options display, the cursor and
 // the red circles (the cells' marks) given.
-TBoardLook modelLook(bool optionsShown, int cursor);
+TBoardLook modelLook(const TBoard& board, bool optionsShown, int cursor);
 
 // An empty board of the size with only its outer walls, as in grid mode.
 TBoardLook emptyLook(int width, int height);

@@ -109,17 +109,16 @@ constexpr TMadePuzzle undecidedStrips = {15, 10, stripPuzzle.layout,
                                          "000000000400000",
                                          ""};
 
-// Traces the layout, gives every cell its group's options and places the
-// givens as given digits, in play mode.
-inline void loadMade(const TMadePuzzle& p) {
-  traceLayout(p.width, p.height, p.layout);
+// The puzzle's board: the layout traced, every cell with its group's
+// options, and the givens placed as given digits.
+inline TBoard madeBoard(const TMadePuzzle& p) {
+  TBoard b = tracedBoard(p.width, p.height, p.layout);
   const int n = p.width * p.height;
   for (int i = 0; i < n; ++i) {
-    if (p.givens[i] != '0') {
-      ASSERT_TRUE(placeDigit(std::uint8_t(i + 1), std::uint8_t(p.givens[i] - '0'), dkGiven));
-    }
+    if (p.givens[i] != '0' && !placeDigit(b, std::uint8_t(i + 1), std::uint8_t(p.givens[i] - '0'), dkGiven))
+      ADD_FAILURE() << "given digit of cell " << i + 1 << " refused";
   }
-  gameMode = gmPlay;
+  return b;
 }
 
 // The puzzle as the window tests enter it.
@@ -141,29 +140,32 @@ inline std::uint8_t solutionDigit(const TMadePuzzle& p, int i) { return std::uin
 // Every board cell holds a digit 1 to its group's size, the givens are kept,
 // each group holds each of its digits once, and no two touching cells hold
 // the same digit.
-inline ::testing::AssertionResult obeysTheRules(const TSolution& s) {
-  const int n = boardCells();
+inline ::testing::AssertionResult obeysTheRules(const TBoard& board, const TSolution& s) {
+  const int n = boardCells(board);
+  const TCell* cells = board.cells;
   for (int a = 1; a <= n; ++a) {
     const int d = s.digit[a];
-    if (d < 1 || d > groupSize[cells[a].group]) return ::testing::AssertionFailure() << "cell " << a << " holds " << d;
+    if (d < 1 || d > board.groupSize[cells[a].group])
+      return ::testing::AssertionFailure() << "cell " << a << " holds " << d;
     if (cells[a].kind == dkGiven && cells[a].digit != d)
       return ::testing::AssertionFailure() << "given of cell " << a << " changed";
     for (int b = a + 1; b <= n; ++b)
-      if (s.digit[b] == d && (cells[b].group == cells[a].group || isNeighbour(std::uint8_t(a), std::uint8_t(b))))
+      if (s.digit[b] == d &&
+          (cells[b].group == cells[a].group || isNeighbour(board, std::uint8_t(a), std::uint8_t(b))))
         return ::testing::AssertionFailure() << "cells " << a << " and " << b << " both hold " << d;
   }
   return ::testing::AssertionSuccess();
 }
 
 // The solution's digits as a string, cell 1 first.
-inline std::string digitsOf(const TSolution& s) {
+inline std::string digitsOf(const TBoard& board, const TSolution& s) {
   std::string out;
-  for (int i = 1; i <= boardCells(); ++i) out += char('0' + s.digit[i]);
+  for (int i = 1; i <= boardCells(board); ++i) out += char('0' + s.digit[i]);
   return out;
 }
 
 // The four basic kinds until they find nothing more.
-inline void carryOutBasicHints() {
-  while (carryOutNextHint(0) != hkNone) {
+inline void carryOutBasicHints(TBoard& b) {
+  while (carryOutNextHint(b, 0) != hkNone) {
   }
 }

@@ -1,5 +1,5 @@
-// A copy of all of the model's state, to tell whether something changed it
-// and to put it back.
+// A copy of all of a game's board and mode, to tell whether something changed
+// them and to put them back.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +7,8 @@
 
 #include "game_unit.h"
 
-// The window's board and the mode, compared byte for byte (neither has
-// padding: every field is a byte).
+// The board and the mode, compared byte for byte (neither has padding: every
+// field is a byte).
 struct ModelSnapshot {
   TBoard board;
   TGameMode mode;
@@ -16,9 +16,7 @@ struct ModelSnapshot {
 
 inline bool operator==(const ModelSnapshot& a, const ModelSnapshot& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-inline ModelSnapshot takeSnapshot() { return ModelSnapshot{gameBoard, gameMode}; }
+inline ModelSnapshot takeSnapshot(const TGame& game) { return ModelSnapshot{game.board(), game.gameMode()}; }
 
-inline void restoreSnapshot(const ModelSnapshot& s) {
-  gameBoard = s.board;
-  gameMode = s.mode;
-}
+// Puts the board and the mode back, as a new board.
+inline void restoreSnapshot(TGame& game, const ModelSnapshot& s) { game.apply(TMove::newBoard(s.board, s.mode)); }

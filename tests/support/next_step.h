@@ -1,6 +1,6 @@
 // The model's hint order as the tests ask for it: the basic kinds, bound
 // subsets up to a size and the what-if, without the solution, carried out
-// on the window's board.
+// on a board.
 #pragma once
 
 #include <cstdint>
@@ -17,12 +17,12 @@ inline THintRequest orderUpTo(std::uint8_t boundSize, bool whatIf = false) {
   return request;
 }
 
-// The next step of that order carried out on the window's board: its kind,
-// or hkNone when none is found or it changes nothing.
-inline THintKind carryOutNextHint(std::uint8_t boundSize, bool whatIf = false) {
-  const THint hint = nextHint(gameBoard, orderUpTo(boundSize, whatIf));
-  return changesBoard(hint.kind) && carryOutHint(gameBoard, hint) ? hint.kind : hkNone;
+// The next step of that order carried out on board b: its kind, or hkNone
+// when none is found or it changes nothing.
+inline THintKind carryOutNextHint(TBoard& b, std::uint8_t boundSize, bool whatIf = false) {
+  const THint hint = nextHint(b, orderUpTo(boundSize, whatIf));
+  return changesBoard(hint.kind) && carryOutHint(b, hint) ? hint.kind : hkNone;
 }
 
-// Runs of that order on the window's board, as runHints goes.
-inline bool runHints(std::uint8_t boundSize, bool whatIf) { return runHints(gameBoard, orderUpTo(boundSize, whatIf)); }
+// Runs of that order on board b, as runHints goes.
+inline bool runHints(TBoard& b, std::uint8_t boundSize, bool whatIf) { return runHints(b, orderUpTo(boundSize, whatIf)); }

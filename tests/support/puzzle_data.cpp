@@ -140,27 +140,29 @@ std::vector<std::uint8_t> layoutWalls(const TestPuzzle& p) {
   return walls;
 }
 
-void loadGrid(const TestPuzzle& p) {
-  resetModel();
-  gridWidth = std::uint8_t(p.width);
-  gridHeight = std::uint8_t(p.height);
+TBoard gridBoard(const TestPuzzle& p) {
+  TBoard b = emptyBoard();
+  b.width = std::uint8_t(p.width);
+  b.height = std::uint8_t(p.height);
   const std::vector<std::uint8_t> walls = layoutWalls(p);
-  for (std::size_t i = 0; i < walls.size(); ++i) cells[i + 1].walls = walls[i];
+  for (std::size_t i = 0; i < walls.size(); ++i) b.cells[i + 1].walls = walls[i];
+  return b;
 }
 
-void loadLayout(int width, int height, const std::string& layout) {
+TBoard layoutBoard(int width, int height, const std::string& layout) {
   TestPuzzle p;
   p.id = "layout";
   p.width = width;
   p.height = height;
   p.layout = layout;
-  loadGrid(p);
+  return gridBoard(p);
 }
 
-void traceLayout(int width, int height, const std::string& layout) {
-  loadLayout(width, height, layout);
-  if (buildGroups() != bgOk) throw std::runtime_error("layout does not trace");
-  initOptions();
+TBoard tracedBoard(int width, int height, const std::string& layout) {
+  TBoard b = layoutBoard(width, height, layout);
+  if (buildGroups(b) != bgOk) throw std::runtime_error("layout does not trace");
+  initOptions(b);
+  return b;
 }
 
 std::string stripLayout() {
@@ -169,11 +171,12 @@ std::string stripLayout() {
   return s;
 }
 
-void loadGivens(const TestPuzzle& p) {
-  loadGrid(p);
-  if (buildGroups() != bgOk) throw std::runtime_error("layout of " + p.id + " does not trace");
-  initOptions();
+TBoard givensBoard(const TestPuzzle& p) {
+  TBoard b = gridBoard(p);
+  if (buildGroups(b) != bgOk) throw std::runtime_error("layout of " + p.id + " does not trace");
+  initOptions(b);
   for (std::size_t i = 0; i < p.givens.size(); ++i)
-    if (p.givens[i] != 0 && !placeDigit(std::uint8_t(i + 1), p.givens[i], dkGiven))
+    if (p.givens[i] != 0 && !placeDigit(b, std::uint8_t(i + 1), p.givens[i], dkGiven))
       throw std::runtime_error("given digit refused in " + p.id);
+  return b;
 }

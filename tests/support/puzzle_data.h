@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game_unit.h"
+
 struct TestPuzzle {
   std::string id;
   int width = 0;
@@ -44,21 +46,21 @@ std::string puzzleLine(const TestPuzzle& p);
 // the border, and every side between cells of different groups, in both cells.
 std::vector<std::uint8_t> layoutWalls(const TestPuzzle& p);
 
-// Resets the model and sets the puzzle's size and walls, as in grid mode.
-void loadGrid(const TestPuzzle& p);
+// A board of the puzzle's size with its walls, as in grid mode.
+TBoard gridBoard(const TestPuzzle& p);
 
-// Resets the model and sets a size and the walls of a layout given as one
-// string, a character per cell row by row (equal characters form a group).
-void loadLayout(int width, int height, const std::string& layout);
+// A board of a size with the walls of a layout given as one string, a
+// character per cell row by row (equal characters form a group).
+TBoard layoutBoard(int width, int height, const std::string& layout);
 
-// loadLayout, then buildGroups (it must succeed) and initOptions: every cell
+// layoutBoard, then buildGroups (it must succeed) and initOptions: every cell
 // has the full options of its group.
-void traceLayout(int width, int height, const std::string& layout);
+TBoard tracedBoard(int width, int height, const std::string& layout);
 
 // A 15 x 10 layout of thirty vertical strips of five cells: each column of
 // rows 1-5 and each column of rows 6-10 is a group.
 std::string stripLayout();
 
-// loadGrid, then buildGroups and initOptions (they must succeed), then every
-// given digit placed as a given digit; the mode is left to the caller.
-void loadGivens(const TestPuzzle& p);
+// gridBoard, then buildGroups and initOptions (they must succeed), then every
+// given digit placed as a given digit.
+TBoard givensBoard(const TestPuzzle& p);

@@ -1,8 +1,7 @@
-// The command line and the opening of a puzzle file named on it.
+// The command line of the program's start: what the arguments ask for, and
+// the texts of --help, --version and the usage line.
 #include "start_options.h"
 
-#include "Unit1.h"
-#include "io_unit.h"
 
 namespace {
 
@@ -72,15 +71,3 @@ QString helpText() {
 }
 
 QString versionLine() { return programName + u' ' + QStringLiteral(QUOR_VERSION); }
-
-void openAtStart(const QString& path) {
-  // The open dialog returns an absolute path; so does this answer in its place.
-  const QString chosen = absoluteFileName(path);
-  TFileDialog::setChooser([chosen](TFileDialog::Kind, QString& fileName) {
-    fileName = chosen;
-    return true;
-  });
-  // As a click on the button, so that the open is a board action like any other.
-  Form1->loadBtn->click();
-  TFileDialog::setChooser({});
-}

@@ -1,6 +1,5 @@
-// The command line and the start of the program: what the arguments ask for,
-// the texts of --help, --version and the usage line, and the opening of a
-// puzzle file named on the command line.
+// The command line of the program's start: what the arguments ask for, and
+// the texts of --help, --version and the usage line.
 #pragma once
 
 #include <QString>
@@ -27,9 +26,3 @@ TStartOptions readStartOptions(const QStringList& arguments);
 QString usageLine();    // one line, for stderr
 QString helpText();     // several lines, each ending in a newline, for stdout
 QString versionLine();  // "quorvane-helper" and the version
-
-// Opens the puzzle file at path in the window as the "open" button does when
-// the user has chosen that path in its dialog: the same name rule, checks,
-// messages, caption and result, and the dialog starts from it next time. A
-// relative path counts from the current folder.
-void openAtStart(const QString& path);

@@ -1,0 +1,264 @@
+// The game object: the only writer of the window's board.
+#include "game.h"
+
+#include <cstring>
+
+namespace {
+
+// What the solution of the givens depends on: the board's size, its groups
+// and the given digits.
+struct TGivens {
+  std::uint8_t width, height, groups;
+  std::uint8_t size[maxGroups + 1];
+  std::uint8_t group[maxCells + 1];
+  std::uint8_t given[maxCells + 1];
+};
+
+TGivens givensOf(const TBoard& b) {
+  TGivens g;
+  std::memset(&g, 0, sizeof g);
+  g.width = b.width;
+  g.height = b.height;
+  g.groups = b.groupCount;
+  std::memcpy(g.size, b.groupSize, sizeof g.size);
+  const std::uint8_t n = boardCells(b);
+  for (std::uint8_t i = 1; i <= n; ++i) {
+    g.group[i] = b.cells[i].group;
+    g.given[i] = b.cells[i].kind == dkGiven ? b.cells[i].digit : 0;
+  }
+  return g;
+}
+
+bool sameGivens(const TBoard& a, const TBoard& b) {
+  const TGivens ga = givensOf(a), gb = givensOf(b);
+  return std::memcmp(&ga, &gb, sizeof ga) == 0;
+}
+
+TBoardState stateOf(const TBoard& b) {
+  TBoardState s;
+  readBoardState(b, s);
+  return s;
+}
+
+// The first six entries of a hint's list, as the basic option kinds keep them.
+THintMarks firstSix(const TMarkList& list) {
+  THintMarks marks = {};
+  for (int k = 1; k <= hintMarkCount; ++k) marks.entry[k] = list.entry[k];
+  return marks;
+}
+
+}  // namespace
+
+TGame::TGame() : board_(emptyBoard()) {}
+
+TDigitHint TGame::singleHint() const { return pending_.kind == hkSingleOption ? pending_.digit : TDigitHint{}; }
+TDigitHint TGame::onlyCellHint() const { return pending_.kind == hkOnlyCell ? pending_.digit : TDigitHint{}; }
+THintMarks TGame::exclusionHint() const { return pending_.kind == hkExclusion ? firstSix(pending_.marks) : THintMarks{}; }
+THintMarks TGame::subsetHint() const { return pending_.kind == hkSubset ? firstSix(pending_.marks) : THintMarks{}; }
+
+const TSolution& TGame::givensSolution() const {
+  if (!solved_.valid || !sameGivens(board_, solved_.givens)) {
+    solved_.givens = board_;
+    solveGivens(board_, solved_.solution);
+    solved_.valid = true;
+  }
+  return solved_.solution;
+}
+
+TChange TGame::apply(const TMove& move) {
+  switch (move.kind) {
+    case mvBeginAction: beginAction(move.rule); return {};
+    case mvEndAction: endAction(); return {};
+    case mvHoldAction:
+      if (action_.depth > 0 && !action_.held) {
+        action_.held = true;
+        ++action_.depth;
+      }
+      return {};
+    case mvReleaseAction:
+      if (action_.held) {
+        action_.held = false;
+        endAction();
+      }
+      return {};
+    default: break;
+  }
+  // A move outside an action is an action of its own.
+  if (action_.depth > 0) return applyMove(move);
+  beginAction(arEdit);
+  const TChange change = applyMove(move);
+  endAction();
+  return change;
+}
+
+template <class F>
+TChange TGame::changeBoard(F&& f) {
+  const TBoardState before = stateOf(board_);
+  TChange change;
+  change.result = std::uint8_t(f());
+  const TBoardState after = stateOf(board_);
+  change.board = !(after == before);
+  change.size = after.width != before.width || after.height != before.height;
+  if (change.board && !action_.touched) {
+    action_.touched = true;
+    action_.before = before;
+  }
+  return change;
+}
+
+TChange TGame::applyMove(const TMove& m) {
+  TBoard& b = board_;
+  switch (m.kind) {
+    case mvWall: return changeBoard([&] {
+        setSideWall(b, m.cell, m.sides, m.on);
+        return 0;
+      });
+    case mvSize: return changeBoard([&] { return setBoardSize(b, m.width, m.height); });
+    case mvBorderWalls: return changeBoard([&] {
+        setBorderWalls(b);
+        return 0;
+      });
+    case mvTraceGroups:
+      return changeBoard([&] {
+        const std::uint8_t code = buildGroups(b);
+        if (code == bgOk) initOptions(b);
+        return code;
+      });
+    case mvPlace: return changeBoard([&] { return placeDigit(b, m.cell, m.digit, m.digitKind); });
+    case mvClearCell: return changeBoard([&] {
+        clearCell(b, m.cell);
+        return 0;
+      });
+    case mvStrike:
+      return changeBoard([&] {
+        if (::isBoardCell(b, m.cell)) strikeOption(b, m.cell, m.digit);
+        return 0;
+      });
+    case mvRemoveDigits:
+      return changeBoard([&] {
+        if (m.on) {
+          removeDigits(b, {dkGiven, dkPlayed});
+        } else {
+          removeDigits(b, {dkPlayed});
+        }
+        return 0;
+      });
+    case mvClearAll: return changeBoard([&] {
+        clearAll(b);
+        return 0;
+      });
+    case mvResetOptions: return changeBoard([&] {
+        recomputeOptions(b);
+        return 0;
+      });
+    case mvCarryOutHint: {
+      const THint hint = pending_;
+      pending_ = {};
+      return changeBoard([&] { return carryOutHint(b, hint); });
+    }
+    case mvOpen:
+    case mvNewBoard: {
+      if (m.board == nullptr) return {};
+      const TChange change = changeBoard([&] {
+        putBoard(*m.board, m.mode, m.kind == mvNewBoard);
+        return 0;
+      });
+      action_.opened = true;
+      return change;
+    }
+    case mvUndo:
+    case mvRedo: return stepHistory(m.kind == mvUndo);
+    case mvMark: setCellMark(b, m.cell, m.on); return {};
+    case mvMode: setMode(m.mode); return {};
+    case mvCursor: cursor_ = m.cell; return {};
+    case mvShowHint:
+      if (m.hint == nullptr) return {};
+      pending_ = *m.hint;
+      if (hintCount_ < maxHintCount) ++hintCount_;
+      return {};
+    case mvDropHint: pending_ = {}; return {};
+    case mvHintClick:
+      // A click right after one that ended without a hint, on the same
+      // board, asks for more.
+      if (hintStalled_ && m.on) deeperHelp_ = true;
+      hintStalled_ = false;
+      return {};
+    case mvHintStalled: hintStalled_ = true; return {};
+    default: return {};
+  }
+}
+
+void TGame::setMode(TGameMode mode) {
+  mode_ = mode;
+  if (mode == gmPlay) hintCount_ = 0;
+}
+
+// A puzzle file's board replaces the board's size and its cells, each with
+// no red circle; cells past the new board keep what they held, and the
+// group tables are indexed from the cells' groups outside grid mode (in grid
+// mode the groups are traced when the mode is left). A whole new board
+// brings its cells past the board and its group tables as well.
+void TGame::putBoard(const TBoard& from, TGameMode mode, bool whole) {
+  setMode(mode);
+  if (whole) {
+    board_ = from;
+    return;
+  }
+  board_.width = from.width;
+  board_.height = from.height;
+  const std::uint8_t n = ::boardCells(board_);
+  for (std::uint8_t i = 1; i <= n; ++i) {
+    board_.cells[i] = from.cells[i];
+    board_.cells[i].mark = 0;
+  }
+  if (mode == gmDigits || mode == gmPlay || mode == gmSolved) indexGroups(board_);
+}
+
+TChange TGame::stepHistory(bool back) {
+  // Undo and redo wait while a wall stroke or a size button is still held.
+  if (action_.held) return {};
+  const TBoardState before = stateOf(board_);
+  const THistoryStep* step = back ? stepBack(history_, board_) : stepForward(history_, board_);
+  if (step == nullptr) return {};
+  const std::uint8_t cursor = back ? step->cursorBefore : step->cursorAfter;
+  cursor_ = ::isBoardCell(board_, cursor) ? cursor : 0;
+  TChange change;
+  change.board = true;
+  change.size = board_.width != before.width || board_.height != before.height;
+  if (!action_.touched) {
+    action_.touched = true;
+    action_.before = before;
+  }
+  return change;
+}
+
+void TGame::beginAction(const TActionRule& rule) {
+  if (action_.depth++ > 0) return;
+  action_.rule = rule;
+  action_.touched = false;
+  action_.opened = false;
+  action_.cursorBefore = cursor_;
+  action_.modeBefore = mode_;
+}
+
+// What the action's change means, said once: the pending hint is dropped
+// and deeper help ends (unless the action's rule keeps them), and the change
+// is one step of the history, or a new mode or puzzle a new history.
+void TGame::endAction() {
+  if (action_.depth == 0 || --action_.depth > 0) return;
+  const bool newMode = mode_ != action_.modeBefore;
+  const bool boardChanged = action_.touched && !(stateOf(board_) == action_.before);
+  const bool changed = newMode || action_.opened || boardChanged;
+  const TActionRule rule = action_.rule;
+  if (rule.hint == hrDropAlways || (changed && rule.hint == hrDropOnChange)) {
+    pending_ = {};
+    deeperHelp_ = false;
+    hintStalled_ = false;
+  }
+  if (newMode || (changed && rule.history == hrFreshHistory)) {
+    emptyHistory(history_);
+  } else if (boardChanged && rule.history == hrStep) {
+    recordStep(history_, action_.before, stateOf(board_), action_.cursorBefore, cursor_);
+  }
+  if (changed) ++revision_;
+}
