@@ -33,8 +33,8 @@ bool deeperKind(THintKind k) { return k == hkBoundSubset || k == hkWhatIf || k =
 // The cells with a red circle, in increasing number.
 std::vector<int> circled() {
   std::vector<int> out;
-  for (int i = 1; i <= boardCells(); ++i)
-    if (cells[i].mark != 0) out.push_back(i);
+  for (int i = 1; i <= game().boardCells(); ++i)
+    if (game().cells()[i].mark != 0) out.push_back(i);
   return out;
 }
 
@@ -47,8 +47,8 @@ std::vector<TOptionMark> entries(const TMarkList& list) {
 }
 
 int firstEmptyCell() {
-  for (int i = 1; i <= boardCells(); ++i)
-    if (cells[i].digit == 0) return i;
+  for (int i = 1; i <= game().boardCells(); ++i)
+    if (game().cells()[i].digit == 0) return i;
   return 0;
 }
 
@@ -70,7 +70,7 @@ class DeeperHintTest : public WindowTest {
   static void startPlay(const TestPuzzle& p) {
     ASSERT_NO_FATAL_FAILURE(enterPuzzle(p));
     click(Form1->playBtn);
-    ASSERT_EQ(gameMode, gmPlay) << message().toStdString();
+    ASSERT_EQ(game().gameMode(), gmPlay) << message().toStdString();
     tick(Form1->CheckBox1);
     ASSERT_TRUE(Form1->CheckBox1->isChecked());
   }
@@ -80,7 +80,7 @@ class DeeperHintTest : public WindowTest {
   // Hint clicks until one ends without a hint: "geen hints gevonden" or a
   // contradiction. False when none does.
   static bool hintUntilStalled() {
-    for (int i = 0; i < 400 && gameMode == gmPlay; ++i) {
+    for (int i = 0; i < 400 && game().gameMode() == gmPlay; ++i) {
       hint();
       if (message() == noHints || contradictionShown()) return true;
     }
@@ -89,9 +89,9 @@ class DeeperHintTest : public WindowTest {
 
   // Hint clicks until a hint of the kind is pending. False when none comes.
   static bool hintUntilPending(THintKind kind) {
-    for (int i = 0; i < 400 && gameMode == gmPlay; ++i) {
+    for (int i = 0; i < 400 && game().gameMode() == gmPlay; ++i) {
       hint();
-      if (pendingHint == kind) return true;
+      if (game().pendingHint() == kind) return true;
     }
     return false;
   }
@@ -99,8 +99,8 @@ class DeeperHintTest : public WindowTest {
   // Strikes every option of the first empty cell: a contradiction.
   static int emptyAnOptionList() {
     const int target = firstEmptyCell();
-    while (target != 0 && cells[target].options != 0)
-      clickOption(target, lowestDigit(cells[target].options), Qt::RightButton);
+    while (target != 0 && game().cells()[target].options != 0)
+      clickOption(target, lowestDigit(game().cells()[target].options), Qt::RightButton);
     return target;
   }
 };
@@ -118,48 +118,48 @@ TEST_F(DeeperHintTest, SecondClickAfterNoHintsGoesDeeper) {
   ASSERT_NO_FATAL_FAILURE(startPlay(fiveByFivePuzzle));
   ASSERT_TRUE(hintUntilStalled());
   ASSERT_EQ(message(), noHints);
-  EXPECT_FALSE(deeperHelp);
-  EXPECT_EQ(pendingHint, hkNone);
-  const std::uint8_t count = hintCount;
-  const std::uint8_t cursor = cursorCell;
+  EXPECT_FALSE(game().deeperHelp());
+  EXPECT_EQ(game().pendingHint(), hkNone);
+  const std::uint8_t count = game().hintCount();
+  const std::uint8_t cursor = game().cursorCell();
 
   // Cells 14, 15 and 20 touch each other and hold 2, 4 and 5 together; cell
   // 10 touches 14 and 15, the two that have 5.
   hint();
-  EXPECT_TRUE(deeperHelp);
-  ASSERT_EQ(pendingHint, hkBoundSubset);
+  EXPECT_TRUE(game().deeperHelp());
+  ASSERT_EQ(game().pendingHint(), hkBoundSubset);
   EXPECT_EQ(message(), "klik HINT om rode optie(s) te verwijderen");
   const std::vector<TOptionMark> subset = {frame(14, "245", ""), frame(15, "245", ""), frame(20, "24", ""),
                                            frame(10, "", "5")};
-  EXPECT_EQ(entries(boundSubsetHint), subset);
+  EXPECT_EQ(entries(game().pending().marks), subset);
   EXPECT_EQ(boardPictureFault(subset), "");
-  EXPECT_EQ(hintCount, count + 1);
-  EXPECT_EQ(cursorCell, cursor);
+  EXPECT_EQ(game().hintCount(), count + 1);
+  EXPECT_EQ(game().cursorCell(), cursor);
 
   // Carried out: 10 loses 5 and the frames go. Then 4 in cell 14 leaves
   // cell 23 the only place of 4 in its group, and 4 there takes the last
   // place of 4 from the group of cells 19, 20, 24 and 25: one step.
-  const std::uint8_t options10 = cells[10].options;
+  const std::uint8_t options10 = game().cells()[10].options;
   hint();
-  EXPECT_EQ(cells[10].options, options10 & ~digits("5"));
-  ASSERT_EQ(pendingHint, hkWhatIf);
+  EXPECT_EQ(game().cells()[10].options, options10 & ~digits("5"));
+  ASSERT_EQ(game().pendingHint(), hkWhatIf);
   EXPECT_EQ(message(), "met 4 hier loopt het vast na 1 stap(pen)");
   // The chain is a picture only: the contradiction's circles are no marks of
   // cells.
-  EXPECT_EQ(whatIfHint.cell, 14);
+  EXPECT_EQ(game().pending().whatIf.cell, 14);
   EXPECT_EQ(circled(), std::vector<int>{});
-  EXPECT_EQ(chainPictureFault(chainHint.chain), "");
-  EXPECT_EQ(hintCount, count + 2);
-  EXPECT_EQ(cursorCell, cursor);
+  EXPECT_EQ(chainPictureFault(game().pending().chain), "");
+  EXPECT_EQ(game().hintCount(), count + 2);
+  EXPECT_EQ(game().cursorCell(), cursor);
 
   // Carried out: 14 loses 4, and the chain's picture goes with it.
-  const std::uint8_t options14 = cells[14].options;
+  const std::uint8_t options14 = game().cells()[14].options;
   hint();
-  EXPECT_EQ(cells[14].options, options14 & ~digits("4"));
+  EXPECT_EQ(game().cells()[14].options, options14 & ~digits("4"));
   EXPECT_EQ(circled(), std::vector<int>{});
-  EXPECT_TRUE(deeperHelp);
-  ASSERT_EQ(pendingHint, hkBoundSubset);
-  EXPECT_EQ(boardPictureFault(entries(boundSubsetHint)), "");
+  EXPECT_TRUE(game().deeperHelp());
+  ASSERT_EQ(game().pendingHint(), hkBoundSubset);
+  EXPECT_EQ(boardPictureFault(entries(game().pending().marks)), "");
 }
 
 // Moving the cursor, dropping a pending hint or ticking "opties" changes no
@@ -169,26 +169,26 @@ TEST_F(DeeperHintTest, LookingAroundKeepsIt) {
   ASSERT_TRUE(hintUntilStalled());
   key(Qt::Key_Right);
   click(at(2, 24, 24));  // the given 3 of cell 2: the cursor moves there
-  ASSERT_EQ(cursorCell, 2);
+  ASSERT_EQ(game().cursorCell(), 2);
   tick(Form1->CheckBox1);
   tick(Form1->CheckBox1);
   hint();
-  EXPECT_TRUE(deeperHelp);
-  ASSERT_EQ(pendingHint, hkBoundSubset);
+  EXPECT_TRUE(game().deeperHelp());
+  ASSERT_EQ(game().pendingHint(), hkBoundSubset);
 
   // A pending deeper hint is dropped by a click on the board like the others,
   // shown again by the next click and counted again.
-  const std::vector<TOptionMark> shown = entries(boundSubsetHint);
-  const std::uint8_t count = hintCount;
-  const std::uint8_t options10 = cells[10].options;
+  const std::vector<TOptionMark> shown = entries(game().pending().marks);
+  const std::uint8_t count = game().hintCount();
+  const std::uint8_t options10 = game().cells()[10].options;
   click(at(5, 24, 24));
-  EXPECT_EQ(pendingHint, hkNone);
+  EXPECT_EQ(game().pendingHint(), hkNone);
   hint();
-  EXPECT_EQ(pendingHint, hkBoundSubset);
-  EXPECT_EQ(entries(boundSubsetHint), shown);
-  EXPECT_EQ(cells[10].options, options10);
-  EXPECT_EQ(hintCount, count + 1);
-  EXPECT_TRUE(deeperHelp);
+  EXPECT_EQ(game().pendingHint(), hkBoundSubset);
+  EXPECT_EQ(entries(game().pending().marks), shown);
+  EXPECT_EQ(game().cells()[10].options, options10);
+  EXPECT_EQ(game().hintCount(), count + 1);
+  EXPECT_TRUE(game().deeperHelp());
 }
 
 // Every change of the board that is not a hint carried out by the hint
@@ -211,63 +211,63 @@ TEST_F(DeeperHintTest, EveryOtherChangeSwitchesItOff) {
          const int c = firstEmptyCell();
          cursorTo(c);
          type(char('0' + solutionDigit(c)));
-         ASSERT_EQ(cells[c].digit, solutionDigit(c));
+         ASSERT_EQ(game().cells()[c].digit, solutionDigit(c));
        }},
       {"a digit clicked",
        [&] {
          const int c = firstEmptyCell();
          clickOption(c, solutionDigit(c));
-         ASSERT_EQ(cells[c].digit, solutionDigit(c));
+         ASSERT_EQ(game().cells()[c].digit, solutionDigit(c));
        }},
       {"a digit deleted",
        [] {
          int c = 1;
-         while (c <= boardCells() && cells[c].kind != dkPlayed) ++c;
-         ASSERT_LE(c, boardCells());
+         while (c <= game().boardCells() && game().cells()[c].kind != dkPlayed) ++c;
+         ASSERT_LE(c, game().boardCells());
          cursorTo(c);
          key(Qt::Key_Delete);
-         ASSERT_EQ(cells[c].digit, 0);
+         ASSERT_EQ(game().cells()[c].digit, 0);
        }},
       {"an option struck",
        [&] {
          int c = 1;
-         while (cells[c].digit != 0 || countDigits(cells[c].options) < 2) ++c;
-         const auto others = std::uint8_t(cells[c].options & ~digitBit(solutionDigit(c)));
+         while (game().cells()[c].digit != 0 || countDigits(game().cells()[c].options) < 2) ++c;
+         const auto others = std::uint8_t(game().cells()[c].options & ~digitBit(solutionDigit(c)));
          clickOption(c, lowestDigit(others), Qt::RightButton);
-         ASSERT_EQ(cells[c].options & others, others & ~digitBit(lowestDigit(others)));
+         ASSERT_EQ(game().cells()[c].options & others, others & ~digitBit(lowestDigit(others)));
        }},
       {"reset opts.", [] { click(Form1->optresetBtn); }},
       {"clear", [] { click(Form1->clearBtn); }},
       {"cijfers, then zoek..",
        [] {
          click(Form1->digitBtn);
-         EXPECT_FALSE(deeperHelp);
+         EXPECT_FALSE(game().deeperHelp());
          click(Form1->playBtn);
-         ASSERT_EQ(gameMode, gmPlay);
+         ASSERT_EQ(game().gameMode(), gmPlay);
        }},
       {"an undo",
        [] {
-         const ModelSnapshot before = takeSnapshot();
+         const ModelSnapshot before = takeSnapshot(game());
          QTest::keyClick(Form1, Qt::Key_Z, Qt::ControlModifier);
-         ASSERT_FALSE(takeSnapshot() == before);
+         ASSERT_FALSE(takeSnapshot(game()) == before);
        }},
       {"an undo and its redo, which leave the board as it was",
        [] {
-         const ModelSnapshot before = takeSnapshot();
+         const ModelSnapshot before = takeSnapshot(game());
          QTest::keyClick(Form1, Qt::Key_Z, Qt::ControlModifier);
-         ASSERT_FALSE(takeSnapshot() == before);
+         ASSERT_FALSE(takeSnapshot(game()) == before);
          QTest::keyClick(Form1, Qt::Key_Y, Qt::ControlModifier);
-         ASSERT_TRUE(takeSnapshot() == before);
+         ASSERT_TRUE(takeSnapshot(game()) == before);
        }},
       {"open",
        [] {
          // Saving changes nothing on the board, and leaves deeper help alone.
-         const bool before = deeperHelp;
+         const bool before = game().deeperHelp();
          click(Form1->storeBtn);
          ASSERT_EQ(message(), "puzzle opgeslagen");
-         EXPECT_EQ(deeperHelp, before);
+         EXPECT_EQ(game().deeperHelp(), before);
          click(Form1->loadBtn);
-         ASSERT_EQ(gameMode, gmPlay);
+         ASSERT_EQ(game().gameMode(), gmPlay);
        }},
   };
   for (const Case& c : cases) {
@@ -279,10 +279,10 @@ TEST_F(DeeperHintTest, EveryOtherChangeSwitchesItOff) {
     ASSERT_TRUE(hintUntilStalled());
     ASSERT_EQ(message(), noHints);
     ASSERT_NO_FATAL_FAILURE(c.act());
-    EXPECT_FALSE(hintStalled);
+    EXPECT_FALSE(game().hintStalled());
     hint();
-    EXPECT_FALSE(deeperHelp);
-    EXPECT_FALSE(deeperKind(pendingHint));
+    EXPECT_FALSE(game().deeperHelp());
+    EXPECT_FALSE(deeperKind(game().pendingHint()));
 
     // With deeper help on.
     restart();
@@ -290,12 +290,12 @@ TEST_F(DeeperHintTest, EveryOtherChangeSwitchesItOff) {
     ASSERT_TRUE(hintUntilStalled());
     ASSERT_EQ(message(), noHints);
     hint();
-    ASSERT_TRUE(deeperHelp);
+    ASSERT_TRUE(game().deeperHelp());
     ASSERT_NO_FATAL_FAILURE(c.act());
-    EXPECT_FALSE(deeperHelp);
+    EXPECT_FALSE(game().deeperHelp());
     hint();
-    EXPECT_FALSE(deeperHelp);
-    EXPECT_FALSE(deeperKind(pendingHint));
+    EXPECT_FALSE(game().deeperHelp());
+    EXPECT_FALSE(deeperKind(game().pendingHint()));
   }
 }
 
@@ -329,21 +329,21 @@ TEST_F(DeeperHintTest, SolutionCheckNamesTheCellsAtFault) {
     } else {
       cursorTo(c.cell);
       type(char('0' + c.digit));
-      ASSERT_EQ(cells[c.cell].digit, c.digit);
+      ASSERT_EQ(game().cells()[c.cell].digit, c.digit);
     }
     ASSERT_TRUE(hintUntilStalled());
     ASSERT_EQ(contradictionShown(), c.contradiction) << message().toStdString();
     if (c.contradiction) {
       EXPECT_NE(circled(), c.named);
     }
-    const std::uint8_t count = hintCount;
+    const std::uint8_t count = game().hintCount();
     for (int round = 0; round < 2; ++round) {  // the same while the board stays
       hint();
-      EXPECT_TRUE(deeperHelp);
+      EXPECT_TRUE(game().deeperHelp());
       EXPECT_EQ(message(), QString("fout: %1 veld(en) klopt niet met de oplossing").arg(int(c.named.size())));
       EXPECT_EQ(circled(), c.named);
-      EXPECT_EQ(pendingHint, hkNone);
-      EXPECT_EQ(hintCount, count);
+      EXPECT_EQ(game().pendingHint(), hkNone);
+      EXPECT_EQ(game().hintCount(), count);
       EXPECT_EQ(boardPictureFault(), "");
     }
   }
@@ -355,12 +355,12 @@ TEST_F(DeeperHintTest, GivensWithoutSolution) {
   ASSERT_NO_FATAL_FAILURE(startPlay(p));
   ASSERT_TRUE(hintUntilStalled());
   ASSERT_EQ(message(), noHints);
-  const std::uint8_t count = hintCount;
+  const std::uint8_t count = game().hintCount();
   hint();
-  EXPECT_TRUE(deeperHelp);
+  EXPECT_TRUE(game().deeperHelp());
   EXPECT_EQ(message(), "fout: puzzel heeft geen oplossing");
-  EXPECT_EQ(pendingHint, hkNone);
-  EXPECT_EQ(hintCount, count);
+  EXPECT_EQ(game().pendingHint(), hkNone);
+  EXPECT_EQ(game().hintCount(), count);
   EXPECT_EQ(circled(), std::vector<int>{});
 }
 
@@ -374,17 +374,17 @@ TEST_F(DeeperHintTest, GivensWithTwoSolutions) {
   std::set<THintKind> shown;
   for (int i = 0; i < 40 && message() != "puzzel heeft meer dan één oplossing"; ++i) {
     hint();
-    ASSERT_TRUE(deeperHelp);
-    shown.insert(pendingHint);
+    ASSERT_TRUE(game().deeperHelp());
+    shown.insert(game().pendingHint());
   }
   ASSERT_EQ(message(), "puzzel heeft meer dan één oplossing");
-  EXPECT_EQ(pendingHint, hkNone);
+  EXPECT_EQ(game().pendingHint(), hkNone);
   EXPECT_TRUE(shown.count(hkWhatIf));
   EXPECT_FALSE(shown.count(hkSolutionDigit));
-  const std::uint8_t count = hintCount;
+  const std::uint8_t count = game().hintCount();
   hint();
   EXPECT_EQ(message(), "puzzel heeft meer dan één oplossing");
-  EXPECT_EQ(hintCount, count);
+  EXPECT_EQ(game().hintCount(), count);
 }
 
 // Six digits scattered over the strips: the solver gives up, so no step that
@@ -393,13 +393,13 @@ TEST_F(DeeperHintTest, SolverGivesUp) {
   ASSERT_NO_FATAL_FAILURE(startPlay(asTestPuzzle(undecidedStrips, "six digits")));
   ASSERT_TRUE(hintUntilStalled());
   ASSERT_EQ(message(), noHints);
-  const std::uint8_t count = hintCount;
+  const std::uint8_t count = game().hintCount();
   for (int round = 0; round < 2; ++round) {  // the second with the outcome kept
     hint();
-    EXPECT_TRUE(deeperHelp);
+    EXPECT_TRUE(game().deeperHelp());
     EXPECT_EQ(message(), "oplossing niet te bepalen");
-    EXPECT_EQ(pendingHint, hkNone);
-    EXPECT_EQ(hintCount, count);
+    EXPECT_EQ(game().pendingHint(), hkNone);
+    EXPECT_EQ(game().hintCount(), count);
   }
 }
 
@@ -425,10 +425,10 @@ TEST_F(DeeperHintTest, ContradictionWithoutAUniqueSolution) {
     hint();
     ASSERT_EQ(message(), "geen opties in veld ");
     hint();
-    EXPECT_TRUE(deeperHelp);
+    EXPECT_TRUE(game().deeperHelp());
     EXPECT_EQ(message(), c.shown);
     EXPECT_EQ(circled(), std::vector<int>{target});
-    EXPECT_EQ(pendingHint, hkNone);
+    EXPECT_EQ(game().pendingHint(), hkNone);
   }
 }
 
@@ -445,15 +445,15 @@ TEST_F(DeeperHintTest, WhatIfCirclesTheGroupThatRunsOutOfADigit) {
   ASSERT_TRUE(hintUntilStalled());
   ASSERT_EQ(message(), noHints);
   ASSERT_TRUE(hintUntilPending(hkWhatIf));
-  EXPECT_EQ(whatIfHint.cell, 14);
-  EXPECT_EQ(whatIfHint.digit, 4);
+  EXPECT_EQ(game().pending().whatIf.cell, 14);
+  EXPECT_EQ(game().pending().whatIf.digit, 4);
   EXPECT_EQ(message(), "met 4 hier loopt het vast na 1 stap(pen)");
-  EXPECT_EQ(chainHint.chain.branch[0].contradiction & 0xFF, cells[19].group);
-  EXPECT_EQ(chainPictureFault(chainHint.chain), "");
+  EXPECT_EQ(game().pending().chain.branch[0].contradiction & 0xFF, game().cells()[19].group);
+  EXPECT_EQ(chainPictureFault(game().pending().chain), "");
   EXPECT_EQ(circled(), std::vector<int>{});
-  const std::uint8_t options14 = cells[14].options;
+  const std::uint8_t options14 = game().cells()[14].options;
   hint();
-  EXPECT_EQ(cells[14].options, options14 & ~digits("4"));
+  EXPECT_EQ(game().cells()[14].options, options14 & ~digits("4"));
 }
 
 // A chain's picture lives only as long as its step: a key, or a click on the
@@ -476,7 +476,7 @@ TEST_F(DeeperHintTest, ChainPictureGoesWithItsStep) {
   ASSERT_NO_FATAL_FAILURE(startPlay(fiveByFivePuzzle));
   ASSERT_TRUE(hintUntilPending(hkBoundSubset));
   hint();  // carries out the bound subset, shows the what-if
-  ASSERT_EQ(pendingHint, hkWhatIf);
+  ASSERT_EQ(game().pendingHint(), hkWhatIf);
   struct Case {
     const char* name;
     std::function<void()> drop;
@@ -487,17 +487,17 @@ TEST_F(DeeperHintTest, ChainPictureGoesWithItsStep) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const ModelSnapshot shown = takeSnapshot();
+    const ModelSnapshot shown = takeSnapshot(game());
     const QByteArray withPicture = saved("quor_with");
-    ASSERT_EQ(chainPictureFault(chainHint.chain), "");
+    ASSERT_EQ(chainPictureFault(game().pending().chain), "");
     c.drop();
-    EXPECT_EQ(pendingHint, hkNone);
-    EXPECT_EQ(chainHint.kind, hkNone);
+    EXPECT_EQ(game().pendingHint(), hkNone);
+    EXPECT_EQ(game().pending().kind, hkNone);
     EXPECT_EQ(boardPictureFault(), "");
-    EXPECT_TRUE(takeSnapshot() == shown);
+    EXPECT_TRUE(takeSnapshot(game()) == shown);
     EXPECT_EQ(saved("quor_without"), withPicture);
     hint();  // the same what-if again
-    ASSERT_EQ(pendingHint, hkWhatIf);
+    ASSERT_EQ(game().pendingHint(), hkWhatIf);
   }
 }
 
@@ -517,9 +517,9 @@ int chainPixels() {
 // and the picture goes.
 TEST_F(DeeperHintTest, CellForcingShownAndCarriedOut) {
   ASSERT_NO_FATAL_FAILURE(startPlay(testPuzzle("deep-8x8-251")));
-  for (int i = 0; i < 400 && gameMode == gmPlay && pendingHint != hkCellForcing; ++i) hint();
-  ASSERT_EQ(pendingHint, hkCellForcing);
-  const THint shown = chainHint;
+  for (int i = 0; i < 400 && game().gameMode() == gmPlay && game().pendingHint() != hkCellForcing; ++i) hint();
+  ASSERT_EQ(game().pendingHint(), hkCellForcing);
+  const THint shown = game().pending();
   ASSERT_GE(shown.chain.branches, 2);
   for (int b = 1; b < shown.chain.branches; ++b)
     EXPECT_EQ(shown.chain.branch[b].assumed.cell, shown.chain.branch[0].assumed.cell);
@@ -527,7 +527,7 @@ TEST_F(DeeperHintTest, CellForcingShownAndCarriedOut) {
   const TDigitHint end = shown.digit;
   std::vector<TOptionMark> frames;
   if (shown.chain.places) {
-    EXPECT_EQ(cursorCell, end.cell);
+    EXPECT_EQ(game().cursorCell(), end.cell);
   } else {
     frames.push_back(TOptionMark{end.cell, 0, digitBit(end.digit)});
   }
@@ -536,11 +536,11 @@ TEST_F(DeeperHintTest, CellForcingShownAndCarriedOut) {
 
   hint();
   if (shown.chain.places) {
-    EXPECT_EQ(cells[end.cell].digit, end.digit);
+    EXPECT_EQ(game().cells()[end.cell].digit, end.digit);
   } else {
-    EXPECT_EQ(cells[end.cell].options & digitBit(end.digit), 0);
+    EXPECT_EQ(game().cells()[end.cell].options & digitBit(end.digit), 0);
   }
-  if (chainHint.kind == hkNone) {
+  if (game().pending().kind == hkNone) {
     EXPECT_EQ(chainPixels(), 0);
   }
 }
@@ -572,13 +572,13 @@ TEST(WhatIfMessageTest, ForcingNamesItsLength) {
 TEST_F(DeeperHintTest, DeeperHintsCountedUpTo250) {
   ASSERT_NO_FATAL_FAILURE(startPlay(fiveByFivePuzzle));
   ASSERT_TRUE(hintUntilStalled());
-  hintCount = 249;
+  game().hintCount() = 249;
   hint();
-  ASSERT_EQ(pendingHint, hkBoundSubset);
-  EXPECT_EQ(hintCount, 250);
+  ASSERT_EQ(game().pendingHint(), hkBoundSubset);
+  EXPECT_EQ(game().hintCount(), 250);
   hint();
-  ASSERT_EQ(pendingHint, hkWhatIf);
-  EXPECT_EQ(hintCount, 250);
+  ASSERT_EQ(game().pendingHint(), hkWhatIf);
+  EXPECT_EQ(game().hintCount(), 250);
 }
 
 // ---------------------------------------------------------------------------
@@ -595,41 +595,41 @@ struct TRunReport {
 // is counted; a solution digit is the puzzle's, where the cursor is, and is
 // played by the next click.
 void finishByHints(const TestPuzzle& p, TRunReport& report) {
-  for (int i = 0; i < 3000 && gameMode == gmPlay; ++i) {
+  for (int i = 0; i < 3000 && game().gameMode() == gmPlay; ++i) {
     const bool stalled = WindowTest::message() == noHints;
-    const THintKind before = pendingHint;
-    const TDigitHint digit = solutionDigitHint;
-    const std::uint8_t count = hintCount;
+    const THintKind before = game().pendingHint();
+    const TDigitHint digit = game().pending().digit;
+    const std::uint8_t count = game().hintCount();
     DeeperHintTest::hint();
     if (stalled) {
       ++report.stalls;
-      ASSERT_TRUE(deeperHelp) << p.id << " click " << i;
+      ASSERT_TRUE(game().deeperHelp()) << p.id << " click " << i;
     }
     if (before == hkSolutionDigit) {
-      ASSERT_EQ(cells[digit.cell].digit, digit.digit) << p.id;
-      ASSERT_EQ(cells[digit.cell].kind, dkPlayed) << p.id;
+      ASSERT_EQ(game().cells()[digit.cell].digit, digit.digit) << p.id;
+      ASSERT_EQ(game().cells()[digit.cell].kind, dkPlayed) << p.id;
     }
-    if (gameMode != gmPlay) break;
+    if (game().gameMode() != gmPlay) break;
     ASSERT_FALSE(contradictionShown()) << p.id << " click " << i;
     ASSERT_FALSE(WindowTest::message().startsWith("fout")) << p.id << " click " << i;
-    ASSERT_EQ(hintCount, pendingHint == hkNone ? count : std::min(count + 1, 250)) << p.id;
-    report.kinds.insert(pendingHint);
-    if (pendingHint == hkSolutionDigit) {
-      const TDigitHint& h = solutionDigitHint;
+    ASSERT_EQ(game().hintCount(), game().pendingHint() == hkNone ? count : std::min(count + 1, 250)) << p.id;
+    report.kinds.insert(game().pendingHint());
+    if (game().pendingHint() == hkSolutionDigit) {
+      const TDigitHint& h = game().pending().digit;
       EXPECT_EQ(WindowTest::message(), "oplossing: " + QString::number(h.digit)) << p.id;
       EXPECT_EQ(h.digit, p.solution[std::size_t(h.cell - 1)]) << p.id;
-      EXPECT_EQ(cursorCell, h.cell) << p.id;
-      EXPECT_EQ(cells[h.cell].digit, 0) << p.id;
+      EXPECT_EQ(game().cursorCell(), h.cell) << p.id;
+      EXPECT_EQ(game().cells()[h.cell].digit, 0) << p.id;
       EXPECT_EQ(WindowTest::boardPictureFault(), "") << p.id;
     }
-    if (pendingHint == hkBoundSubset && boundSubsetHint.count > 6 && !report.longListSeen) {
-      EXPECT_EQ(WindowTest::boardPictureFault(entries(boundSubsetHint)), "") << p.id;
+    if (game().pendingHint() == hkBoundSubset && game().pending().marks.count > 6 && !report.longListSeen) {
+      EXPECT_EQ(WindowTest::boardPictureFault(entries(game().pending().marks)), "") << p.id;
       report.longListSeen = true;
     }
   }
-  ASSERT_EQ(gameMode, gmSolved) << p.id << ": " << WindowTest::message().toStdString();
-  for (int i = 1; i <= boardCells(); ++i)
-    ASSERT_EQ(cells[i].digit, p.solution[std::size_t(i - 1)]) << p.id << " cell " << i;
+  ASSERT_EQ(game().gameMode(), gmSolved) << p.id << ": " << WindowTest::message().toStdString();
+  for (int i = 1; i <= game().boardCells(); ++i)
+    ASSERT_EQ(game().cells()[i].digit, p.solution[std::size_t(i - 1)]) << p.id << " cell " << i;
 }
 
 TEST_F(DeeperHintTest, MadePuzzleFinishedByHintClicksAlone) {
@@ -663,7 +663,7 @@ TEST_F(DeeperHintTest, AnotherPuzzleBringsItsOwnSolution) {
     ASSERT_NO_FATAL_FAILURE(startPlay(fiveByFivePuzzle));
     ASSERT_TRUE(hintUntilStalled());
     hint();  // works out the solution of five by five, and keeps it
-    ASSERT_TRUE(deeperHelp);
+    ASSERT_TRUE(game().deeperHelp());
     TestPuzzle next = other;
     if (opened) {
       click(Form1->loadBtn);
@@ -677,8 +677,8 @@ TEST_F(DeeperHintTest, AnotherPuzzleBringsItsOwnSolution) {
       next.id = "made 5 x 5";
       next.solution.assign(made.solution + 1, made.solution + 26);
     }
-    ASSERT_EQ(gameMode, gmPlay);
-    EXPECT_FALSE(deeperHelp);
+    ASSERT_EQ(game().gameMode(), gmPlay);
+    EXPECT_FALSE(game().deeperHelp());
     TRunReport report;
     ASSERT_NO_FATAL_FAILURE(finishByHints(next, report));
     EXPECT_GT(report.stalls, 0);
@@ -707,9 +707,9 @@ struct TClickTrace {
 };
 
 TClickTrace traceClick() {
-  TClickTrace t{WindowTest::message(), pendingHint, cursorCell, hintCount, {}, 0};
-  for (int i = 1; i <= boardCells(); ++i)
-    t.board.insert(t.board.end(), {cells[i].digit, cells[i].options, cells[i].mark});
+  TClickTrace t{WindowTest::message(), game().pendingHint(), game().cursorCell(), game().hintCount(), {}, 0};
+  for (int i = 1; i <= game().boardCells(); ++i)
+    t.board.insert(t.board.end(), {game().cells()[i].digit, game().cells()[i].options, game().cells()[i].mark});
   const QImage& image = Form1->PaintBox1->image();
   t.picture = qHashBits(image.constBits(), std::size_t(image.sizeInBytes()));
   return t;
@@ -719,7 +719,7 @@ TClickTrace traceClick() {
 // and one more; neverDeeper switches deeper help off before every click.
 std::vector<TClickTrace> clicksToFirstStall(bool neverDeeper) {
   std::vector<TClickTrace> trace;
-  for (int i = 0; i < 3000 && gameMode == gmPlay; ++i) {
+  for (int i = 0; i < 3000 && game().gameMode() == gmPlay; ++i) {
     if (neverDeeper) stopDeeperHelp();
     DeeperHintTest::hint();
     trace.push_back(traceClick());

@@ -26,11 +26,8 @@ const char* const fifteenByTen = "deep-15x10-1";
 // stage (play mode with some digits played and some options struck out); the
 // model the window shows is left as it was.
 QByteArray puzzleFile(const char* id, TGameMode m) {
-  const ModelSnapshot kept = takeSnapshot();
-  setUpPuzzle(testPuzzle(id), m);
   TFileImage image;
-  encodeImage(image);
-  restoreSnapshot(kept);
+  encodeImage(image, puzzleBoard(testPuzzle(id), m), m);
   return imageBytes(image);
 }
 
@@ -47,7 +44,7 @@ struct WindowState {
 
   static WindowState now() {
     WindowState s;
-    s.model = takeSnapshot();
+    s.model = takeSnapshot(game());
     s.caption = Form1->windowTitle();
     s.width = Form1->StaticText1->text();
     s.height = Form1->StaticText2->text();
@@ -60,10 +57,10 @@ struct WindowState {
     s.boardImage = Form1->PaintBox1->image().copy();
     s.windowImage = Form1->Canvas()->image()->copy();
     s.repaintPending = Form1->PaintBox1->repaintPending();
-    s.cursor = cursorCell;
+    s.cursor = game().cursorCell();
     s.marks = marksShown;
-    s.pending = pendingHint;
-    s.hints = hintCount;
+    s.pending = game().pendingHint();
+    s.hints = game().hintCount();
     s.hover = hoverCell;
     s.hoverDigit = hoverOption;
     return s;
@@ -100,7 +97,7 @@ void expectSameWindow(const WindowState& before, const WindowState& after) {
 // grid mode), the cursor frame on the cursor's cell only, no red circle.
 void expectBoardShowsTheState() {
   ASSERT_EQ(Form1->PaintBox1->image().size(), Form1->PaintBox1->size());
-  for (int n = 1; n <= boardCells(); ++n) ASSERT_EQ(cells[n].mark, 0) << "cell " << n;
+  for (int n = 1; n <= game().boardCells(); ++n) ASSERT_EQ(game().cells()[n].mark, 0) << "cell " << n;
   EXPECT_EQ(WindowTest::boardPictureFault(), "");
 }
 
@@ -155,7 +152,7 @@ class FileCommandTest : public WindowTest {
   // size, group tables and circles stand when the file is opened, and so
   // does the hint count.
   ModelSnapshot saveAndReopen() {
-    const ModelSnapshot saved = takeSnapshot();
+    const ModelSnapshot saved = takeSnapshot(game());
     save(QString("round"));
     EXPECT_EQ(message(), "puzzle opgeslagen");
     put("quor_other", puzzleFile(fifteenByTen, gmPlay));
@@ -167,9 +164,9 @@ class FileCommandTest : public WindowTest {
     if (!message().isEmpty()) click(Form1->clearBtn);
     EXPECT_EQ(message(), "");
     click(Form1->digitBtn);
-    EXPECT_EQ(boardCells(), 150);
-    EXPECT_EQ(cells[150].mark, 1);
-    EXPECT_GT(hintCount, 0);
+    EXPECT_EQ(game().boardCells(), 150);
+    EXPECT_EQ(game().cells()[150].mark, 1);
+    EXPECT_GT(game().hintCount(), 0);
     Form1->PaintBox1->repaintNow();
     open(QString("quor_round"));
     EXPECT_EQ(Form1->windowTitle(), "quorvane-helper:quor_round");
@@ -189,11 +186,11 @@ class FileCommandTest : public WindowTest {
 
 // Every field of every board cell as saved, but mark, which a load sets to 0.
 void expectCellsAsSavedButMark(const ModelSnapshot& saved) {
-  ASSERT_EQ(gridWidth, saved.board.width);
-  ASSERT_EQ(gridHeight, saved.board.height);
-  EXPECT_EQ(gameMode, saved.mode);
-  for (int n = 1; n <= boardCells(); ++n) {
-    const TCell& a = cells[n];
+  ASSERT_EQ(game().gridWidth(), saved.board.width);
+  ASSERT_EQ(game().gridHeight(), saved.board.height);
+  EXPECT_EQ(game().gameMode(), saved.mode);
+  for (int n = 1; n <= game().boardCells(); ++n) {
+    const TCell& a = game().cells()[n];
     const TCell& e = saved.board.cells[n];
     EXPECT_EQ(a.kind, e.kind) << "cell " << n;
     EXPECT_EQ(a.digit, e.digit) << "cell " << n;
@@ -206,9 +203,10 @@ void expectCellsAsSavedButMark(const ModelSnapshot& saved) {
 
 // The group tables as the tracing made them before the save.
 void expectTablesAsSaved(const ModelSnapshot& saved) {
-  EXPECT_EQ(groupCount, saved.board.groupCount);
-  EXPECT_EQ(std::memcmp(groupSize, saved.board.groupSize, sizeof groupSize), 0);
-  EXPECT_EQ(std::memcmp(groupMembers, saved.board.groupMembers, sizeof groupMembers), 0);
+  EXPECT_EQ(game().groupCount(), saved.board.groupCount);
+  const TBoard& b = game().board();
+  EXPECT_EQ(std::memcmp(b.groupSize, saved.board.groupSize, sizeof b.groupSize), 0);
+  EXPECT_EQ(std::memcmp(b.groupMembers, saved.board.groupMembers, sizeof b.groupMembers), 0);
 }
 
 void expectSizeButtons(bool enabled) {
@@ -270,10 +268,10 @@ TEST_P(FileCommandFails, ShowsItsMessageAndChangesNothingElse) {
   // A loaded 15 x 10 puzzle in play mode with options shown and a hint pending.
   put("quor_before", puzzleFile(fifteenByTen, gmPlay));
   open(QString("quor_before"));
-  ASSERT_EQ(gameMode, gmPlay);
+  ASSERT_EQ(game().gameMode(), gmPlay);
   tick(Form1->CheckBox1);
   click(Form1->hintBtn);
-  ASSERT_NE(pendingHint, hkNone) << message().toStdString();
+  ASSERT_NE(game().pendingHint(), hkNone) << message().toStdString();
   Form1->PaintBox1->repaintNow();
   const QString messageBefore = message();
   const WindowState before = WindowState::now();
@@ -294,22 +292,22 @@ TEST_F(FileCommandTest, PlayModeComesBackWithStruckOutOptions) {
   const TestPuzzle& p = testPuzzle(sixBySix);
   enterPuzzle(p);
   click(Form1->playBtn);
-  ASSERT_EQ(gameMode, gmPlay);
+  ASSERT_EQ(game().gameMode(), gmPlay);
   // Some digits played, and options struck out with the right button: in the
   // first four empty cells with three or more, the highest that is not the
   // solution's digit.
   int played = 0;
-  for (int n = 1; n <= boardCells() && played < 3; ++n) {
-    if (cells[n].digit != 0) continue;
+  for (int n = 1; n <= game().boardCells() && played < 3; ++n) {
+    if (game().cells()[n].digit != 0) continue;
     cursorTo(n);
     type(char('0' + p.solution[std::size_t(n - 1)]));
-    ASSERT_EQ(cells[n].kind, dkPlayed);
+    ASSERT_EQ(game().cells()[n].kind, dkPlayed);
     ++played;
   }
   tick(Form1->CheckBox1);
   int struck = 0;
-  for (int n = 1; n <= boardCells() && struck < 4; ++n) {
-    const TCell& c = cells[n];
+  for (int n = 1; n <= game().boardCells() && struck < 4; ++n) {
+    const TCell& c = game().cells()[n];
     if (c.digit != 0 || countDigits(c.options) < 3) continue;
     int d = 5;
     while (!(c.options & (1 << d)) || d == p.solution[std::size_t(n - 1)]) --d;
@@ -317,19 +315,19 @@ TEST_F(FileCommandTest, PlayModeComesBackWithStruckOutOptions) {
     const QPoint inside = at(n, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
     hover(inside);
     click(inside, Qt::RightButton);
-    ASSERT_FALSE(cells[n].options & (1 << d)) << n;
+    ASSERT_FALSE(game().cells()[n].options & (1 << d)) << n;
     ++struck;
   }
   ASSERT_EQ(struck, 4);
   click(Form1->hintBtn);
-  ASSERT_EQ(hintCount, 1);
+  ASSERT_EQ(game().hintCount(), 1);
 
   const ModelSnapshot saved = saveAndReopen();
   expectCellsAsSavedButMark(saved);
   EXPECT_EQ(message(), "zoek oplossing..");
   EXPECT_TRUE(Form1->playBtn->isPressed());
   EXPECT_FALSE(Form1->gridBtn->isPressed());
-  EXPECT_EQ(hintCount, 0);
+  EXPECT_EQ(game().hintCount(), 0);
   expectSizeButtons(false);
   EXPECT_EQ(Form1->StaticText1->text(), "6");
   EXPECT_EQ(Form1->StaticText2->text(), "6");
@@ -341,7 +339,7 @@ TEST_F(FileCommandTest, PlayModeComesBackWithStruckOutOptions) {
   click(Form1->hintBtn);
   EXPECT_TRUE(message().startsWith("enkele optie ") || message().startsWith("enige veld voor optie "))
       << message().toStdString();
-  EXPECT_EQ(hintCount, 1);
+  EXPECT_EQ(game().hintCount(), 1);
 }
 
 TEST_F(FileCommandTest, DigitsModeComesBackWithTheCursorOnCell1) {
@@ -352,13 +350,13 @@ TEST_F(FileCommandTest, DigitsModeComesBackWithTheCursorOnCell1) {
   expectCellsAsSavedButMark(saved);
   EXPECT_EQ(message(), "cijfers toevoegen(?), klik PLAY");
   EXPECT_TRUE(Form1->digitBtn->isPressed());
-  EXPECT_EQ(cursorCell, 1);
+  EXPECT_EQ(game().cursorCell(), 1);
   expectSizeButtons(false);
   expectTablesAsSaved(saved);
   Form1->PaintBox1->repaintNow();
   expectBoardShowsTheState();
   click(Form1->playBtn);
-  EXPECT_EQ(gameMode, gmPlay);
+  EXPECT_EQ(game().gameMode(), gmPlay);
 }
 
 TEST_F(FileCommandTest, GridModeComesBackWithoutCursorOrCircles) {
@@ -367,13 +365,13 @@ TEST_F(FileCommandTest, GridModeComesBackWithoutCursorOrCircles) {
   enterPuzzle(testPuzzle(sixBySix));
   int cell = 0;
   bool right = false;
-  for (int n = 1; n <= boardCells() && cell == 0; ++n) {
-    const int g = cells[n].group;
-    if (n % gridWidth != 0 && cells[n + 1].group != g && groupSize[g] + groupSize[cells[n + 1].group] > 5) {
+  for (int n = 1; n <= game().boardCells() && cell == 0; ++n) {
+    const int g = game().cells()[n].group;
+    if (n % game().gridWidth() != 0 && game().cells()[n + 1].group != g && game().board().groupSize[g] + game().board().groupSize[game().cells()[n + 1].group] > 5) {
       cell = n;
       right = true;
-    } else if (n + gridWidth <= boardCells() && cells[n + gridWidth].group != g &&
-               groupSize[g] + groupSize[cells[n + gridWidth].group] > 5) {
+    } else if (n + game().gridWidth() <= game().boardCells() && game().cells()[n + game().gridWidth()].group != g &&
+               game().board().groupSize[g] + game().board().groupSize[game().cells()[n + game().gridWidth()].group] > 5) {
       cell = n;
     }
   }
@@ -386,20 +384,20 @@ TEST_F(FileCommandTest, GridModeComesBackWithoutCursorOrCircles) {
   }
   click(Form1->digitBtn);
   ASSERT_EQ(message(), "fout: groep > 5");
-  ASSERT_EQ(cells[cell].mark, 1);
+  ASSERT_EQ(game().cells()[cell].mark, 1);
 
   const ModelSnapshot saved = saveAndReopen();
   expectCellsAsSavedButMark(saved);
   EXPECT_EQ(saved.board.cells[cell].walls & (right ? wallRight : wallBottom), 0);
   EXPECT_EQ(message(), "teken lijnen, klik DIGIT");
   EXPECT_TRUE(Form1->gridBtn->isPressed());
-  EXPECT_EQ(cursorCell, 0);
+  EXPECT_EQ(game().cursorCell(), 0);
   expectSizeButtons(true);
   Form1->PaintBox1->repaintNow();
   expectBoardShowsTheState();
   // The size buttons work on the loaded grid.
   tapSizeButton(Form1->hminBtn);
-  EXPECT_EQ(gridWidth, 5);
+  EXPECT_EQ(game().gridWidth(), 5);
   EXPECT_EQ(Form1->StaticText1->text(), "5");
 }
 
@@ -408,7 +406,7 @@ TEST_F(FileCommandTest, SolvedModeComesBackSolved) {
   enterPuzzle(p);
   click(Form1->playBtn);
   typeSolution(p);
-  ASSERT_EQ(gameMode, gmSolved);
+  ASSERT_EQ(game().gameMode(), gmSolved);
   const ModelSnapshot saved = saveAndReopen();
   expectCellsAsSavedButMark(saved);
   // The hint count is not the file's: the message counts what was asked for before.
@@ -447,7 +445,7 @@ TEST_F(FileCommandTest, SmallerPuzzleShrinksAndCentresTheBoard) {
 
   ASSERT_TRUE(Form1->PaintBox1->repaintPending());
   Form1->PaintBox1->repaintNow();
-  EXPECT_EQ(cursorCell, 1);
+  EXPECT_EQ(game().cursorCell(), 1);
   expectBoardShowsTheState();
 }
 
@@ -465,12 +463,12 @@ TEST_F(FileCommandTest, CursorBeyondTheLoadedBoardMovesToCell1) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.cursorBefore));
     open(QString("quor_big"));
-    ASSERT_EQ(gameMode, gmPlay);
+    ASSERT_EQ(game().gameMode(), gmPlay);
     click(at(c.cursorBefore, 24, 24));
-    ASSERT_EQ(cursorCell, c.cursorBefore);
+    ASSERT_EQ(game().cursorCell(), c.cursorBefore);
     open(QString(c.mode == gmPlay ? "quor_play" : "quor_solved"));
-    ASSERT_EQ(gameMode, c.mode);
-    EXPECT_EQ(cursorCell, c.cursorAfter);
+    ASSERT_EQ(game().gameMode(), c.mode);
+    EXPECT_EQ(game().cursorCell(), c.cursorAfter);
     Form1->PaintBox1->repaintNow();
     expectBoardShowsTheState();
   }
@@ -481,30 +479,30 @@ TEST_F(FileCommandTest, OpenDropsAPendingHintAndTheFramedOption) {
   open(QString("quor_p"));
   tick(Form1->CheckBox1);
   click(Form1->hintBtn);
-  ASSERT_TRUE(pendingHint == hkSingleOption || pendingHint == hkOnlyCell);
-  const TDigitHint shown = pendingHint == hkSingleOption ? singleHint : onlyCellHint;
+  ASSERT_TRUE(game().pendingHint() == hkSingleOption || game().pendingHint() == hkOnlyCell);
+  const TDigitHint shown = game().pendingHint() == hkSingleOption ? game().singleHint() : game().onlyCellHint();
   const QString hintMessage = message();
   // An option of another empty cell framed under the mouse.
   int framed = 0;
-  for (int n = 1; n <= boardCells() && framed == 0; ++n)
-    if (n != shown.cell && cells[n].digit == 0 && (cells[n].options & 2)) framed = n;
+  for (int n = 1; n <= game().boardCells() && framed == 0; ++n)
+    if (n != shown.cell && game().cells()[n].digit == 0 && (game().cells()[n].options & 2)) framed = n;
   ASSERT_NE(framed, 0);
   hover(at(framed, 9, 12));
   ASSERT_EQ(hoverCell, framed);
   ASSERT_EQ(hoverOption, 1);
 
   open(QString("quor_p"));
-  EXPECT_EQ(pendingHint, hkNone);
+  EXPECT_EQ(game().pendingHint(), hkNone);
   EXPECT_EQ(hoverCell, 0);
   // A press that is neither on an option nor on a centre places nothing.
   click(at(framed, 24, 44));
-  EXPECT_EQ(cells[framed].digit, 0);
+  EXPECT_EQ(game().cells()[framed].digit, 0);
   // The next click on "hint" shows the hint again instead of carrying it out.
   click(Form1->hintBtn);
   EXPECT_EQ(message(), hintMessage);
-  EXPECT_EQ(cells[shown.cell].digit, 0);
-  EXPECT_EQ(cursorCell, shown.cell);
-  EXPECT_EQ(hintCount, 1);
+  EXPECT_EQ(game().cells()[shown.cell].digit, 0);
+  EXPECT_EQ(game().cursorCell(), shown.cell);
+  EXPECT_EQ(game().hintCount(), 1);
 }
 
 // The caption names the loaded file until grid or digits mode is entered.
@@ -519,7 +517,7 @@ TEST_F(FileCommandTest, CaptionNamesTheLoadedFile) {
   ASSERT_EQ(message(), "zoek oplossing..");
   EXPECT_EQ(Form1->windowTitle(), "quorvane-helper:quor_p");
   click(Form1->digitBtn);
-  ASSERT_EQ(gameMode, gmDigits);
+  ASSERT_EQ(game().gameMode(), gmDigits);
   EXPECT_EQ(Form1->windowTitle(), "quorvane-helper");
 
   open(QString("quor_p"));
@@ -527,10 +525,10 @@ TEST_F(FileCommandTest, CaptionNamesTheLoadedFile) {
   EXPECT_EQ(Form1->windowTitle(), "quorvane-helper");
 
   open(QString("quor_g"));
-  ASSERT_EQ(gameMode, gmGrid);
+  ASSERT_EQ(game().gameMode(), gmGrid);
   EXPECT_EQ(Form1->windowTitle(), "quorvane-helper:quor_g");
   open(QString("quor_s"));
-  ASSERT_EQ(gameMode, gmSolved);
+  ASSERT_EQ(game().gameMode(), gmSolved);
   EXPECT_EQ(Form1->windowTitle(), "quorvane-helper:quor_s");
 }
 

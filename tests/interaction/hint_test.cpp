@@ -20,7 +20,7 @@ class HintTest : public WindowTest {
   void startPlay(const char* id, bool options) {
     enterPuzzle(testPuzzle(id));
     click(Form1->playBtn);
-    ASSERT_EQ(gameMode, gmPlay);
+    ASSERT_EQ(game().gameMode(), gmPlay);
     if (options) tick(Form1->CheckBox1);
   }
   static void hint() { click(static_cast<QWidget*>(Form1->hintBtn)); }
@@ -34,33 +34,33 @@ TEST_F(HintTest, IgnoredOutsidePlayMode) {
   setMessage("x");
   click(Form1->hintBtn);
   EXPECT_EQ(message(), "x");
-  EXPECT_EQ(hintCount, 0);
-  EXPECT_EQ(pendingHint, hkNone);
+  EXPECT_EQ(game().hintCount(), 0);
+  EXPECT_EQ(game().pendingHint(), hkNone);
 }
 
 TEST_F(HintTest, ShownFirstCarriedOutByTheNextClick) {
   startPlay(QUOR_HINTS_SOLVE, true);
   hint();
-  ASSERT_TRUE(pendingHint == hkSingleOption || pendingHint == hkOnlyCell);
-  const TDigitHint shown = pendingHint == hkSingleOption ? singleHint : onlyCellHint;
-  const QString prefix = pendingHint == hkSingleOption ? "enkele optie " : "enige veld voor optie ";
+  ASSERT_TRUE(game().pendingHint() == hkSingleOption || game().pendingHint() == hkOnlyCell);
+  const TDigitHint shown = game().pendingHint() == hkSingleOption ? game().singleHint() : game().onlyCellHint();
+  const QString prefix = game().pendingHint() == hkSingleOption ? "enkele optie " : "enige veld voor optie ";
   EXPECT_EQ(message(), prefix + QString::number(shown.digit));
-  EXPECT_EQ(cursorCell, shown.cell);
-  EXPECT_EQ(cells[shown.cell].digit, 0);
-  EXPECT_EQ(hintCount, 1);
+  EXPECT_EQ(game().cursorCell(), shown.cell);
+  EXPECT_EQ(game().cells()[shown.cell].digit, 0);
+  EXPECT_EQ(game().hintCount(), 1);
 
   // Dropped by a click on the board, found again and counted again.
   click(at(shown.cell, 2, 2));
-  EXPECT_EQ(pendingHint, hkNone);
+  EXPECT_EQ(game().pendingHint(), hkNone);
   hint();
-  EXPECT_EQ(cells[shown.cell].digit, 0);
-  EXPECT_EQ(cursorCell, shown.cell);
-  EXPECT_EQ(hintCount, 2);
+  EXPECT_EQ(game().cells()[shown.cell].digit, 0);
+  EXPECT_EQ(game().cursorCell(), shown.cell);
+  EXPECT_EQ(game().hintCount(), 2);
 
   hint();
-  EXPECT_EQ(cells[shown.cell].digit, shown.digit);
-  EXPECT_EQ(cells[shown.cell].kind, dkPlayed);
-  EXPECT_EQ(hintCount, 3);
+  EXPECT_EQ(game().cells()[shown.cell].digit, shown.digit);
+  EXPECT_EQ(game().cells()[shown.cell].kind, dkPlayed);
+  EXPECT_EQ(game().hintCount(), 3);
 }
 
 // Commands that reset or replace the board drop a pending hint, so it is
@@ -82,20 +82,20 @@ TEST_F(HintTest, ResettingCommandsDropAPendingHint) {
   startPlay(QUOR_HINTS_SOLVE, true);
   for (const Case& c : cases) {
     hint();
-    ASSERT_NE(pendingHint, hkNone) << c.name;
-    const TDigitHint shown = pendingHint == hkSingleOption ? singleHint : onlyCellHint;
+    ASSERT_NE(game().pendingHint(), hkNone) << c.name;
+    const TDigitHint shown = game().pendingHint() == hkSingleOption ? game().singleHint() : game().onlyCellHint();
     c.act();
-    EXPECT_EQ(pendingHint, hkNone) << c.name;
+    EXPECT_EQ(game().pendingHint(), hkNone) << c.name;
     hint();  // shows the hint again instead of carrying out the old one
-    EXPECT_EQ(cells[shown.cell].digit, 0) << c.name;
+    EXPECT_EQ(game().cells()[shown.cell].digit, 0) << c.name;
   }
 }
 
 // Runs the hints until an option hint is shown; returns its kind, or hkNone.
 THintKind hintUntilOptionHint(int limit) {
-  for (int i = 0; i < limit && gameMode == gmPlay; ++i) {
+  for (int i = 0; i < limit && game().gameMode() == gmPlay; ++i) {
     WindowTest::click(static_cast<QWidget*>(Form1->hintBtn));
-    if (pendingHint == hkExclusion || pendingHint == hkSubset) return pendingHint;
+    if (game().pendingHint() == hkExclusion || game().pendingHint() == hkSubset) return game().pendingHint();
     if (WindowTest::message() == "geen hints gevonden") break;
   }
   return hkNone;
@@ -105,14 +105,14 @@ TEST_F(HintTest, OptionHintsAreFramedAndCarriedOut) {
   startPlay(QUOR_HINTS_OPTION, true);
   const THintKind kind = hintUntilOptionHint(400);
   ASSERT_NE(kind, hkNone);
-  const THintMarks marks = kind == hkExclusion ? exclusionHint : subsetHint;
+  const THintMarks marks = kind == hkExclusion ? game().exclusionHint() : game().subsetHint();
   EXPECT_EQ(message(), kind == hkExclusion ? "klik HINT om rode optie(s) te verwijderen"
                                            : "klik HINT om overbodige opties te verwijderen");
   std::uint8_t before[7] = {};
   for (int k = 1; k <= 6; ++k) {
     const TOptionMark& m = marks.entry[k];
     if (m.cell == 0) continue;
-    before[k] = cells[m.cell].options;
+    before[k] = game().cells()[m.cell].options;
     for (int d = 1; d <= 5; ++d) {
       if (m.removeMask & (1 << d)) {
         EXPECT_TRUE(frameTopEdge(m.cell, d, clRed)) << "entry " << k << " digit " << d;
@@ -130,15 +130,15 @@ TEST_F(HintTest, OptionHintsAreFramedAndCarriedOut) {
     const int d = lowestDigit(m.removeMask | m.reasonMask);
     EXPECT_FALSE(frameTopEdge(m.cell, d, (m.removeMask & (1 << d)) ? clRed : clHintGreen)) << "entry " << k;
   }
-  ASSERT_EQ(pendingHint, kind);
-  const std::uint8_t count = hintCount;
+  ASSERT_EQ(game().pendingHint(), kind);
+  const std::uint8_t count = game().hintCount();
   hint();
   for (int k = 1; k <= 6; ++k) {
     const TOptionMark& m = marks.entry[k];
     if (m.cell == 0) continue;
-    EXPECT_EQ(cells[m.cell].options, before[k] & ~m.removeMask) << "entry " << k;
+    EXPECT_EQ(game().cells()[m.cell].options, before[k] & ~m.removeMask) << "entry " << k;
   }
-  EXPECT_GE(hintCount, count);
+  EXPECT_GE(game().hintCount(), count);
 }
 
 TEST_F(HintTest, WithoutOptionsDisplayOnlyDigitHintsAreGiven) {
@@ -146,34 +146,33 @@ TEST_F(HintTest, WithoutOptionsDisplayOnlyDigitHintsAreGiven) {
   ASSERT_NE(hintUntilOptionHint(400), hkNone);
   click(at(1, 2, 2));  // drops the option hint
   tick(Form1->CheckBox1);
-  const std::uint8_t count = hintCount;
+  const std::uint8_t count = game().hintCount();
   hint();
   EXPECT_EQ(message(), "selecteer OPTIES voor meer hulp");
-  EXPECT_EQ(hintCount, count);
-  EXPECT_EQ(pendingHint, hkNone);
+  EXPECT_EQ(game().hintCount(), count);
+  EXPECT_EQ(game().pendingHint(), hkNone);
 }
 
 TEST_F(HintTest, ContradictionStopsTheClick) {
   startPlay(QUOR_HINTS_SOLVE, true);
   int target = 1;
-  while (cells[target].digit != 0) ++target;
+  while (game().cells()[target].digit != 0) ++target;
   // Strike out every option of the first empty cell.
-  while (cells[target].options != 0) {
-    ASSERT_NO_FATAL_FAILURE(clickOption(target, lowestDigit(cells[target].options), Qt::RightButton));
+  while (game().cells()[target].options != 0) {
+    ASSERT_NO_FATAL_FAILURE(clickOption(target, lowestDigit(game().cells()[target].options), Qt::RightButton));
   }
-  const std::uint8_t count = hintCount;
+  const std::uint8_t count = game().hintCount();
   hint();
   EXPECT_EQ(message(), "geen opties in veld ");
-  EXPECT_EQ(cells[target].mark, 1);
-  EXPECT_EQ(hintCount, count);
-  EXPECT_EQ(pendingHint, hkNone);
+  EXPECT_EQ(game().cells()[target].mark, 1);
+  EXPECT_EQ(game().hintCount(), count);
+  EXPECT_EQ(game().pendingHint(), hkNone);
 }
 
 // The last hint fills the board: the click goes on after the solved message.
 TEST_F(HintTest, LastHintSolvesTheBoardInTheSameClick) {
   for (bool options : {true, false}) {
     SCOPED_TRACE(options ? "opties ticked" : "opties not ticked");
-    resetModel();
     resetWindowState();
     delete Form1;
     Form1 = new TForm1;
@@ -184,20 +183,20 @@ TEST_F(HintTest, LastHintSolvesTheBoardInTheSameClick) {
     // Type the solution but for the last empty cell.
     int last = 0;
     for (int i = 36; i >= 1; --i)
-      if (cells[i].digit == 0) {
+      if (game().cells()[i].digit == 0) {
         last = i;
         break;
       }
     for (int i = 1; i < last; ++i) {
-      if (cells[i].digit != 0) continue;
+      if (game().cells()[i].digit != 0) continue;
       cursorTo(i);
       type(char('0' + p.solution[std::size_t(i - 1)]));
     }
     hint();
-    ASSERT_EQ(pendingHint, hkSingleOption);
-    ASSERT_EQ(singleHint.cell, last);
+    ASSERT_EQ(game().pendingHint(), hkSingleOption);
+    ASSERT_EQ(game().singleHint().cell, last);
     hint();
-    EXPECT_EQ(gameMode, gmSolved);
+    EXPECT_EQ(game().gameMode(), gmSolved);
     EXPECT_EQ(message(),
               options ? "Puzzel is opgelost. Gefeliciteerd ! (1 hints)" : "selecteer OPTIES voor meer hulp");
   }
@@ -205,15 +204,18 @@ TEST_F(HintTest, LastHintSolvesTheBoardInTheSameClick) {
 
 TEST_F(HintTest, CountStopsAt250) {
   startPlay(QUOR_HINTS_SOLVE, true);
-  hintCount = 247;
+  // 247 hints counted as shown, none of them pending.
+  const THint none = {};
+  for (int k = 0; k < 247; ++k) applyMove(TMove::showHint(none));
+  ASSERT_EQ(game().hintCount(), 247);
   int clicks = 0;
-  while (gameMode == gmPlay && clicks < 400) {
+  while (game().gameMode() == gmPlay && clicks < 400) {
     hint();
     ++clicks;
   }
-  ASSERT_EQ(gameMode, gmSolved);
+  ASSERT_EQ(game().gameMode(), gmSolved);
   ASSERT_GT(clicks, 5);
-  EXPECT_EQ(hintCount, 250);
+  EXPECT_EQ(game().hintCount(), 250);
   EXPECT_EQ(message(), "Puzzel is opgelost. Gefeliciteerd ! (250 hints)");
 }
 

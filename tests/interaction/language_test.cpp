@@ -198,7 +198,7 @@ TEST_P(LanguageTest, ErrorAndWarningMessages) {
   loadLayout(5, 5, smallLayout);
   fitBoard();
   click(Form1->digitBtn);
-  ASSERT_EQ(gameMode, gmDigits);
+  ASSERT_EQ(game().gameMode(), gmDigits);
   EXPECT_EQ(message(), c.digitsMessage);
   // A 1 next to the one-cell group of cell 1 leaves that cell no option.
   cursorTo(7);
@@ -206,7 +206,7 @@ TEST_P(LanguageTest, ErrorAndWarningMessages) {
   EXPECT_EQ(message(), c.noOptions);
   key(Qt::Key_Delete);
   click(Form1->playBtn);
-  ASSERT_EQ(gameMode, gmPlay);
+  ASSERT_EQ(game().gameMode(), gmPlay);
   EXPECT_EQ(message(), c.playMessage);
 }
 
@@ -216,24 +216,24 @@ TEST_P(LanguageTest, BasicHintsAndTheSolvedMessage) {
   click(Form1->playBtn);
   tick(Form1->CheckBox1);
   std::set<THintKind> seen;
-  for (int i = 0; i < 400 && gameMode == gmPlay; ++i) {
+  for (int i = 0; i < 400 && game().gameMode() == gmPlay; ++i) {
     hint();
-    if (pendingHint == hkSingleOption) {
-      EXPECT_EQ(message(), text(c.singleOption, singleHint.digit));
-    } else if (pendingHint == hkOnlyCell) {
-      EXPECT_EQ(message(), text(c.onlyCell, onlyCellHint.digit));
+    if (game().pendingHint() == hkSingleOption) {
+      EXPECT_EQ(message(), text(c.singleOption, game().singleHint().digit));
+    } else if (game().pendingHint() == hkOnlyCell) {
+      EXPECT_EQ(message(), text(c.onlyCell, game().onlyCellHint().digit));
     }
-    seen.insert(pendingHint);
+    seen.insert(game().pendingHint());
   }
-  ASSERT_EQ(gameMode, gmSolved);
+  ASSERT_EQ(game().gameMode(), gmSolved);
   EXPECT_TRUE(seen.count(hkSingleOption) == 1 && seen.count(hkOnlyCell) == 1);
-  EXPECT_GT(hintCount, 1);
-  EXPECT_EQ(message(), text(c.solved, hintCount));
+  EXPECT_GT(game().hintCount(), 1);
+  EXPECT_EQ(message(), text(c.solved, game().hintCount()));
   // The solved message again after one hint and after none.
-  hintCount = 1;
+  game().hintCount() = 1;
   setMode(gmSolved);
   EXPECT_EQ(message(), c.solvedOneHint);
-  hintCount = 0;
+  game().hintCount() = 0;
   setMode(gmSolved);
   EXPECT_EQ(message(), c.solvedNoHints);
 }
@@ -246,10 +246,10 @@ TEST_P(LanguageTest, DeeperHints) {
   for (int i = 0; i < 100 && message() != c.noHints; ++i) hint();
   ASSERT_EQ(message(), c.noHints);
   hint();
-  ASSERT_EQ(pendingHint, hkBoundSubset);
+  ASSERT_EQ(game().pendingHint(), hkBoundSubset);
   EXPECT_EQ(message(), c.boundSubset);
   hint();
-  ASSERT_EQ(pendingHint, hkWhatIf);
+  ASSERT_EQ(game().pendingHint(), hkWhatIf);
   EXPECT_EQ(message(), c.whatIf);
 }
 

@@ -25,10 +25,10 @@ class NewPuzzleTest : public WindowTest {
 
   // The board made as small as the size buttons go, for quick puzzles.
   static void smallBoard(int width, int height) {
-    while (gridWidth > width) tapSizeButton(Form1->hminBtn);
-    while (gridHeight > height) tapSizeButton(Form1->vminBtn);
-    ASSERT_EQ(gridWidth, width);
-    ASSERT_EQ(gridHeight, height);
+    while (game().gridWidth() > width) tapSizeButton(Form1->hminBtn);
+    while (game().gridHeight() > height) tapSizeButton(Form1->vminBtn);
+    ASSERT_EQ(game().gridWidth(), width);
+    ASSERT_EQ(game().gridHeight(), height);
   }
 
   std::uint64_t nextSeed = 41;
@@ -41,7 +41,7 @@ struct TWindowState {
   std::uint8_t cursor, hints;
 };
 
-TWindowState windowState() { return TWindowState{takeSnapshot(), WindowTest::message(), cursorCell, hintCount}; }
+TWindowState windowState() { return TWindowState{takeSnapshot(game()), WindowTest::message(), game().cursorCell(), game().hintCount()}; }
 
 TEST_F(NewPuzzleTest, MakesAPuzzleOfTheBoardsSizeAndPlaysIt) {
   struct Case {
@@ -57,21 +57,21 @@ TEST_F(NewPuzzleTest, MakesAPuzzleOfTheBoardsSizeAndPlaysIt) {
     newPuzzleKeys(c.level);
     EXPECT_EQ(nextSeed, seed + 1) << c.message;
 
-    EXPECT_EQ(gameMode, gmPlay) << c.message;
+    EXPECT_EQ(game().gameMode(), gmPlay) << c.message;
     EXPECT_EQ(message(), c.message);
     EXPECT_TRUE(Form1->playBtn->isPressed()) << c.message;
     EXPECT_FALSE(Form1->hplusBtn->isEnabled()) << c.message;
-    EXPECT_EQ(hintCount, 0) << c.message;
-    EXPECT_EQ(cursorCell, 1) << c.message;
+    EXPECT_EQ(game().hintCount(), 0) << c.message;
+    EXPECT_EQ(game().cursorCell(), 1) << c.message;
     EXPECT_EQ(boardPictureFault(), "") << c.message;
 
     // The board holds the puzzle of that seed as the model puts it there:
     // its walls, groups, givens and the options they leave, and nothing else.
     TPuzzle puzzle;
     ASSERT_TRUE(makePuzzle(8, 6, c.level, seed, puzzle)) << c.message;
-    const ModelSnapshot shown = takeSnapshot();
-    placePuzzle(gameBoard, puzzle);
-    const ModelSnapshot expected = takeSnapshot();
+    const ModelSnapshot shown = takeSnapshot(game());
+    placePuzzle(game().board(), puzzle);
+    const ModelSnapshot expected = takeSnapshot(game());
     EXPECT_EQ(shown.board.width, 8);
     EXPECT_EQ(shown.board.height, 6);
     EXPECT_EQ(std::memcmp(shown.board.cells, expected.board.cells, sizeof shown.board.cells), 0) << c.message;
@@ -87,11 +87,11 @@ TEST_F(NewPuzzleTest, UndoStartsAfresh) {
   smallBoard(6, 6);
   drag(at(8, 30, 20), at(8, 45, 20));
   newPuzzleKeys(plBasic);
-  ASSERT_EQ(gameMode, gmPlay);
-  const ModelSnapshot made = takeSnapshot();
+  ASSERT_EQ(game().gameMode(), gmPlay);
+  const ModelSnapshot made = takeSnapshot(game());
   QTest::keyClick(Form1, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_TRUE(takeSnapshot() == made);
-  EXPECT_EQ(gameMode, gmPlay);
+  EXPECT_TRUE(takeSnapshot(game()) == made);
+  EXPECT_EQ(game().gameMode(), gmPlay);
 }
 
 // A basic puzzle made here is solved by clicks on the hint button alone.
@@ -100,10 +100,10 @@ TEST_F(NewPuzzleTest, HintButtonSolvesABasicPuzzle) {
   ASSERT_TRUE(Form1->CheckBox1->isChecked());
   smallBoard(6, 6);
   newPuzzleKeys(plBasic);
-  ASSERT_EQ(gameMode, gmPlay);
-  for (int clicks = 0; clicks < 300 && gameMode == gmPlay; ++clicks) click(Form1->hintBtn);
-  EXPECT_EQ(gameMode, gmSolved);
-  EXPECT_EQ(message(), "Puzzel is opgelost. Gefeliciteerd ! (" + QString::number(hintCount) + " hints)");
+  ASSERT_EQ(game().gameMode(), gmPlay);
+  for (int clicks = 0; clicks < 300 && game().gameMode() == gmPlay; ++clicks) click(Form1->hintBtn);
+  EXPECT_EQ(game().gameMode(), gmSolved);
+  EXPECT_EQ(message(), "Puzzel is opgelost. Gefeliciteerd ! (" + QString::number(game().hintCount()) + " hints)");
 }
 
 // In digits, play and solved mode the keys only drop a pending hint, as
@@ -112,7 +112,7 @@ TEST_F(NewPuzzleTest, NothingOutsideGridMode) {
   tick(Form1->CheckBox1);
   smallBoard(6, 6);
   newPuzzleKeys(plBasic);
-  ASSERT_EQ(gameMode, gmPlay);
+  ASSERT_EQ(game().gameMode(), gmPlay);
   const std::uint64_t seed = nextSeed;
 
   // Both keys leave everything as it was but a pending hint, which any key
@@ -125,19 +125,19 @@ TEST_F(NewPuzzleTest, NothingOutsideGridMode) {
     EXPECT_EQ(after.message, before.message) << mode;
     EXPECT_EQ(after.cursor, before.cursor) << mode;
     EXPECT_EQ(after.hints, before.hints) << mode;
-    EXPECT_EQ(pendingHint, hkNone) << mode;
+    EXPECT_EQ(game().pendingHint(), hkNone) << mode;
     EXPECT_EQ(nextSeed, seed) << mode;
   };
   click(Form1->hintBtn);
-  ASSERT_NE(pendingHint, hkNone);
+  ASSERT_NE(game().pendingHint(), hkNone);
   expectNothingFromTheKeys("play, a hint pending");
 
-  for (int clicks = 0; clicks < 300 && gameMode == gmPlay; ++clicks) click(Form1->hintBtn);
-  ASSERT_EQ(gameMode, gmSolved);
+  for (int clicks = 0; clicks < 300 && game().gameMode() == gmPlay; ++clicks) click(Form1->hintBtn);
+  ASSERT_EQ(game().gameMode(), gmSolved);
   expectNothingFromTheKeys("solved");
 
   click(Form1->digitBtn);
-  ASSERT_EQ(gameMode, gmDigits);
+  ASSERT_EQ(game().gameMode(), gmDigits);
   expectNothingFromTheKeys("digits");
 }
 
@@ -145,13 +145,13 @@ TEST_F(NewPuzzleTest, NothingOutsideGridMode) {
 // make nothing.
 TEST_F(NewPuzzleTest, OtherKeysMakeNothing) {
   smallBoard(6, 6);
-  const ModelSnapshot before = takeSnapshot();
+  const ModelSnapshot before = takeSnapshot(game());
   QTest::keyClick(Form1, Qt::Key_N);
   QTest::keyClick(Form1, Qt::Key_N, Qt::ShiftModifier);
   QTest::keyClick(Form1, Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
   QTest::keyClick(Form1, Qt::Key_M, Qt::ControlModifier);
-  EXPECT_EQ(gameMode, gmGrid);
-  EXPECT_TRUE(takeSnapshot() == before);
+  EXPECT_EQ(game().gameMode(), gmGrid);
+  EXPECT_TRUE(takeSnapshot(game()) == before);
   EXPECT_EQ(nextSeed, 41u);
 }
 
@@ -162,12 +162,12 @@ TEST_F(NewPuzzleTest, OnlyTheLastPressWhileTheGridStays) {
   const std::uint64_t second = nextSeed + 1;
   QTest::keyClick(Form1, Qt::Key_N, Qt::ControlModifier);
   newPuzzleKeys(plBasic);  // asked for before the first was taken
-  ASSERT_EQ(gameMode, gmPlay);
-  const ModelSnapshot shown = takeSnapshot();
+  ASSERT_EQ(game().gameMode(), gmPlay);
+  const ModelSnapshot shown = takeSnapshot(game());
   TPuzzle puzzle;
   ASSERT_TRUE(makePuzzle(8, 6, plBasic, second, puzzle));
-  placePuzzle(gameBoard, puzzle);
-  EXPECT_EQ(std::memcmp(shown.board.cells, takeSnapshot().board.cells, sizeof shown.board.cells), 0);
+  placePuzzle(game().board(), puzzle);
+  EXPECT_EQ(std::memcmp(shown.board.cells, takeSnapshot(game()).board.cells, sizeof shown.board.cells), 0);
 
   struct Case {
     const char* meanwhile;
@@ -179,13 +179,13 @@ TEST_F(NewPuzzleTest, OnlyTheLastPressWhileTheGridStays) {
     smallBoard(8, 6);
     QTest::keyClick(Form1, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
     c.leave();  // before the window has seen the puzzle made
-    const ModelSnapshot before = takeSnapshot();
+    const ModelSnapshot before = takeSnapshot(game());
     const QString said = message();
     for (int k = 0; k < 1000 && puzzleBeingMade(); ++k) QTest::qWait(10);
     ASSERT_FALSE(puzzleBeingMade()) << c.meanwhile;
-    EXPECT_TRUE(takeSnapshot() == before) << c.meanwhile;
+    EXPECT_TRUE(takeSnapshot(game()) == before) << c.meanwhile;
     EXPECT_EQ(message(), said) << c.meanwhile;
-    EXPECT_NE(gameMode, gmPlay) << c.meanwhile;
+    EXPECT_NE(game().gameMode(), gmPlay) << c.meanwhile;
   }
 }
 
@@ -200,7 +200,7 @@ TEST_F(NewPuzzleTest, AWindowClosedMeanwhileLeavesNothingWaiting) {
   WindowTest::SetUp();
   smallBoard(6, 6);
   newPuzzleKeys(plBasic);
-  EXPECT_EQ(gameMode, gmPlay);
+  EXPECT_EQ(game().gameMode(), gmPlay);
   EXPECT_EQ(message(), "nieuwe puzzel: basis");
 }
 
@@ -209,12 +209,12 @@ TEST_F(NewPuzzleTest, SeedsFromTheClockDiffer) {
   setPuzzleSeedSource(nullptr);
   smallBoard(6, 6);
   newPuzzleKeys(plBasic);
-  ASSERT_EQ(gameMode, gmPlay);
-  const ModelSnapshot first = takeSnapshot();
+  ASSERT_EQ(game().gameMode(), gmPlay);
+  const ModelSnapshot first = takeSnapshot(game());
   click(Form1->gridBtn);
   newPuzzleKeys(plBasic);
-  ASSERT_EQ(gameMode, gmPlay);
-  const ModelSnapshot second = takeSnapshot();
+  ASSERT_EQ(game().gameMode(), gmPlay);
+  const ModelSnapshot second = takeSnapshot(game());
   EXPECT_NE(std::memcmp(first.board.cells, second.board.cells, sizeof first.board.cells), 0);
 }
 
@@ -229,7 +229,7 @@ TEST_F(NewPuzzleTest, SavedAfterTheKeysItIsTheFileOfTheCommandLine) {
     smallBoard(9, 7);
     const std::uint64_t seed = nextSeed;
     newPuzzleKeys(level);
-    ASSERT_EQ(gameMode, gmPlay) << name;
+    ASSERT_EQ(game().gameMode(), gmPlay) << name;
     answerDialogsWith(folder.filePath(QStringLiteral("window")));
     click(Form1->storeBtn);
     TFileDialog::setChooser({});

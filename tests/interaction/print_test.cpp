@@ -71,7 +71,7 @@ struct TShown {
 
   static TShown now() {
     Form1->PaintBox1->repaintNow();
-    return {takeSnapshot(), Form1->grab().toImage(), Form1->msglabel->text(), Form1->windowTitle(), cursorCell};
+    return {takeSnapshot(game()), Form1->grab().toImage(), Form1->msglabel->text(), Form1->windowTitle(), game().cursorCell()};
   }
   bool operator==(const TShown& o) const {
     return model == o.model && window == o.window && message == o.message && caption == o.caption &&
@@ -99,7 +99,7 @@ TEST_F(PrintTest, EveryModePrintsTheBoardAsItStands) {
       click(Form1->hintBtn);
     }
     if (m.mode == gmSolved) typeSolution(testPuzzle("basic-6x6-3"));
-    ASSERT_EQ(gameMode, m.mode);
+    ASSERT_EQ(game().gameMode(), m.mode);
     key(Qt::Key_Right);  // any key drops a pending hint; Ctrl+P is a key like any other
     const TShown before = TShown::now();
     QFile::remove(pdf());
@@ -107,7 +107,7 @@ TEST_F(PrintTest, EveryModePrintsTheBoardAsItStands) {
     ctrlP();
     EXPECT_TRUE(TShown::now() == before) << "printing changed the window";
     EXPECT_TRUE(runTool(QStringLiteral("pdfinfo"), {pdf()}).contains(QRegularExpression("Pages: +1\n")));
-    EXPECT_EQ(paperLookFault(page(), gameBoard), "");
+    EXPECT_EQ(paperLookFault(page(), game().board()), "");
     EXPECT_TRUE(text().contains(QStringLiteral("6x6")));
   }
   EXPECT_EQ(shown_, 4);
@@ -137,11 +137,9 @@ TEST_F(PrintTest, OnlyCtrlPPrints) {
 // and the size for a board without one, also after a new puzzle.
 TEST_F(PrintTest, TheCaptionNamesTheFileOrTheSize) {
   const QString opened = dir_.filePath(QStringLiteral("quor_opened"));
-  setUpPuzzle(testPuzzle("basic-8x8-1"), gmDigits);
   TFileImage image;
-  encodeImage(image);
+  encodeImage(image, puzzleBoard(testPuzzle("basic-8x8-1"), gmDigits), gmDigits);
   writeFileBytes(opened, imageBytes(image));
-  resetModel();
 
   QString expected = QStringLiteral("15x10");
   const auto printedCaption = [&] {
@@ -166,10 +164,10 @@ TEST_F(PrintTest, TheCaptionNamesTheFileOrTheSize) {
   setPuzzleSeedSource([] { return 3; });
   newPuzzleKeys(false);
   setPuzzleSeedSource(nullptr);
-  ASSERT_EQ(gameMode, gmPlay);
+  ASSERT_EQ(game().gameMode(), gmPlay);
   expected = QStringLiteral("8x8");
   EXPECT_TRUE(printedCaption());
-  EXPECT_EQ(paperLookFault(page(), gameBoard), "");
+  EXPECT_EQ(paperLookFault(page(), game().board()), "");
 }
 
 }  // namespace

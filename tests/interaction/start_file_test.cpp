@@ -29,12 +29,10 @@ void writeRaw(const QByteArray& path, const QByteArray& bytes) {
 
 const char* const puzzleId = "basic-6x6-1";
 
-// The bytes of the puzzle's file in mode m; the model is reset afterwards.
+// The bytes of the puzzle's file in mode m.
 QByteArray puzzleFile(TGameMode m) {
-  setUpPuzzle(testPuzzle(puzzleId), m);
   TFileImage image;
-  encodeImage(image);
-  resetModel();
+  encodeImage(image, puzzleBoard(testPuzzle(puzzleId), m), m);
   return imageBytes(image);
 }
 
@@ -48,7 +46,7 @@ struct TOpened {
     Form1->PaintBox1->repaintNow();
     const QRect board = Form1->PaintBox1->geometry();
     return {
-        takeSnapshot(),
+        takeSnapshot(game()),
         Form1->PaintBox1->image().copy(),
         Form1->Canvas()->image()->copy(),
         {"message " + Form1->msglabel->text(), "caption " + Form1->windowTitle(),
@@ -58,7 +56,7 @@ struct TOpened {
              .arg(Form1->gridBtn->isPressed() ? "rooster " : "", Form1->digitBtn->isPressed() ? "cijfers " : "",
                   Form1->playBtn->isPressed() ? "zoek.. " : ""),
          QStringLiteral("board %1,%2 %3 x %4").arg(board.x()).arg(board.y()).arg(board.width()).arg(board.height()),
-         QStringLiteral("cursor %1").arg(cursorCell)}};
+         QStringLiteral("cursor %1").arg(game().cursorCell())}};
   }
 };
 
@@ -176,7 +174,7 @@ TEST_P(StartFile, OpensAsTheOpenButtonWould) {
   openAtStart(start.path);
   const QString chosen = absoluteFileName(start.path);
   EXPECT_EQ(Form1->msglabel->text(), c.message);
-  EXPECT_EQ(gameMode, c.mode);
+  EXPECT_EQ(game().gameMode(), c.mode);
   EXPECT_EQ(Form1->windowTitle(), c.caption);
   EXPECT_EQ(Form1->OpenDialog1->FileName, chosen) << "the open dialog starts from the file next time";
   const TOpened fromArgument = TOpened::now();

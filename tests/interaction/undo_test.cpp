@@ -21,7 +21,7 @@ void redoShiftZ() { QTest::keyClick(Form1, Qt::Key_Z, Qt::ControlModifier | Qt::
 
 // The model with every red circle taken off: circles are no part of the history.
 ModelSnapshot boardSnapshot() {
-  ModelSnapshot s = takeSnapshot();
+  ModelSnapshot s = takeSnapshot(game());
   for (TCell& c : s.board.cells) c.mark = 0;
   return s;
 }
@@ -44,7 +44,7 @@ struct BoardSeen {
   // As it stands: the picture that the last operation left.
   static BoardSeen asDrawn() {
     return {boardSnapshot(),
-            cursorCell,
+            game().cursorCell(),
             Form1->PaintBox1->geometry(),
             Form1->StaticText1->text(),
             Form1->StaticText2->text(),
@@ -63,21 +63,21 @@ void expectSeen(const BoardSeen& expected, const char* when) {
   EXPECT_FALSE(Form1->PaintBox1->repaintPending()) << when;
   EXPECT_EQ(WindowTest::boardPictureFault(), "") << when;
   EXPECT_EQ(marksShown, 0) << when;
-  for (int n = 1; n <= maxCells; ++n) ASSERT_EQ(cells[n].mark, 0) << when << ", cell " << n;
-  EXPECT_EQ(pendingHint, hkNone) << when;
+  for (int n = 1; n <= maxCells; ++n) ASSERT_EQ(game().cells()[n].mark, 0) << when << ", cell " << n;
+  EXPECT_EQ(game().pendingHint(), hkNone) << when;
   EXPECT_EQ(hoverCell, 0) << when;
 }
 
 // A cell away from the board's edge, where a click anywhere on an option is taken.
 bool isInner(int n) {
-  const int c = (n - 1) % gridWidth, r = (n - 1) / gridWidth;
-  return c > 0 && r > 0 && c < gridWidth - 1 && r < gridHeight - 1;
+  const int c = (n - 1) % game().gridWidth(), r = (n - 1) / game().gridWidth();
+  return c > 0 && r > 0 && c < game().gridWidth() - 1 && r < game().gridHeight() - 1;
 }
 
 // The first empty inner cell with at least the options asked for; 0 when none.
 int innerEmptyCell(int minOptions) {
-  for (int n = 1; n <= boardCells(); ++n)
-    if (isInner(n) && cells[n].digit == 0 && countDigits(cells[n].options) >= minOptions) return n;
+  for (int n = 1; n <= game().boardCells(); ++n)
+    if (isInner(n) && game().cells()[n].digit == 0 && countDigits(game().cells()[n].options) >= minOptions) return n;
   return 0;
 }
 
@@ -86,20 +86,19 @@ int solutionDigit(const TestPuzzle& p, int cell) { return p.solution[std::size_t
 // The first option of the cell that is not the solution's digit.
 int wrongOption(const TestPuzzle& p, int cell) {
   for (int d = 1; d <= 5; ++d)
-    if ((cells[cell].options & digitBit(std::uint8_t(d))) && d != solutionDigit(p, cell)) return d;
+    if ((game().cells()[cell].options & digitBit(std::uint8_t(d))) && d != solutionDigit(p, cell)) return d;
   return 0;
 }
 
 // A given digit for an empty inner cell that the check then reports as a
-// contradiction; false when there is none. The board is left as it was.
+// contradiction, tried on a copy of the board; false when there is none.
 bool contradictingGiven(int& cell, int& digit) {
-  const ModelSnapshot kept = takeSnapshot();
-  for (int n = 1; n <= boardCells(); ++n) {
-    if (!isInner(n) || cells[n].digit != 0) continue;
+  for (int n = 1; n <= game().boardCells(); ++n) {
+    if (!isInner(n) || game().cells()[n].digit != 0) continue;
     for (int d = 1; d <= 5; ++d) {
-      if (!placeDigit(std::uint8_t(n), std::uint8_t(d), dkGiven)) continue;
-      const bool contradiction = checkConsistency() != 0;
-      restoreSnapshot(kept);
+      TBoard b = game().board();
+      if (!placeDigit(b, std::uint8_t(n), std::uint8_t(d), dkGiven)) continue;
+      const bool contradiction = checkConsistency(b) != 0;
       if (contradiction) {
         cell = n;
         digit = d;
@@ -122,13 +121,13 @@ class UndoTest : public WindowTest {
   static void playMode(const char* id = sixBySix) {
     enterPuzzle(testPuzzle(id));
     click(Form1->playBtn);
-    ASSERT_EQ(gameMode, gmPlay);
+    ASSERT_EQ(game().gameMode(), gmPlay);
     tick(Form1->CheckBox1);
   }
   // The cursor on the first empty inner cell with two options or more.
   static void cursorToAnEmptyCell() { cursorTo(innerEmptyCell(2)); }
   // Types the solution's digit into the cursor's cell.
-  static void typeTheDigit() { type(char('0' + solutionDigit(testPuzzle(sixBySix), cursorCell))); }
+  static void typeTheDigit() { type(char('0' + solutionDigit(testPuzzle(sixBySix), game().cursorCell()))); }
   static void typeADigit() {
     cursorToAnEmptyCell();
     typeTheDigit();
@@ -167,12 +166,12 @@ const StepCase stepCases[] = {
        for (int cell : {17, 18, 19}) QTest::mouseMove(Form1->PaintBox1, UndoTest::at(cell, 44, 20));
        QTest::mouseMove(Form1->PaintBox1, UndoTest::at(34, 24, 44));
        UndoTest::release(UndoTest::at(34, 24, 44));
-       ASSERT_EQ(cells[18].walls, wallLeft | wallRight);
+       ASSERT_EQ(game().cells()[18].walls, wallLeft | wallRight);
      }},
     {"WallErased", [] { UndoTest::drag(UndoTest::at(17, 24, 24), UndoTest::at(17, 44, 20)); },
      [] {
        UndoTest::drag(UndoTest::at(17, 24, 24), UndoTest::at(17, 44, 20), Qt::RightButton);
-       ASSERT_EQ(cells[17].walls, 0);
+       ASSERT_EQ(game().cells()[17].walls, 0);
      }},
     // The first size step moves the board from its place at start to the
     // place of its size, where undo leaves it; the step before sees to that.
@@ -183,12 +182,12 @@ const StepCase stepCases[] = {
      },
      [] {
        UndoTest::tapSizeButton(Form1->vminBtn);
-       ASSERT_EQ(gridHeight, 8);
+       ASSERT_EQ(game().gridHeight(), 8);
      }},
     {"ClearInGridMode", [] { UndoTest::drag(UndoTest::at(17, 24, 24), UndoTest::at(17, 44, 20)); },
      [] {
        UndoTest::click(Form1->clearBtn);
-       ASSERT_EQ(cells[17].walls, 0);
+       ASSERT_EQ(game().cells()[17].walls, 0);
      }},
     {"GivenDigitTyped",
      [] {
@@ -197,17 +196,17 @@ const StepCase stepCases[] = {
      },
      [] { UndoTest::typeTheDigit(); }},
     {"GivenDigitByOption", [] { UndoTest::digitsMode(); },
-     [] { ASSERT_EQ(cells[UndoTest::clickTheDigitsOption()].kind, dkGiven); }},
+     [] { ASSERT_EQ(game().cells()[UndoTest::clickTheDigitsOption()].kind, dkGiven); }},
     {"GivenDigitDeleted",
      [] {
        UndoTest::digitsMode();
        int cell = 1;
-       while (cells[cell].kind != dkGiven) ++cell;
+       while (game().cells()[cell].kind != dkGiven) ++cell;
        UndoTest::cursorTo(cell);
      },
      [] {
        UndoTest::key(Qt::Key_Delete);
-       ASSERT_EQ(cells[cursorCell].digit, 0);
+       ASSERT_EQ(game().cells()[game().cursorCell()].digit, 0);
      }},
     {"ClearInDigitsMode", [] { UndoTest::digitsMode(); }, [] { UndoTest::click(Form1->clearBtn); }},
     {"PlayedDigitTyped",
@@ -217,10 +216,10 @@ const StepCase stepCases[] = {
      },
      [] {
        UndoTest::typeTheDigit();
-       ASSERT_EQ(cells[cursorCell].kind, dkPlayed);
+       ASSERT_EQ(game().cells()[game().cursorCell()].kind, dkPlayed);
      }},
     {"PlayedDigitByOption", [] { UndoTest::playMode(); },
-     [] { ASSERT_EQ(cells[UndoTest::clickTheDigitsOption()].kind, dkPlayed); }},
+     [] { ASSERT_EQ(game().cells()[UndoTest::clickTheDigitsOption()].kind, dkPlayed); }},
     {"PlayedDigitDeleted",
      [] {
        UndoTest::playMode();
@@ -228,22 +227,22 @@ const StepCase stepCases[] = {
      },
      [] {
        UndoTest::key(Qt::Key_Delete);
-       ASSERT_EQ(cells[cursorCell].digit, 0);
+       ASSERT_EQ(game().cells()[game().cursorCell()].digit, 0);
      }},
     {"OptionStruck", [] { UndoTest::playMode(); }, [] { UndoTest::strikeAnOption(); }},
     {"DigitHintCarriedOut",
      [] {
        UndoTest::playMode();
        UndoTest::hint();
-       ASSERT_TRUE(pendingHint == hkSingleOption || pendingHint == hkOnlyCell);
+       ASSERT_TRUE(game().pendingHint() == hkSingleOption || game().pendingHint() == hkOnlyCell);
      },
      [] { UndoTest::hint(); }},
     {"OptionHintCarriedOut",
      [] {
        UndoTest::playMode(QUOR_HINTS_OPTION);
-       for (int clicks = 0; clicks < 200 && pendingHint != hkExclusion && pendingHint != hkSubset; ++clicks)
+       for (int clicks = 0; clicks < 200 && game().pendingHint() != hkExclusion && game().pendingHint() != hkSubset; ++clicks)
          UndoTest::hint();
-       ASSERT_TRUE(pendingHint == hkExclusion || pendingHint == hkSubset) << UndoTest::message().toStdString();
+       ASSERT_TRUE(game().pendingHint() == hkExclusion || game().pendingHint() == hkSubset) << UndoTest::message().toStdString();
      },
      [] { UndoTest::hint(); }},
     {"OptionsReset",
@@ -265,17 +264,17 @@ class UndoStep : public UndoTest, public ::testing::WithParamInterface<StepCase>
 
 TEST_P(UndoStep, UndoneAndRedoneExactly) {
   ASSERT_NO_FATAL_FAILURE(GetParam().setUp());
-  const TGameMode mode = gameMode;
+  const TGameMode mode = game().gameMode();
   const BoardSeen before = BoardSeen::repainted();
   ASSERT_NO_FATAL_FAILURE(GetParam().step());
-  ASSERT_EQ(gameMode, mode);
+  ASSERT_EQ(game().gameMode(), mode);
   ASSERT_EQ(marksShown, 0);
   const BoardSeen after = BoardSeen::repainted();
   ASSERT_FALSE(snapshotDifference(before.model, after.model).empty()) << "the step changed nothing";
 
   // Undo and redo change nothing but the board and the cursor.
   const QString caption = Form1->windowTitle(), line = message();
-  const std::uint8_t hints = hintCount;
+  const std::uint8_t hints = game().hintCount();
   undo();
   expectSeen(before, "undone");
   redo();
@@ -286,10 +285,10 @@ TEST_P(UndoStep, UndoneAndRedoneExactly) {
   expectSeen(after, "redone with Ctrl+Shift+Z");
   redo();
   expectSeen(after, "nothing more to redo");
-  EXPECT_EQ(gameMode, mode);
+  EXPECT_EQ(game().gameMode(), mode);
   EXPECT_EQ(Form1->windowTitle(), caption);
   EXPECT_EQ(message(), line);
-  EXPECT_EQ(hintCount, hints);
+  EXPECT_EQ(game().hintCount(), hints);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UndoStep, ::testing::ValuesIn(stepCases),
@@ -344,7 +343,7 @@ TEST_F(UndoTest, EveryStepOfASessionTakenBackAndDoneAgain) {
   // The option is struck after the hint is carried out, so that no hint
   // fills its cell before "reset opts." gives it back.
   click(Form1->playBtn);
-  ASSERT_EQ(gameMode, gmPlay);
+  ASSERT_EQ(game().gameMode(), gmPlay);
   states = {boardSnapshot()};
   hint();
   key(Qt::Key_Up);
@@ -361,7 +360,7 @@ TEST_F(UndoTest, EveryStepOfASessionTakenBackAndDoneAgain) {
   stepTaken();
   click(Form1->clearBtn);
   stepTaken();
-  ASSERT_EQ(gameMode, gmPlay);
+  ASSERT_EQ(game().gameMode(), gmPlay);
   ASSERT_EQ(states.size(), 6u);
   for (std::size_t k = 1; k < states.size(); ++k) ASSERT_FALSE(states[k] == states[k - 1]) << k;
   for (std::size_t k = states.size() - 1; k > 0; --k) {
@@ -450,7 +449,7 @@ TEST_F(UndoTest, AnotherModeStartsAnEmptyHistory) {
     TearDown();
     SetUp();
     c.stepsAndChange();
-    ASSERT_EQ(gameMode, c.mode);
+    ASSERT_EQ(game().gameMode(), c.mode);
     const BoardSeen entered = BoardSeen::repainted();
     undo();
     expectSeen(entered, "undo after the change of mode");
@@ -479,11 +478,11 @@ TEST_F(UndoTest, RefusedModeCommandIsNoStep) {
   drag(at(17, 24, 24), at(17, 44, 20));
   click(Form1->digitBtn);
   ASSERT_EQ(message(), "fout: groep > 5");
-  ASSERT_EQ(gameMode, gmGrid);
+  ASSERT_EQ(game().gameMode(), gmGrid);
   undo();
-  for (int n = 1; n <= maxCells; ++n) ASSERT_EQ(cells[n].walls, start.board.cells[n].walls) << n;
+  for (int n = 1; n <= maxCells; ++n) ASSERT_EQ(game().cells()[n].walls, start.board.cells[n].walls) << n;
   EXPECT_EQ(marksShown, 0);
-  EXPECT_EQ(gameMode, gmGrid);
+  EXPECT_EQ(game().gameMode(), gmGrid);
   EXPECT_EQ(boardPictureFault(), "");
 
   TearDown();
@@ -495,7 +494,7 @@ TEST_F(UndoTest, RefusedModeCommandIsNoStep) {
   cursorTo(cell);
   type(char('0' + digit));
   click(Form1->playBtn);
-  ASSERT_EQ(gameMode, gmDigits);
+  ASSERT_EQ(game().gameMode(), gmDigits);
   ASSERT_EQ(marksShown, 1);
   undo();
   EXPECT_EQ(snapshotDifference(given, boardSnapshot()), "");
@@ -556,9 +555,9 @@ TEST_F(UndoTest, HeldSizeButtonIsOneStep) {
   ASSERT_TRUE(ticks.wait(5000));
   ASSERT_TRUE(ticks.wait(5000));
   undo();
-  EXPECT_EQ(gridWidth, 12) << "no undo while the button is held";
+  EXPECT_EQ(game().gridWidth(), 12) << "no undo while the button is held";
   QTest::mouseRelease(Form1->hminBtn, Qt::LeftButton, {}, Form1->hminBtn->rect().center());
-  ASSERT_EQ(gridWidth, 12);
+  ASSERT_EQ(game().gridWidth(), 12);
   const BoardSeen after = BoardSeen::repainted();
 
   undo();
@@ -575,26 +574,26 @@ TEST_F(UndoTest, HeldSizeButtonIsOneStep) {
 TEST_F(UndoTest, HintCarriedOutAndUndoneIsFoundAgain) {
   playMode();
   hint();
-  ASSERT_TRUE(pendingHint == hkSingleOption || pendingHint == hkOnlyCell);
-  const TDigitHint shown = pendingHint == hkSingleOption ? singleHint : onlyCellHint;
-  const THintKind kind = pendingHint;
+  ASSERT_TRUE(game().pendingHint() == hkSingleOption || game().pendingHint() == hkOnlyCell);
+  const TDigitHint shown = game().pendingHint() == hkSingleOption ? game().singleHint() : game().onlyCellHint();
+  const THintKind kind = game().pendingHint();
   const QString shownMessage = message();
   hint();
-  ASSERT_EQ(cells[shown.cell].digit, shown.digit);
-  ASSERT_EQ(hintCount, 2);
+  ASSERT_EQ(game().cells()[shown.cell].digit, shown.digit);
+  ASSERT_EQ(game().hintCount(), 2);
 
   undo();
-  EXPECT_EQ(cells[shown.cell].digit, 0);
-  EXPECT_EQ(pendingHint, hkNone);
-  EXPECT_EQ(hintCount, 2);
+  EXPECT_EQ(game().cells()[shown.cell].digit, 0);
+  EXPECT_EQ(game().pendingHint(), hkNone);
+  EXPECT_EQ(game().hintCount(), 2);
   hint();
-  EXPECT_EQ(pendingHint, kind);
+  EXPECT_EQ(game().pendingHint(), kind);
   EXPECT_EQ(message(), shownMessage);
-  EXPECT_EQ(cursorCell, shown.cell);
-  EXPECT_EQ(hintCount, 3);
+  EXPECT_EQ(game().cursorCell(), shown.cell);
+  EXPECT_EQ(game().hintCount(), 3);
   hint();
-  EXPECT_EQ(cells[shown.cell].digit, shown.digit);
-  EXPECT_EQ(cells[shown.cell].kind, dkPlayed);
+  EXPECT_EQ(game().cells()[shown.cell].digit, shown.digit);
+  EXPECT_EQ(game().cells()[shown.cell].kind, dkPlayed);
 }
 
 // The keys reach the board from wherever the focus was, and drop a pending
@@ -604,7 +603,7 @@ TEST_F(UndoTest, KeysWorkWhateverHadTheFocus) {
   const ModelSnapshot start = boardSnapshot();
   typeADigit();
   hint();
-  ASSERT_NE(pendingHint, hkNone);
+  ASSERT_NE(game().pendingHint(), hkNone);
   Form1->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
   Form1->warningbox->setFocusPolicy(Qt::StrongFocus);  // as if a control had taken it
@@ -612,7 +611,7 @@ TEST_F(UndoTest, KeysWorkWhateverHadTheFocus) {
   ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == Form1->warningbox; }));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(snapshotDifference(start, boardSnapshot()), "");
-  EXPECT_EQ(pendingHint, hkNone);
+  EXPECT_EQ(game().pendingHint(), hkNone);
 }
 
 }  // namespace

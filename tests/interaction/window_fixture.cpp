@@ -5,7 +5,6 @@
 #include "board_look.h"
 
 void WindowTest::SetUp() {
-  resetModel();
   resetWindowState();
   Form1 = new TForm1;
   Form1->show();
@@ -71,6 +70,8 @@ void WindowTest::key(Qt::Key k) { QTest::keyClick(Form1, k); }
 
 void WindowTest::type(char ch) { QTest::keyClick(Form1, ch); }
 
+void WindowTest::putBoard(const TBoard& board, TGameMode mode) { applyMove(TMove::newBoard(board, mode)); }
+
 QString WindowTest::message() { return Form1->msglabel->text(); }
 
 QColor WindowTest::pixel(QPoint p) { return Form1->PaintBox1->image().pixelColor(p); }
@@ -84,8 +85,8 @@ std::string pictureFault(const std::vector<TOptionMark>& frames, const std::vect
     return TRgb{qRed(c), qGreen(c), qBlue(c)};
   };
   const QPoint board = Form1->PaintBox1->pos();
-  const bool optionsShown = Form1->CheckBox1->isChecked() && gameMode != gmGrid;
-  TBoardLook look = modelLook(optionsShown, cursorCell);
+  const bool optionsShown = Form1->CheckBox1->isChecked() && game().gameMode() != gmGrid;
+  TBoardLook look = modelLook(game().board(), optionsShown, game().cursorCell());
   look.frames = frames;
   look.unchecked = unchecked;
   return checkBoard(picture, {board.x(), board.y()}, look);
@@ -105,8 +106,8 @@ int pixelsInCell(int cell, const QColor& colour) {
 // The cells of a contradiction: the cell without options, or its group's.
 std::vector<int> contradictionCells(std::uint16_t code) {
   std::vector<int> out;
-  for (int a = 1; a <= boardCells(); ++a)
-    if ((code & ccNoOptions) ? a == (code & 0xFF) : cells[a].group == (code & 0xFF)) out.push_back(a);
+  for (int a = 1; a <= game().boardCells(); ++a)
+    if ((code & ccNoOptions) ? a == (code & 0xFF) : game().cells()[a].group == (code & 0xFF)) out.push_back(a);
   return out;
 }
 
@@ -152,12 +153,12 @@ std::string WindowTest::chainPictureFault(const TChain& chain, const std::vector
 }
 
 void WindowTest::enterPuzzle(const TestPuzzle& p) {
-  for (int w = gridWidth; w > p.width; --w) tapSizeButton(Form1->hminBtn);
-  for (int w = gridWidth; w < p.width; ++w) tapSizeButton(Form1->hplusBtn);
-  for (int h = gridHeight; h > p.height; --h) tapSizeButton(Form1->vminBtn);
-  for (int h = gridHeight; h < p.height; ++h) tapSizeButton(Form1->vplusBtn);
-  ASSERT_EQ(gridWidth, p.width);
-  ASSERT_EQ(gridHeight, p.height);
+  for (int w = game().gridWidth(); w > p.width; --w) tapSizeButton(Form1->hminBtn);
+  for (int w = game().gridWidth(); w < p.width; ++w) tapSizeButton(Form1->hplusBtn);
+  for (int h = game().gridHeight(); h > p.height; --h) tapSizeButton(Form1->vminBtn);
+  for (int h = game().gridHeight(); h < p.height; ++h) tapSizeButton(Form1->vplusBtn);
+  ASSERT_EQ(game().gridWidth(), p.width);
+  ASSERT_EQ(game().gridHeight(), p.height);
   Form1->PaintBox1->repaintNow();
 
   // One stroke along every inner side between two groups: the right zone of
@@ -168,31 +169,31 @@ void WindowTest::enterPuzzle(const TestPuzzle& p) {
     if (c < p.width - 1 && (walls[std::size_t(i)] & wallRight)) drag(at(cell, 30, 20), at(cell, 45, 20));
     if (r < p.height - 1 && (walls[std::size_t(i)] & wallBottom)) drag(at(cell, 24, 30), at(cell, 24, 45));
   }
-  for (int i = 0; i < p.width * p.height; ++i) ASSERT_EQ(cells[i + 1].walls, walls[std::size_t(i)]) << i + 1;
+  for (int i = 0; i < p.width * p.height; ++i) ASSERT_EQ(game().cells()[i + 1].walls, walls[std::size_t(i)]) << i + 1;
 
   click(Form1->digitBtn);
-  ASSERT_EQ(gameMode, gmDigits) << message().toStdString();
-  ASSERT_EQ(cursorCell, 1);
+  ASSERT_EQ(game().gameMode(), gmDigits) << message().toStdString();
+  ASSERT_EQ(game().cursorCell(), 1);
   for (int i = 0; i < p.width * p.height; ++i) {
     if (p.givens[std::size_t(i)] != 0) type(char('0' + p.givens[std::size_t(i)]));
     key(Qt::Key_Right);
   }
   for (int i = 0; i < p.width * p.height; ++i) {
-    ASSERT_EQ(cells[i + 1].digit, p.givens[std::size_t(i)]) << i + 1;
+    ASSERT_EQ(game().cells()[i + 1].digit, p.givens[std::size_t(i)]) << i + 1;
     if (p.givens[std::size_t(i)] != 0) {
-      ASSERT_EQ(cells[i + 1].kind, dkGiven);
+      ASSERT_EQ(game().cells()[i + 1].kind, dkGiven);
     }
   }
 }
 
 void WindowTest::cursorTo(int cell) {
-  while (cursorCell > cell) key(Qt::Key_Left);
-  while (cursorCell < cell) key(Qt::Key_Right);
+  while (game().cursorCell() > cell) key(Qt::Key_Left);
+  while (game().cursorCell() < cell) key(Qt::Key_Right);
 }
 
 void WindowTest::typeSolution(const TestPuzzle& p) {
   for (int i = 0; i < p.width * p.height; ++i) {
-    if (cells[i + 1].digit != 0) continue;
+    if (game().cells()[i + 1].digit != 0) continue;
     cursorTo(i + 1);
     type(char('0' + p.solution[std::size_t(i)]));
   }

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "hint_text.h"
+#include "messages.h"
 #include "puzzle_data.h"
 
 class WindowTest : public ::testing::Test {
@@ -47,6 +49,12 @@ class WindowTest : public ::testing::Test {
   // that it asks for is made (and taken in, where the window takes it).
   static void newPuzzleKeys(bool deep);
   static void type(char ch);
+
+  // Puts a board and a mode into the window's game as a new board, the way
+  // the tests set up a board without drawing it; nothing is drawn.
+  static void putBoard(const TBoard& board, TGameMode mode = gmGrid);
+  // The window's board, to change and put back with putBoard.
+  static TBoard boardCopy() { return game().board(); }
 
   static QString message();
   static QColor pixel(QPoint p);

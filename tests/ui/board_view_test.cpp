@@ -36,8 +36,8 @@ class BoardViewTest : public FormTest {
 };
 
 TEST_F(BoardViewTest, GridLinesOnWhitePaperFromEdgeToEdge) {
-  gridWidth = 15;
-  gridHeight = 10;
+  game().gridWidth() = 15;
+  game().gridHeight() = 10;
   Form1->PaintBox1->Canvas()->brushColor = clRed;  // nothing may rely on what others set
   drawGridLines();
   const QImage& img = boardImage();
@@ -53,9 +53,9 @@ TEST_F(BoardViewTest, GridLinesOnWhitePaperFromEdgeToEdge) {
 TEST_F(BoardViewTest, WallsShowAsThreeLinesWhenSharedAndTwoWhenOneSided) {
   paper();
   // Cells 1 and 2 share a wall; cell 17 has a bottom wall that cell 32 lacks.
-  cells[1].walls = wallRight;
-  cells[2].walls = wallLeft;
-  cells[17].walls = wallBottom;
+  game().cells()[1].walls = wallRight;
+  game().cells()[2].walls = wallLeft;
+  game().cells()[17].walls = wallBottom;
   for (std::uint8_t c : {1, 2, 17, 32}) drawWalls(c);
 
   for (int y = 1; y <= 47; ++y) {
@@ -73,8 +73,8 @@ TEST_F(BoardViewTest, WallsShowAsThreeLinesWhenSharedAndTwoWhenOneSided) {
   EXPECT_EQ(countNonWhite(QRect(1, 1, 46, 46)), 0);
 
   // Redrawing after the walls are gone wipes them, leaving the grid line.
-  cells[1].walls = 0;
-  cells[2].walls = 0;
+  game().cells()[1].walls = 0;
+  game().cells()[2].walls = 0;
   drawWalls(1);
   drawWalls(2);
   for (int y = 1; y <= 47; ++y) {
@@ -95,7 +95,7 @@ TEST_F(BoardViewTest, CursorFrameIsABandAtOffsetsTwoToFourAndIsWipedWhenItMoves)
   auto inBand = [&](int x, int y) { return outer.contains(x, y) && !inner.contains(x, y); };
 
   moveCursor(7);
-  EXPECT_EQ(cursorCell, 7);
+  EXPECT_EQ(game().cursorCell(), 7);
   for (int y = o.y; y < o.y + 48; ++y)
     for (int x = o.x; x < o.x + 48; ++x) {
       const bool fuchsia = boardImage().pixel(x, y) == clFuchsia.rgb();
@@ -103,18 +103,18 @@ TEST_F(BoardViewTest, CursorFrameIsABandAtOffsetsTwoToFourAndIsWipedWhenItMoves)
     }
 
   moveCursor(8);
-  EXPECT_EQ(cursorCell, 8);
+  EXPECT_EQ(game().cursorCell(), 8);
   EXPECT_EQ(countNonWhite(interior(7)), 0) << "the old frame is painted white";
   EXPECT_EQ(countColour(interior(8), clFuchsia), 45 * 45 - 39 * 39);
 
   moveCursor(0);
-  EXPECT_EQ(cursorCell, 0);
+  EXPECT_EQ(game().cursorCell(), 0);
   EXPECT_EQ(countNonWhite(interior(8)), 0);
 
   const QImage before = boardImage().copy();
   hideCursor();  // no cursor: nothing drawn
   EXPECT_EQ(boardImage(), before);
-  EXPECT_EQ(cursorCell, 0);
+  EXPECT_EQ(game().cursorCell(), 0);
 }
 
 TEST_F(BoardViewTest, DigitColourFollowsItsKind) {
@@ -126,7 +126,7 @@ TEST_F(BoardViewTest, DigitColourFollowsItsKind) {
   const Case cases[] = {{dkGiven, clMaroon}, {dkPlayed, clBlack}};
   const TColor others[] = {clMaroon, clBlack, clGray, clFuchsia, clRed};
   for (const Case& c : cases) {
-    cells[20] = TCell{c.kind, 4, 1 << 4, 0, 0, 0};
+    game().cells()[20] = TCell{c.kind, 4, 1 << 4, 0, 0, 0};
     drawCell(20);
     const TBoardPoint o = cellOrigin(20);
     const QRect digitArea(o.x + 16, o.y + 8, 29, 32);
@@ -140,21 +140,21 @@ TEST_F(BoardViewTest, DigitColourFollowsItsKind) {
   }
 
   // A digit without a kind is drawn in white: nothing shows.
-  cells[20] = TCell{dkNone, 4, 1 << 4, 0, 0, 0};
+  game().cells()[20] = TCell{dkNone, 4, 1 << 4, 0, 0, 0};
   drawCell(20);
   EXPECT_EQ(countNonWhite(interior(20)), 0);
 
   // A kind that only a damaged file can bring still shows its digit.
-  cells[20] = TCell{7, 4, 1 << 4, 0, 0, 0};
+  game().cells()[20] = TCell{7, 4, 1 << 4, 0, 0, 0};
   drawCell(20);
   EXPECT_GT(countNonWhite(interior(20)), 10);
 }
 
 TEST_F(BoardViewTest, OptionDigitsStandInTheirRectanglesInGray) {
   paper();
-  gameMode = gmDigits;
+  game().gameMode() = gmDigits;
   Form1->CheckBox1->setChecked(true);
-  cells[5].options = (1 << 1) | (1 << 3) | (1 << 5);
+  game().cells()[5].options = (1 << 1) | (1 << 3) | (1 << 5);
   drawCell(5);
   const TBoardPoint o = cellOrigin(5);
   auto rectOf = [&](int d) {
@@ -163,7 +163,7 @@ TEST_F(BoardViewTest, OptionDigitsStandInTheirRectanglesInGray) {
   };
   int inRects = 0;
   for (int d = 1; d <= 5; ++d) {
-    const bool shown = cells[5].options & (1 << d);
+    const bool shown = game().cells()[5].options & (1 << d);
     if (shown) {
       EXPECT_GT(countColour(rectOf(d), clGray), 0) << d;  // some fully covered pixels
       inRects += countNonWhite(rectOf(d));
@@ -177,14 +177,14 @@ TEST_F(BoardViewTest, OptionDigitsStandInTheirRectanglesInGray) {
   EXPECT_EQ(count(interior(5), [](QRgb p) { return qRed(p) < 128; }), 0) << "nothing darker than gray";
 
   // An empty cell without options shows only white.
-  cells[6].options = 0;
+  game().cells()[6].options = 0;
   drawCell(6);
   EXPECT_EQ(countNonWhite(interior(6)), 0);
 }
 
 TEST_F(BoardViewTest, NoOptionsInGridModeOrWithTheBoxUnticked) {
   paper();
-  cells[5].options = 62;
+  game().cells()[5].options = 62;
   struct Case {
     TGameMode mode;
     bool ticked;
@@ -193,7 +193,7 @@ TEST_F(BoardViewTest, NoOptionsInGridModeOrWithTheBoxUnticked) {
   const Case cases[] = {{gmGrid, true, false},  {gmDigits, false, false}, {gmPlay, false, false},
                         {gmDigits, true, true}, {gmPlay, true, true},     {gmSolved, true, true}};
   for (const Case& c : cases) {
-    gameMode = c.mode;
+    game().gameMode() = c.mode;
     Form1->CheckBox1->setChecked(c.ticked);
     drawCell(5);
     EXPECT_EQ(countNonWhite(interior(5)) > 0, c.shown) << int(c.mode) << " " << c.ticked;
@@ -202,13 +202,13 @@ TEST_F(BoardViewTest, NoOptionsInGridModeOrWithTheBoxUnticked) {
 
 TEST_F(BoardViewTest, RedCircleSpansFiveToFortyTwoAndLeavesTheDigitVisible) {
   paper();
-  cells[9] = TCell{dkGiven, 3, 1 << 3, 0, 0, 0};
+  game().cells()[9] = TCell{dkGiven, 3, 1 << 3, 0, 0, 0};
   drawCell(9);
   const int maroonBefore = countColour(interior(9), clMaroon);
   ASSERT_GT(maroonBefore, 0);
 
   markCell(9);
-  EXPECT_EQ(cells[9].mark, 1);
+  EXPECT_EQ(game().cells()[9].mark, 1);
   EXPECT_EQ(marksShown, 1);
   const TBoardPoint o = cellOrigin(9);
   int minX = 99, minY = 99, maxX = -1, maxY = -1;
@@ -234,8 +234,8 @@ TEST_F(BoardViewTest, RedCircleSpansFiveToFortyTwoAndLeavesTheDigitVisible) {
   EXPECT_GT(countColour(interior(9), clRed), 100);
   clearMarks();
   EXPECT_EQ(marksShown, 0);
-  EXPECT_EQ(cells[9].mark, 0);
-  EXPECT_EQ(cells[10].mark, 0);
+  EXPECT_EQ(game().cells()[9].mark, 0);
+  EXPECT_EQ(game().cells()[10].mark, 0);
   EXPECT_EQ(countColour(interior(9), clRed), 0);
   EXPECT_EQ(countNonWhite(interior(10)), 0);
   EXPECT_EQ(countColour(interior(9), clMaroon), maroonBefore);
@@ -243,10 +243,10 @@ TEST_F(BoardViewTest, RedCircleSpansFiveToFortyTwoAndLeavesTheDigitVisible) {
 
 TEST_F(BoardViewTest, MarkGroupCirclesItsCellsAndAnUnknownGroupNothing) {
   paper();
-  cells[3].group = 4;
-  cells[4].group = 4;
-  cells[150].group = 4;  // the last board cell
-  cells[5].group = 2;
+  game().cells()[3].group = 4;
+  game().cells()[4].group = 4;
+  game().cells()[150].group = 4;  // the last board cell
+  game().cells()[5].group = 2;
   const QImage before = boardImage().copy();
   markGroup(9);
   EXPECT_EQ(marksShown, 0);
@@ -255,10 +255,10 @@ TEST_F(BoardViewTest, MarkGroupCirclesItsCellsAndAnUnknownGroupNothing) {
   markGroup(4);
   EXPECT_EQ(marksShown, 1);
   for (std::uint8_t c : {3, 4, 150}) {
-    EXPECT_EQ(cells[c].mark, 1) << int(c);
+    EXPECT_EQ(game().cells()[c].mark, 1) << int(c);
     EXPECT_GT(countColour(interior(c), clRed), 100) << int(c);
   }
-  EXPECT_EQ(cells[5].mark, 0);
+  EXPECT_EQ(game().cells()[5].mark, 0);
   EXPECT_EQ(countNonWhite(interior(5)), 0);
 }
 
@@ -287,7 +287,7 @@ TEST_F(BoardViewTest, HintListsOfAnyLengthAreFramedAsListsOfSix) {
 
 TEST_F(BoardViewTest, CursorCellRedrawKeepsItsFrameAroundTheDigit) {
   paper();
-  cells[12] = TCell{dkPlayed, 5, 1 << 5, 0, 0, 0};
+  game().cells()[12] = TCell{dkPlayed, 5, 1 << 5, 0, 0, 0};
   moveCursor(12);
   drawCell(12);
   EXPECT_EQ(countColour(interior(12), clFuchsia), 45 * 45 - 39 * 39);
@@ -295,16 +295,16 @@ TEST_F(BoardViewTest, CursorCellRedrawKeepsItsFrameAroundTheDigit) {
 }
 
 TEST_F(BoardViewTest, PaintRebuildsTheWholePictureFromTheState) {
-  gridWidth = 6;
-  gridHeight = 5;
+  game().gridWidth() = 6;
+  game().gridHeight() = 5;
   setBorderWalls();
-  cells[1].walls |= wallRight;
-  cells[2].walls |= wallLeft;
-  cells[8] = TCell{dkGiven, 2, 1 << 2, 1, 0, 0};
-  cells[9] = TCell{dkPlayed, 1, 1 << 1, 1, 0, 1};
-  cells[10].options = 62;
-  cells[11].options = 6;
-  gameMode = gmPlay;
+  game().cells()[1].walls |= wallRight;
+  game().cells()[2].walls |= wallLeft;
+  game().cells()[8] = TCell{dkGiven, 2, 1 << 2, 1, 0, 0};
+  game().cells()[9] = TCell{dkPlayed, 1, 1 << 1, 1, 0, 1};
+  game().cells()[10].options = 62;
+  game().cells()[11].options = 6;
+  game().gameMode() = gmPlay;
   Form1->CheckBox1->setChecked(true);
   moveCursor(10);
   fitBoard();
@@ -323,7 +323,7 @@ TEST_F(BoardViewTest, PaintRebuildsTheWholePictureFromTheState) {
   EXPECT_GT(countColour(interior(10), clGray), 5);
   EXPECT_EQ(countColour(interior(10), clFuchsia), 45 * 45 - 39 * 39);
   EXPECT_EQ(countNonWhite(interior(12)), 0);
-  EXPECT_EQ(cells[9].mark, 1);
+  EXPECT_EQ(game().cells()[9].mark, 1);
 
   // Spoil every pixel, then repaint: the same picture comes back, nothing more and nothing less.
   QImage& spoiled = const_cast<QImage&>(boardImage());
@@ -359,8 +359,8 @@ TEST_F(BoardViewTest, FitBoardCentresTheBoardInItsAreaAndMovesTheFrame) {
   QRect previous(8, 128, 721, 481);
   for (const Case& cs : cases) {
     SCOPED_TRACE(QString("%1x%2").arg(cs.width).arg(cs.height).toStdString());
-    gridWidth = cs.width;
-    gridHeight = cs.height;
+    game().gridWidth() = cs.width;
+    game().gridHeight() = cs.height;
     fitBoard();
     const QRect b = Form1->PaintBox1->geometry();
     EXPECT_EQ(b, cs.bounds);
@@ -388,8 +388,8 @@ TEST_F(BoardViewTest, FitBoardCentresTheBoardInItsAreaAndMovesTheFrame) {
     previous = b;
   }
   // The frame of 15 x 10 after a fit, from (7, 119) to (729, 601).
-  gridWidth = 15;
-  gridHeight = 10;
+  game().gridWidth() = 15;
+  game().gridHeight() = 10;
   fitBoard();
   EXPECT_EQ(windowPixel(7, 119), clBlack);
   EXPECT_EQ(windowPixel(729, 601), clBlack);
@@ -398,8 +398,8 @@ TEST_F(BoardViewTest, FitBoardCentresTheBoardInItsAreaAndMovesTheFrame) {
 }
 
 TEST_F(BoardViewTest, ShownWindowPaintsTheBoardAndItsFrame) {
-  gridWidth = 5;
-  gridHeight = 5;
+  game().gridWidth() = 5;
+  game().gridHeight() = 5;
   setBorderWalls();
   fitBoard();
   Form1->show();
