@@ -184,6 +184,10 @@ TChange TGame::applyMove(const TMove& m) {
       hintStalled_ = false;
       return {};
     case mvHintStalled: hintStalled_ = true; return {};
+    case mvStopDeeperHelp:
+      deeperHelp_ = false;
+      hintStalled_ = false;
+      return {};
     default: return {};
   }
 }
@@ -220,6 +224,7 @@ TChange TGame::stepHistory(bool back) {
   const TBoardState before = stateOf(board_);
   const THistoryStep* step = back ? stepBack(history_, board_) : stepForward(history_, board_);
   if (step == nullptr) return {};
+  action_.stepped = true;
   const std::uint8_t cursor = back ? step->cursorBefore : step->cursorAfter;
   cursor_ = ::isBoardCell(board_, cursor) ? cursor : 0;
   TChange change;
@@ -237,13 +242,15 @@ void TGame::beginAction(const TActionRule& rule) {
   action_.rule = rule;
   action_.touched = false;
   action_.opened = false;
+  action_.stepped = false;
   action_.cursorBefore = cursor_;
   action_.modeBefore = mode_;
 }
 
 // What the action's change means, said once: the pending hint is dropped
 // and deeper help ends (unless the action's rule keeps them), and the change
-// is one step of the history, or a new mode or puzzle a new history.
+// is one step of the history; a new mode or a puzzle opened starts a new
+// history, and an undo or redo makes no step.
 void TGame::endAction() {
   if (action_.depth == 0 || --action_.depth > 0) return;
   const bool newMode = mode_ != action_.modeBefore;
@@ -255,9 +262,9 @@ void TGame::endAction() {
     deeperHelp_ = false;
     hintStalled_ = false;
   }
-  if (newMode || (changed && rule.history == hrFreshHistory)) {
+  if (newMode || action_.opened || (changed && rule.history == hrFreshHistory)) {
     emptyHistory(history_);
-  } else if (boardChanged && rule.history == hrStep) {
+  } else if (boardChanged && rule.history == hrStep && !action_.stepped) {
     recordStep(history_, action_.before, stateOf(board_), action_.cursorBefore, cursor_);
   }
   if (changed) ++revision_;

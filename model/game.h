@@ -83,6 +83,7 @@ constexpr TMoveKind mvShowHint = 19;     // hint: the pending hint, counted
 constexpr TMoveKind mvDropHint = 20;     // the pending hint forgotten
 constexpr TMoveKind mvHintClick = 21;    // on: "opties" ticked; a click after a stalled one asks for deeper help
 constexpr TMoveKind mvHintStalled = 22;  // the hint click ended without a hint
+constexpr TMoveKind mvStopDeeperHelp = 27;  // deeper help ends, and a stalled click is forgotten
 // Actions.
 constexpr TMoveKind mvBeginAction = 23;    // rule: an action begins (nested ones join it)
 constexpr TMoveKind mvEndAction = 24;      // it ends: its change is judged and recorded
@@ -197,6 +198,7 @@ class TGame {
     TActionRule rule;
     bool touched = false;  // a board move changed the board since the action began
     bool opened = false;   // a puzzle came in
+    bool stepped = false;  // an undo or redo moved through the history
     TBoardState before;    // the board before the first change, when touched
     std::uint8_t cursorBefore = 0;
     TGameMode modeBefore = gmGrid;

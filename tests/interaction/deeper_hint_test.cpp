@@ -572,7 +572,9 @@ TEST(WhatIfMessageTest, ForcingNamesItsLength) {
 TEST_F(DeeperHintTest, DeeperHintsCountedUpTo250) {
   ASSERT_NO_FATAL_FAILURE(startPlay(fiveByFivePuzzle));
   ASSERT_TRUE(hintUntilStalled());
-  game().hintCount() = 249;
+  // Hints counted as shown, none of them pending, up to 249.
+  const THint none = {};
+  while (game().hintCount() < 249) applyMove(TMove::showHint(none));
   hint();
   ASSERT_EQ(game().pendingHint(), hkBoundSubset);
   EXPECT_EQ(game().hintCount(), 250);
@@ -720,7 +722,7 @@ TClickTrace traceClick() {
 std::vector<TClickTrace> clicksToFirstStall(bool neverDeeper) {
   std::vector<TClickTrace> trace;
   for (int i = 0; i < 3000 && game().gameMode() == gmPlay; ++i) {
-    if (neverDeeper) stopDeeperHelp();
+    if (neverDeeper) applyMove(TMove::only(mvStopDeeperHelp));
     DeeperHintTest::hint();
     trace.push_back(traceClick());
     if (trace.size() >= 2 && trace[trace.size() - 2].message == noHints) break;

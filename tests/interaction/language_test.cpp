@@ -195,7 +195,7 @@ TEST_P(LanguageTest, ErrorAndWarningMessages) {
   click(Form1->clearBtn);
   EXPECT_EQ(message(), c.gridMessage);
 
-  loadLayout(5, 5, smallLayout);
+  putBoard(layoutBoard(5, 5, smallLayout));
   fitBoard();
   click(Form1->digitBtn);
   ASSERT_EQ(game().gameMode(), gmDigits);
@@ -229,11 +229,14 @@ TEST_P(LanguageTest, BasicHintsAndTheSolvedMessage) {
   EXPECT_TRUE(seen.count(hkSingleOption) == 1 && seen.count(hkOnlyCell) == 1);
   EXPECT_GT(game().hintCount(), 1);
   EXPECT_EQ(message(), text(c.solved, game().hintCount()));
-  // The solved message again after one hint and after none.
-  game().hintCount() = 1;
+  // The solved message again after one hint and after none: play mode
+  // starts the count.
+  const THint none = {};
+  applyMove(TMove::setMode(gmPlay));
+  applyMove(TMove::showHint(none));
   setMode(gmSolved);
   EXPECT_EQ(message(), c.solvedOneHint);
-  game().hintCount() = 0;
+  applyMove(TMove::setMode(gmPlay));
   setMode(gmSolved);
   EXPECT_EQ(message(), c.solvedNoHints);
 }

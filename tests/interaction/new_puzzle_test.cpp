@@ -70,8 +70,8 @@ TEST_F(NewPuzzleTest, MakesAPuzzleOfTheBoardsSizeAndPlaysIt) {
     TPuzzle puzzle;
     ASSERT_TRUE(makePuzzle(8, 6, c.level, seed, puzzle)) << c.message;
     const ModelSnapshot shown = takeSnapshot(game());
-    placePuzzle(game().board(), puzzle);
-    const ModelSnapshot expected = takeSnapshot(game());
+    ModelSnapshot expected = shown;
+    placePuzzle(expected.board, puzzle);
     EXPECT_EQ(shown.board.width, 8);
     EXPECT_EQ(shown.board.height, 6);
     EXPECT_EQ(std::memcmp(shown.board.cells, expected.board.cells, sizeof shown.board.cells), 0) << c.message;
@@ -166,8 +166,9 @@ TEST_F(NewPuzzleTest, OnlyTheLastPressWhileTheGridStays) {
   const ModelSnapshot shown = takeSnapshot(game());
   TPuzzle puzzle;
   ASSERT_TRUE(makePuzzle(8, 6, plBasic, second, puzzle));
-  placePuzzle(game().board(), puzzle);
-  EXPECT_EQ(std::memcmp(shown.board.cells, takeSnapshot(game()).board.cells, sizeof shown.board.cells), 0);
+  TBoard placed = shown.board;
+  placePuzzle(placed, puzzle);
+  EXPECT_EQ(std::memcmp(shown.board.cells, placed.cells, sizeof shown.board.cells), 0);
 
   struct Case {
     const char* meanwhile;

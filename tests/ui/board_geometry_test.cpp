@@ -1,14 +1,12 @@
 // Where cells lie and which cell or option digit is under a point.
 #include <gtest/gtest.h>
 
-#include "Unit1.h"
+#include "ui_fixture.h"
 
 namespace {
 
-class GeometryTest : public ::testing::Test {
- protected:
-  void SetUp() override { resetModel(); }
-};
+// Geometry follows the window's board, whose size and cells the cases set.
+using GeometryTest = FormTest;
 
 TEST_F(GeometryTest, CellOriginsFollowTheRowByRowNumbering) {
   struct Case {
@@ -19,7 +17,9 @@ TEST_F(GeometryTest, CellOriginsFollowTheRowByRowNumbering) {
       {15, 1, 0, 0}, {15, 15, 672, 0}, {15, 16, 0, 48}, {15, 150, 672, 432}, {5, 6, 0, 48}, {5, 25, 192, 192},
   };
   for (const Case& c : cases) {
-    game().gridWidth() = c.width;
+    editBoard([&](TBoard& b) {
+      b.width = c.width;
+    });
     const TBoardPoint p = cellOrigin(c.cell);
     EXPECT_EQ(p.x, c.x) << int(c.width) << ": " << int(c.cell);
     EXPECT_EQ(p.y, c.y) << int(c.width) << ": " << int(c.cell);
@@ -62,8 +62,10 @@ TEST_F(GeometryTest, CellHitAreaIsTheMiddleSquareOfEachCell) {
       {15, 10, 32767, 32767, 0},
   };
   for (const Case& c : cases) {
-    game().gridWidth() = c.width;
-    game().gridHeight() = c.height;
+    editBoard([&](TBoard& b) {
+      b.width = c.width;
+      b.height = c.height;
+    });
     EXPECT_EQ(cellAt(static_cast<std::int16_t>(c.x), static_cast<std::int16_t>(c.y)), c.cell)
         << int(c.width) << "x" << int(c.height) << " at " << c.x << "," << c.y;
   }
@@ -75,8 +77,10 @@ TEST_F(GeometryTest, OptionDigitsAnswerInsideTheirRectanglesOnly) {
     std::uint8_t cell, digit;
   };
   // Cell 1 and cell 17 (origin 48, 48) empty with all five options.
-  game().cells()[1].options = 62;
-  game().cells()[17].options = 62;
+  editBoard([&](TBoard& b) {
+    b.cells[1].options = 62;
+    b.cells[17].options = 62;
+  });
   const Case cases[] = {
       {10, 10, 1, 1},  {5, 10, 0, 0},   {6, 10, 1, 1},   {14, 10, 1, 1},  {15, 10, 0, 0},  {10, 5, 0, 0},
       {10, 6, 1, 1},   {10, 20, 1, 1},  {10, 21, 0, 0},  {32, 10, 1, 2},  {31, 10, 0, 0},  {41, 10, 1, 2},
@@ -107,13 +111,17 @@ TEST_F(GeometryTest, OptionDigitsAnswerInsideTheirRectanglesOnly) {
 }
 
 TEST_F(GeometryTest, OptionsThatAreGoneOrACellWithADigitAnswerNothing) {
-  game().cells()[1].options = 62 & ~(1 << 3);  // no 3
+  editBoard([&](TBoard& b) {
+    b.cells[1].options = 62 & ~(1 << 3);  // no 3
+  });
   EXPECT_EQ(optionAt(24, 24).cell, 0);
   EXPECT_EQ(optionAt(10, 10).digit, 1);
 
-  game().cells()[1].digit = 2;
-  game().cells()[1].kind = dkGiven;
-  game().cells()[1].options = 62;  // bits set, still nothing: the cell holds a digit
+  editBoard([&](TBoard& b) {
+    b.cells[1].digit = 2;
+    b.cells[1].kind = dkGiven;
+    b.cells[1].options = 62;  // bits set, still nothing: the cell holds a digit
+  });
   for (const auto& [x, y] : {std::pair{10, 10}, {35, 10}, {24, 24}, {10, 35}, {35, 35}})
     EXPECT_EQ(optionAt(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)).cell, 0) << x << "," << y;
 }

@@ -36,8 +36,10 @@ class BoardViewTest : public FormTest {
 };
 
 TEST_F(BoardViewTest, GridLinesOnWhitePaperFromEdgeToEdge) {
-  game().gridWidth() = 15;
-  game().gridHeight() = 10;
+  editBoard([&](TBoard& b) {
+    b.width = 15;
+    b.height = 10;
+  });
   Form1->PaintBox1->Canvas()->brushColor = clRed;  // nothing may rely on what others set
   drawGridLines();
   const QImage& img = boardImage();
@@ -53,9 +55,11 @@ TEST_F(BoardViewTest, GridLinesOnWhitePaperFromEdgeToEdge) {
 TEST_F(BoardViewTest, WallsShowAsThreeLinesWhenSharedAndTwoWhenOneSided) {
   paper();
   // Cells 1 and 2 share a wall; cell 17 has a bottom wall that cell 32 lacks.
-  game().cells()[1].walls = wallRight;
-  game().cells()[2].walls = wallLeft;
-  game().cells()[17].walls = wallBottom;
+  editBoard([&](TBoard& b) {
+    b.cells[1].walls = wallRight;
+    b.cells[2].walls = wallLeft;
+    b.cells[17].walls = wallBottom;
+  });
   for (std::uint8_t c : {1, 2, 17, 32}) drawWalls(c);
 
   for (int y = 1; y <= 47; ++y) {
@@ -73,8 +77,10 @@ TEST_F(BoardViewTest, WallsShowAsThreeLinesWhenSharedAndTwoWhenOneSided) {
   EXPECT_EQ(countNonWhite(QRect(1, 1, 46, 46)), 0);
 
   // Redrawing after the walls are gone wipes them, leaving the grid line.
-  game().cells()[1].walls = 0;
-  game().cells()[2].walls = 0;
+  editBoard([&](TBoard& b) {
+    b.cells[1].walls = 0;
+    b.cells[2].walls = 0;
+  });
   drawWalls(1);
   drawWalls(2);
   for (int y = 1; y <= 47; ++y) {
@@ -126,7 +132,9 @@ TEST_F(BoardViewTest, DigitColourFollowsItsKind) {
   const Case cases[] = {{dkGiven, clMaroon}, {dkPlayed, clBlack}};
   const TColor others[] = {clMaroon, clBlack, clGray, clFuchsia, clRed};
   for (const Case& c : cases) {
-    game().cells()[20] = TCell{c.kind, 4, 1 << 4, 0, 0, 0};
+    editBoard([&](TBoard& b) {
+      b.cells[20] = TCell{c.kind, 4, 1 << 4, 0, 0, 0};
+    });
     drawCell(20);
     const TBoardPoint o = cellOrigin(20);
     const QRect digitArea(o.x + 16, o.y + 8, 29, 32);
@@ -140,21 +148,27 @@ TEST_F(BoardViewTest, DigitColourFollowsItsKind) {
   }
 
   // A digit without a kind is drawn in white: nothing shows.
-  game().cells()[20] = TCell{dkNone, 4, 1 << 4, 0, 0, 0};
+  editBoard([&](TBoard& b) {
+    b.cells[20] = TCell{dkNone, 4, 1 << 4, 0, 0, 0};
+  });
   drawCell(20);
   EXPECT_EQ(countNonWhite(interior(20)), 0);
 
   // A kind that only a damaged file can bring still shows its digit.
-  game().cells()[20] = TCell{7, 4, 1 << 4, 0, 0, 0};
+  editBoard([&](TBoard& b) {
+    b.cells[20] = TCell{7, 4, 1 << 4, 0, 0, 0};
+  });
   drawCell(20);
   EXPECT_GT(countNonWhite(interior(20)), 10);
 }
 
 TEST_F(BoardViewTest, OptionDigitsStandInTheirRectanglesInGray) {
   paper();
-  game().gameMode() = gmDigits;
+  applyMove(TMove::setMode(gmDigits));
   Form1->CheckBox1->setChecked(true);
-  game().cells()[5].options = (1 << 1) | (1 << 3) | (1 << 5);
+  editBoard([&](TBoard& b) {
+    b.cells[5].options = (1 << 1) | (1 << 3) | (1 << 5);
+  });
   drawCell(5);
   const TBoardPoint o = cellOrigin(5);
   auto rectOf = [&](int d) {
@@ -177,14 +191,18 @@ TEST_F(BoardViewTest, OptionDigitsStandInTheirRectanglesInGray) {
   EXPECT_EQ(count(interior(5), [](QRgb p) { return qRed(p) < 128; }), 0) << "nothing darker than gray";
 
   // An empty cell without options shows only white.
-  game().cells()[6].options = 0;
+  editBoard([&](TBoard& b) {
+    b.cells[6].options = 0;
+  });
   drawCell(6);
   EXPECT_EQ(countNonWhite(interior(6)), 0);
 }
 
 TEST_F(BoardViewTest, NoOptionsInGridModeOrWithTheBoxUnticked) {
   paper();
-  game().cells()[5].options = 62;
+  editBoard([&](TBoard& b) {
+    b.cells[5].options = 62;
+  });
   struct Case {
     TGameMode mode;
     bool ticked;
@@ -193,7 +211,7 @@ TEST_F(BoardViewTest, NoOptionsInGridModeOrWithTheBoxUnticked) {
   const Case cases[] = {{gmGrid, true, false},  {gmDigits, false, false}, {gmPlay, false, false},
                         {gmDigits, true, true}, {gmPlay, true, true},     {gmSolved, true, true}};
   for (const Case& c : cases) {
-    game().gameMode() = c.mode;
+    applyMove(TMove::setMode(c.mode));
     Form1->CheckBox1->setChecked(c.ticked);
     drawCell(5);
     EXPECT_EQ(countNonWhite(interior(5)) > 0, c.shown) << int(c.mode) << " " << c.ticked;
@@ -202,7 +220,9 @@ TEST_F(BoardViewTest, NoOptionsInGridModeOrWithTheBoxUnticked) {
 
 TEST_F(BoardViewTest, RedCircleSpansFiveToFortyTwoAndLeavesTheDigitVisible) {
   paper();
-  game().cells()[9] = TCell{dkGiven, 3, 1 << 3, 0, 0, 0};
+  editBoard([&](TBoard& b) {
+    b.cells[9] = TCell{dkGiven, 3, 1 << 3, 0, 0, 0};
+  });
   drawCell(9);
   const int maroonBefore = countColour(interior(9), clMaroon);
   ASSERT_GT(maroonBefore, 0);
@@ -243,10 +263,12 @@ TEST_F(BoardViewTest, RedCircleSpansFiveToFortyTwoAndLeavesTheDigitVisible) {
 
 TEST_F(BoardViewTest, MarkGroupCirclesItsCellsAndAnUnknownGroupNothing) {
   paper();
-  game().cells()[3].group = 4;
-  game().cells()[4].group = 4;
-  game().cells()[150].group = 4;  // the last board cell
-  game().cells()[5].group = 2;
+  editBoard([&](TBoard& b) {
+    b.cells[3].group = 4;
+    b.cells[4].group = 4;
+    b.cells[150].group = 4;  // the last board cell
+    b.cells[5].group = 2;
+  });
   const QImage before = boardImage().copy();
   markGroup(9);
   EXPECT_EQ(marksShown, 0);
@@ -287,7 +309,9 @@ TEST_F(BoardViewTest, HintListsOfAnyLengthAreFramedAsListsOfSix) {
 
 TEST_F(BoardViewTest, CursorCellRedrawKeepsItsFrameAroundTheDigit) {
   paper();
-  game().cells()[12] = TCell{dkPlayed, 5, 1 << 5, 0, 0, 0};
+  editBoard([&](TBoard& b) {
+    b.cells[12] = TCell{dkPlayed, 5, 1 << 5, 0, 0, 0};
+  });
   moveCursor(12);
   drawCell(12);
   EXPECT_EQ(countColour(interior(12), clFuchsia), 45 * 45 - 39 * 39);
@@ -295,16 +319,18 @@ TEST_F(BoardViewTest, CursorCellRedrawKeepsItsFrameAroundTheDigit) {
 }
 
 TEST_F(BoardViewTest, PaintRebuildsTheWholePictureFromTheState) {
-  game().gridWidth() = 6;
-  game().gridHeight() = 5;
-  setBorderWalls();
-  game().cells()[1].walls |= wallRight;
-  game().cells()[2].walls |= wallLeft;
-  game().cells()[8] = TCell{dkGiven, 2, 1 << 2, 1, 0, 0};
-  game().cells()[9] = TCell{dkPlayed, 1, 1 << 1, 1, 0, 1};
-  game().cells()[10].options = 62;
-  game().cells()[11].options = 6;
-  game().gameMode() = gmPlay;
+  editBoard([&](TBoard& b) {
+    b.width = 6;
+    b.height = 5;
+    setBorderWalls(b);
+    b.cells[1].walls |= wallRight;
+    b.cells[2].walls |= wallLeft;
+    b.cells[8] = TCell{dkGiven, 2, 1 << 2, 1, 0, 0};
+    b.cells[9] = TCell{dkPlayed, 1, 1 << 1, 1, 0, 1};
+    b.cells[10].options = 62;
+    b.cells[11].options = 6;
+  });
+  applyMove(TMove::setMode(gmPlay));
   Form1->CheckBox1->setChecked(true);
   moveCursor(10);
   fitBoard();
@@ -359,8 +385,10 @@ TEST_F(BoardViewTest, FitBoardCentresTheBoardInItsAreaAndMovesTheFrame) {
   QRect previous(8, 128, 721, 481);
   for (const Case& cs : cases) {
     SCOPED_TRACE(QString("%1x%2").arg(cs.width).arg(cs.height).toStdString());
-    game().gridWidth() = cs.width;
-    game().gridHeight() = cs.height;
+    editBoard([&](TBoard& b) {
+      b.width = cs.width;
+      b.height = cs.height;
+    });
     fitBoard();
     const QRect b = Form1->PaintBox1->geometry();
     EXPECT_EQ(b, cs.bounds);
@@ -388,8 +416,10 @@ TEST_F(BoardViewTest, FitBoardCentresTheBoardInItsAreaAndMovesTheFrame) {
     previous = b;
   }
   // The frame of 15 x 10 after a fit, from (7, 119) to (729, 601).
-  game().gridWidth() = 15;
-  game().gridHeight() = 10;
+  editBoard([&](TBoard& b) {
+    b.width = 15;
+    b.height = 10;
+  });
   fitBoard();
   EXPECT_EQ(windowPixel(7, 119), clBlack);
   EXPECT_EQ(windowPixel(729, 601), clBlack);
@@ -398,9 +428,11 @@ TEST_F(BoardViewTest, FitBoardCentresTheBoardInItsAreaAndMovesTheFrame) {
 }
 
 TEST_F(BoardViewTest, ShownWindowPaintsTheBoardAndItsFrame) {
-  game().gridWidth() = 5;
-  game().gridHeight() = 5;
-  setBorderWalls();
+  editBoard([&](TBoard& b) {
+    b.width = 5;
+    b.height = 5;
+    setBorderWalls(b);
+  });
   fitBoard();
   Form1->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));

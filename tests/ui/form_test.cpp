@@ -296,8 +296,10 @@ TEST_F(FormTest, MessageLineSizeDisplayAndSizeButtons) {
   setMessage(QString());
   EXPECT_TRUE(Form1->msglabel->text().isEmpty());
 
-  game().gridWidth() = 7;
-  game().gridHeight() = 5;
+  editBoard([&](TBoard& b) {
+    b.width = 7;
+    b.height = 5;
+  });
   showSize();
   EXPECT_EQ(Form1->StaticText1->text(), QStringLiteral("7"));
   EXPECT_EQ(Form1->StaticText2->text(), QStringLiteral("5"));

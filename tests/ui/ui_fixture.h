@@ -10,7 +10,6 @@
 class FormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetModel();
     resetWindowState();
     // No test may ever open a real file dialog.
     TFileDialog::setChooser([](TFileDialog::Kind, QString&) {
@@ -24,6 +23,15 @@ class FormTest : public ::testing::Test {
     delete Form1;
     Form1 = nullptr;
     TFileDialog::setChooser(nullptr);
+  }
+
+  // Changes the window's board as the test needs it: a copy changed by edit
+  // goes back into the game as a new board of the same mode (nothing drawn).
+  template <class F>
+  static void editBoard(F edit) {
+    TBoard b = game().board();
+    edit(b);
+    applyMove(TMove::newBoard(b, game().gameMode()));
   }
 
   static const QImage& boardImage() { return Form1->PaintBox1->image(); }
