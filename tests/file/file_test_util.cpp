@@ -29,14 +29,14 @@ std::string snapshotDifference(const ModelSnapshot& e, const ModelSnapshot& a) {
 }
 
 std::optional<TLoadResult> WindowRecorder::load(TFileChooser& dialog) {
-  return loadPuzzle(
-      dialog,
-      [this](TGameMode m) {
-        modes.push_back(m);
-        cell1AtEnter.push_back(cells[1]);
-        gameMode = m;
-      },
-      [this](const QString& caption) { captions.push_back(caption); });
+  TFilePuzzle puzzle;
+  const std::optional<TLoadResult> result = loadPuzzle(dialog, puzzle);
+  if (result == lrLoaded) {
+    modes.push_back(puzzle.mode);
+    cell1AtEnter.push_back(puzzle.board.cells[1]);
+    captions.push_back(loadedCaption(dialog.FileName));
+  }
+  return result;
 }
 
 QByteArray readFileBytes(const QString& path) {
