@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 
+#include "file_test_util.h"
 #include "model_snapshot.h"
 #include "window_fixture.h"
 
@@ -188,6 +189,39 @@ TEST_F(NewPuzzleTest, OnlyTheLastPressWhileTheGridStays) {
     EXPECT_EQ(message(), said) << c.meanwhile;
     EXPECT_NE(game().gameMode(), gmPlay) << c.meanwhile;
   }
+}
+
+// A puzzle file of the board's size opened while a new puzzle is made wins:
+// the late puzzle is dropped, so the opened board stays, undo has nothing
+// to bring back, and a save over the file's name writes what it read.
+TEST_F(NewPuzzleTest, APuzzleOpenedMeanwhileWins) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  TBoard grid = emptyBoard();
+  grid.width = 8;
+  grid.height = 6;
+  setBorderWalls(grid);
+  setSideWall(grid, 10, wallRight | wallBottom, true);
+  TFileImage image;
+  encodeImage(image, grid, gmGrid);
+  const QString file = dir.filePath(QStringLiteral("quor_grid"));
+  writeFileBytes(file, imageBytes(image));
+
+  smallBoard(8, 6);
+  answerDialogsWith(file);
+  QTest::keyClick(Form1, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(puzzleBeingMade());
+  click(Form1->loadBtn);  // before the window has seen the puzzle made
+  const TWindowState opened = windowState();
+  ASSERT_EQ(opened.model.board.cells[10].walls & wallRight, wallRight);
+  for (int k = 0; k < 1000 && puzzleBeingMade(); ++k) QTest::qWait(10);
+  ASSERT_FALSE(puzzleBeingMade());
+  EXPECT_TRUE(takeSnapshot(game()) == opened.model);
+  EXPECT_EQ(message(), opened.message);
+  QTest::keyClick(Form1, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(takeSnapshot(game()) == opened.model) << "nothing before the open to undo";
+  click(Form1->storeBtn);
+  EXPECT_EQ(readFileBytes(file), imageBytes(image));
 }
 
 // A window closed while its puzzle is made leaves nothing being made, and
