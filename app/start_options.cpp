@@ -2,7 +2,6 @@
 // the texts of --help, --version and the usage line.
 #include "start_options.h"
 
-
 namespace {
 
 const QString programName = QStringLiteral("quorvane-helper");

@@ -7,7 +7,6 @@
 
 #include "boards.h"
 #include "game_unit.h"
-#include "game_unit.h"
 
 namespace {
 

@@ -151,8 +151,8 @@ TFilePuzzle decodeImage(const TFileImage& image) {
   const std::uint8_t n = boardCells(b);
   for (std::uint8_t i = 1; i <= n; ++i) {
     const TCellWord w = cellWord(image, i);
-    b.cells[i] = TCell{.kind = w.kind, .digit = w.digit, .options = w.options, .group = w.group, .walls = w.walls,
-                       .mark = 0};
+    b.cells[i] =
+        TCell{.kind = w.kind, .digit = w.digit, .options = w.options, .group = w.group, .walls = w.walls, .mark = 0};
   }
   return puzzle;
 }

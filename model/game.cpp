@@ -53,7 +53,9 @@ TGame::TGame() : board_(emptyBoard()) {}
 
 TDigitHint TGame::singleHint() const { return pending_.kind == hkSingleOption ? pending_.digit : TDigitHint{}; }
 TDigitHint TGame::onlyCellHint() const { return pending_.kind == hkOnlyCell ? pending_.digit : TDigitHint{}; }
-THintMarks TGame::exclusionHint() const { return pending_.kind == hkExclusion ? firstSix(pending_.marks) : THintMarks{}; }
+THintMarks TGame::exclusionHint() const {
+  return pending_.kind == hkExclusion ? firstSix(pending_.marks) : THintMarks{};
+}
 THintMarks TGame::subsetHint() const { return pending_.kind == hkSubset ? firstSix(pending_.marks) : THintMarks{}; }
 
 const TSolution& TGame::givensSolution() const {
@@ -109,12 +111,14 @@ TChange TGame::changeBoard(F&& f) {
 TChange TGame::applyMove(const TMove& m) {
   TBoard& b = board_;
   switch (m.kind) {
-    case mvWall: return changeBoard([&] {
+    case mvWall:
+      return changeBoard([&] {
         setSideWall(b, m.cell, m.sides, m.on);
         return 0;
       });
     case mvSize: return changeBoard([&] { return setBoardSize(b, m.width, m.height); });
-    case mvBorderWalls: return changeBoard([&] {
+    case mvBorderWalls:
+      return changeBoard([&] {
         setBorderWalls(b);
         return 0;
       });
@@ -125,7 +129,8 @@ TChange TGame::applyMove(const TMove& m) {
         return code;
       });
     case mvPlace: return changeBoard([&] { return placeDigit(b, m.cell, m.digit, m.digitKind); });
-    case mvClearCell: return changeBoard([&] {
+    case mvClearCell:
+      return changeBoard([&] {
         clearCell(b, m.cell);
         return 0;
       });
@@ -143,11 +148,13 @@ TChange TGame::applyMove(const TMove& m) {
         }
         return 0;
       });
-    case mvClearAll: return changeBoard([&] {
+    case mvClearAll:
+      return changeBoard([&] {
         clearAll(b);
         return 0;
       });
-    case mvResetOptions: return changeBoard([&] {
+    case mvResetOptions:
+      return changeBoard([&] {
         recomputeOptions(b);
         return 0;
       });

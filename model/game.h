@@ -59,30 +59,30 @@ constexpr TActionRule arStart = {hrFreshHistory, hrDropOnChange};  // the window
 using TMoveKind = std::uint8_t;
 constexpr TMoveKind mvNone = 0;
 // The board.
-constexpr TMoveKind mvWall = 1;          // cell, sides (wall bits), on: the walls set or cleared (setSideWall)
-constexpr TMoveKind mvSize = 2;          // width, height: the board's size (setBoardSize)
-constexpr TMoveKind mvBorderWalls = 3;   // every cell only the walls of the border (setBorderWalls)
-constexpr TMoveKind mvTraceGroups = 4;   // the groups traced from the walls and, when valid, full options
-constexpr TMoveKind mvPlace = 5;         // cell, digit, digitKind: a digit placed (placeDigit)
-constexpr TMoveKind mvClearCell = 6;     // cell: its digit removed (clearCell)
-constexpr TMoveKind mvStrike = 7;        // cell, digit: an option struck out (strikeOption)
-constexpr TMoveKind mvRemoveDigits = 8;  // the played digits removed; on: the given digits first
-constexpr TMoveKind mvClearAll = 9;      // every cell emptied but its walls (clearAll)
+constexpr TMoveKind mvWall = 1;           // cell, sides (wall bits), on: the walls set or cleared (setSideWall)
+constexpr TMoveKind mvSize = 2;           // width, height: the board's size (setBoardSize)
+constexpr TMoveKind mvBorderWalls = 3;    // every cell only the walls of the border (setBorderWalls)
+constexpr TMoveKind mvTraceGroups = 4;    // the groups traced from the walls and, when valid, full options
+constexpr TMoveKind mvPlace = 5;          // cell, digit, digitKind: a digit placed (placeDigit)
+constexpr TMoveKind mvClearCell = 6;      // cell: its digit removed (clearCell)
+constexpr TMoveKind mvStrike = 7;         // cell, digit: an option struck out (strikeOption)
+constexpr TMoveKind mvRemoveDigits = 8;   // the played digits removed; on: the given digits first
+constexpr TMoveKind mvClearAll = 9;       // every cell emptied but its walls (clearAll)
 constexpr TMoveKind mvResetOptions = 10;  // every option rebuilt from the digits (recomputeOptions)
 constexpr TMoveKind mvCarryOutHint = 11;  // the pending hint carried out (carryOutHint)
-constexpr TMoveKind mvOpen = 12;      // board, mode: a puzzle file's board (cells past it stay)
-constexpr TMoveKind mvNewBoard = 13;  // board, mode: a whole new board (a puzzle from elsewhere)
-constexpr TMoveKind mvUndo = 14;      // the last step taken back
-constexpr TMoveKind mvRedo = 15;      // the step taken back last done again
+constexpr TMoveKind mvOpen = 12;          // board, mode: a puzzle file's board (cells past it stay)
+constexpr TMoveKind mvNewBoard = 13;      // board, mode: a whole new board (a puzzle from elsewhere)
+constexpr TMoveKind mvUndo = 14;          // the last step taken back
+constexpr TMoveKind mvRedo = 15;          // the step taken back last done again
 // The red circles: no part of the history.
 constexpr TMoveKind mvMark = 16;  // cell, on: its circle
 // The state around the board.
-constexpr TMoveKind mvMode = 17;         // mode: the mode entered (play mode starts the hint count)
-constexpr TMoveKind mvCursor = 18;       // cell: the cursor's cell, 0 for none
-constexpr TMoveKind mvShowHint = 19;     // hint: the pending hint, counted
-constexpr TMoveKind mvDropHint = 20;     // the pending hint forgotten
-constexpr TMoveKind mvHintClick = 21;    // on: "opties" ticked; a click after a stalled one asks for deeper help
-constexpr TMoveKind mvHintStalled = 22;  // the hint click ended without a hint
+constexpr TMoveKind mvMode = 17;            // mode: the mode entered (play mode starts the hint count)
+constexpr TMoveKind mvCursor = 18;          // cell: the cursor's cell, 0 for none
+constexpr TMoveKind mvShowHint = 19;        // hint: the pending hint, counted
+constexpr TMoveKind mvDropHint = 20;        // the pending hint forgotten
+constexpr TMoveKind mvHintClick = 21;       // on: "opties" ticked; a click after a stalled one asks for deeper help
+constexpr TMoveKind mvHintStalled = 22;     // the hint click ended without a hint
 constexpr TMoveKind mvStopDeeperHelp = 27;  // deeper help ends, and a stalled click is forgotten
 // Actions.
 constexpr TMoveKind mvBeginAction = 23;    // rule: an action begins (nested ones join it)
@@ -93,10 +93,10 @@ constexpr TMoveKind mvReleaseAction = 26;  // a held action ends: a wall stroke,
 struct TMove {
   TMoveKind kind = mvNone;
   std::uint8_t cell = 0;
-  std::uint8_t digit = 0;      // mvPlace, mvStrike
-  std::uint8_t sides = 0;      // mvWall
-  std::uint8_t digitKind = 0;  // mvPlace: dkGiven or dkPlayed
-  bool on = false;             // mvWall, mvMark, mvRemoveDigits, mvHintClick
+  std::uint8_t digit = 0;              // mvPlace, mvStrike
+  std::uint8_t sides = 0;              // mvWall
+  std::uint8_t digitKind = 0;          // mvPlace: dkGiven or dkPlayed
+  bool on = false;                     // mvWall, mvMark, mvRemoveDigits, mvHintClick
   std::uint8_t width = 0, height = 0;  // mvSize
   TGameMode mode = gmGrid;             // mvMode, mvOpen, mvNewBoard
   const TBoard* board = nullptr;       // mvOpen, mvNewBoard
@@ -113,7 +113,9 @@ struct TMove {
     return {.kind = mvPlace, .cell = cell, .digit = digit, .digitKind = digitKind};
   }
   static TMove clearCell(std::uint8_t cell) { return {.kind = mvClearCell, .cell = cell}; }
-  static TMove strike(std::uint8_t cell, std::uint8_t digit) { return {.kind = mvStrike, .cell = cell, .digit = digit}; }
+  static TMove strike(std::uint8_t cell, std::uint8_t digit) {
+    return {.kind = mvStrike, .cell = cell, .digit = digit};
+  }
   static TMove removeDigits(bool givens) { return {.kind = mvRemoveDigits, .on = givens}; }
   static TMove open(const TBoard& board, TGameMode mode) { return {.kind = mvOpen, .mode = mode, .board = &board}; }
   static TMove newBoard(const TBoard& board, TGameMode mode) {

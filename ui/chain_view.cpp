@@ -110,7 +110,8 @@ void drawBranch(TCanvas* c, const TChain& chain, int b) {
       const TOptionMark& removed = step.removed[r];
       if (!onBoard(removed.cell) || game().cells()[removed.cell].digit != 0 || placesIn(chain, removed.cell)) continue;
       for (std::uint8_t d = 1; d <= maxGroupSize; ++d)
-        if (removed.removeMask & game().cells()[removed.cell].options & digitBit(d)) strikeOptionImage(c, removed.cell, d, b);
+        if (removed.removeMask & game().cells()[removed.cell].options & digitBit(d))
+          strikeOptionImage(c, removed.cell, d, b);
     }
   }
   forEachContradictionCell(game().board(), branch.contradiction, [c](std::uint8_t cell) { circle(c, cell); });

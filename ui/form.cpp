@@ -140,12 +140,9 @@ struct TButtonWiring {
 };
 
 const TButtonWiring buttonWirings[] = {
-    {&TForm1::loadBtn, &TForm1::loadBtnClick, arOpen},
-    {&TForm1::storeBtn, &TForm1::storeBtnClick, arEdit},
-    {&TForm1::helpBtn, &TForm1::helpBtnClick, arEdit},
-    {&TForm1::clearBtn, &TForm1::clearBtnClick, arReset},
-    {&TForm1::hintBtn, &TForm1::hintBtnClick, arHint},
-    {&TForm1::optresetBtn, &TForm1::optresetBtnClick, arReset},
+    {&TForm1::loadBtn, &TForm1::loadBtnClick, arOpen}, {&TForm1::storeBtn, &TForm1::storeBtnClick, arEdit},
+    {&TForm1::helpBtn, &TForm1::helpBtnClick, arEdit}, {&TForm1::clearBtn, &TForm1::clearBtnClick, arReset},
+    {&TForm1::hintBtn, &TForm1::hintBtnClick, arHint}, {&TForm1::optresetBtn, &TForm1::optresetBtnClick, arReset},
 };
 
 // The mode buttons and their handlers, all with the rule of a mode command.

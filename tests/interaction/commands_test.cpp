@@ -461,7 +461,10 @@ TEST_F(CommandTest, GrowingBoardBringsEmptyCells) {
   tapSizeButton(Form1->hplusBtn);
   ASSERT_EQ(game().gridWidth(), 6);
   for (int i = 26; i <= 30; ++i) {
-    EXPECT_EQ(game().cells()[i].digit | game().cells()[i].kind | game().cells()[i].options | game().cells()[i].group | game().cells()[i].mark, 0) << i;
+    EXPECT_EQ(game().cells()[i].digit | game().cells()[i].kind | game().cells()[i].options | game().cells()[i].group |
+                  game().cells()[i].mark,
+              0)
+        << i;
   }
   EXPECT_EQ(game().cells()[30].walls, wallBottom | wallRight);
   EXPECT_EQ(game().cells()[31].digit, 3) << "cells past the board are not touched";

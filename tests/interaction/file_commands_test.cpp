@@ -367,11 +367,13 @@ TEST_F(FileCommandTest, GridModeComesBackWithoutCursorOrCircles) {
   bool right = false;
   for (int n = 1; n <= game().boardCells() && cell == 0; ++n) {
     const int g = game().cells()[n].group;
-    if (n % game().gridWidth() != 0 && game().cells()[n + 1].group != g && game().board().groupSize[g] + game().board().groupSize[game().cells()[n + 1].group] > 5) {
+    if (n % game().gridWidth() != 0 && game().cells()[n + 1].group != g &&
+        game().board().groupSize[g] + game().board().groupSize[game().cells()[n + 1].group] > 5) {
       cell = n;
       right = true;
     } else if (n + game().gridWidth() <= game().boardCells() && game().cells()[n + game().gridWidth()].group != g &&
-               game().board().groupSize[g] + game().board().groupSize[game().cells()[n + game().gridWidth()].group] > 5) {
+               game().board().groupSize[g] + game().board().groupSize[game().cells()[n + game().gridWidth()].group] >
+                   5) {
       cell = n;
     }
   }

@@ -42,7 +42,9 @@ struct TWindowState {
   std::uint8_t cursor, hints;
 };
 
-TWindowState windowState() { return TWindowState{takeSnapshot(game()), WindowTest::message(), game().cursorCell(), game().hintCount()}; }
+TWindowState windowState() {
+  return TWindowState{takeSnapshot(game()), WindowTest::message(), game().cursorCell(), game().hintCount()};
+}
 
 TEST_F(NewPuzzleTest, MakesAPuzzleOfTheBoardsSizeAndPlaysIt) {
   struct Case {

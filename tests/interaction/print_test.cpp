@@ -71,7 +71,8 @@ struct TShown {
 
   static TShown now() {
     Form1->PaintBox1->repaintNow();
-    return {takeSnapshot(game()), Form1->grab().toImage(), Form1->msglabel->text(), Form1->windowTitle(), game().cursorCell()};
+    return {takeSnapshot(game()), Form1->grab().toImage(), Form1->msglabel->text(), Form1->windowTitle(),
+            game().cursorCell()};
   }
   bool operator==(const TShown& o) const {
     return model == o.model && window == o.window && message == o.message && caption == o.caption &&

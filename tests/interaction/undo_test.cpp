@@ -240,9 +240,11 @@ const StepCase stepCases[] = {
     {"OptionHintCarriedOut",
      [] {
        UndoTest::playMode(QUOR_HINTS_OPTION);
-       for (int clicks = 0; clicks < 200 && game().pendingHint() != hkExclusion && game().pendingHint() != hkSubset; ++clicks)
+       for (int clicks = 0; clicks < 200 && game().pendingHint() != hkExclusion && game().pendingHint() != hkSubset;
+            ++clicks)
          UndoTest::hint();
-       ASSERT_TRUE(game().pendingHint() == hkExclusion || game().pendingHint() == hkSubset) << UndoTest::message().toStdString();
+       ASSERT_TRUE(game().pendingHint() == hkExclusion || game().pendingHint() == hkSubset)
+           << UndoTest::message().toStdString();
      },
      [] { UndoTest::hint(); }},
     {"OptionsReset",

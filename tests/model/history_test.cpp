@@ -1,14 +1,13 @@
 // The record of board changes behind undo and redo: steps taken back and done
 // again exactly, what is no step, the limit of steps, and the memory that a
 // full history takes.
-#include "game_unit.h"
-
 #include <gtest/gtest.h>
 #include <malloc.h>
 
 #include <cstdio>
 #include <memory>
 
+#include "game_unit.h"
 #include "model_snapshot.h"
 #include "puzzle_data.h"
 

@@ -25,4 +25,6 @@ inline THintKind carryOutNextHint(TBoard& b, std::uint8_t boundSize, bool whatIf
 }
 
 // Runs of that order on board b, as runHints goes.
-inline bool runHints(TBoard& b, std::uint8_t boundSize, bool whatIf) { return runHints(b, orderUpTo(boundSize, whatIf)); }
+inline bool runHints(TBoard& b, std::uint8_t boundSize, bool whatIf) {
+  return runHints(b, orderUpTo(boundSize, whatIf));
+}

@@ -17,9 +17,7 @@ TEST_F(GeometryTest, CellOriginsFollowTheRowByRowNumbering) {
       {15, 1, 0, 0}, {15, 15, 672, 0}, {15, 16, 0, 48}, {15, 150, 672, 432}, {5, 6, 0, 48}, {5, 25, 192, 192},
   };
   for (const Case& c : cases) {
-    editBoard([&](TBoard& b) {
-      b.width = c.width;
-    });
+    editBoard([&](TBoard& b) { b.width = c.width; });
     const TBoardPoint p = cellOrigin(c.cell);
     EXPECT_EQ(p.x, c.x) << int(c.width) << ": " << int(c.cell);
     EXPECT_EQ(p.y, c.y) << int(c.width) << ": " << int(c.cell);

@@ -132,9 +132,7 @@ TEST_F(BoardViewTest, DigitColourFollowsItsKind) {
   const Case cases[] = {{dkGiven, clMaroon}, {dkPlayed, clBlack}};
   const TColor others[] = {clMaroon, clBlack, clGray, clFuchsia, clRed};
   for (const Case& c : cases) {
-    editBoard([&](TBoard& b) {
-      b.cells[20] = TCell{c.kind, 4, 1 << 4, 0, 0, 0};
-    });
+    editBoard([&](TBoard& b) { b.cells[20] = TCell{c.kind, 4, 1 << 4, 0, 0, 0}; });
     drawCell(20);
     const TBoardPoint o = cellOrigin(20);
     const QRect digitArea(o.x + 16, o.y + 8, 29, 32);
@@ -148,16 +146,12 @@ TEST_F(BoardViewTest, DigitColourFollowsItsKind) {
   }
 
   // A digit without a kind is drawn in white: nothing shows.
-  editBoard([&](TBoard& b) {
-    b.cells[20] = TCell{dkNone, 4, 1 << 4, 0, 0, 0};
-  });
+  editBoard([&](TBoard& b) { b.cells[20] = TCell{dkNone, 4, 1 << 4, 0, 0, 0}; });
   drawCell(20);
   EXPECT_EQ(countNonWhite(interior(20)), 0);
 
   // A kind that only a damaged file can bring still shows its digit.
-  editBoard([&](TBoard& b) {
-    b.cells[20] = TCell{7, 4, 1 << 4, 0, 0, 0};
-  });
+  editBoard([&](TBoard& b) { b.cells[20] = TCell{7, 4, 1 << 4, 0, 0, 0}; });
   drawCell(20);
   EXPECT_GT(countNonWhite(interior(20)), 10);
 }
@@ -166,9 +160,7 @@ TEST_F(BoardViewTest, OptionDigitsStandInTheirRectanglesInGray) {
   paper();
   applyMove(TMove::setMode(gmDigits));
   Form1->CheckBox1->setChecked(true);
-  editBoard([&](TBoard& b) {
-    b.cells[5].options = (1 << 1) | (1 << 3) | (1 << 5);
-  });
+  editBoard([&](TBoard& b) { b.cells[5].options = (1 << 1) | (1 << 3) | (1 << 5); });
   drawCell(5);
   const TBoardPoint o = cellOrigin(5);
   auto rectOf = [&](int d) {
@@ -191,18 +183,14 @@ TEST_F(BoardViewTest, OptionDigitsStandInTheirRectanglesInGray) {
   EXPECT_EQ(count(interior(5), [](QRgb p) { return qRed(p) < 128; }), 0) << "nothing darker than gray";
 
   // An empty cell without options shows only white.
-  editBoard([&](TBoard& b) {
-    b.cells[6].options = 0;
-  });
+  editBoard([&](TBoard& b) { b.cells[6].options = 0; });
   drawCell(6);
   EXPECT_EQ(countNonWhite(interior(6)), 0);
 }
 
 TEST_F(BoardViewTest, NoOptionsInGridModeOrWithTheBoxUnticked) {
   paper();
-  editBoard([&](TBoard& b) {
-    b.cells[5].options = 62;
-  });
+  editBoard([&](TBoard& b) { b.cells[5].options = 62; });
   struct Case {
     TGameMode mode;
     bool ticked;
@@ -220,9 +208,7 @@ TEST_F(BoardViewTest, NoOptionsInGridModeOrWithTheBoxUnticked) {
 
 TEST_F(BoardViewTest, RedCircleSpansFiveToFortyTwoAndLeavesTheDigitVisible) {
   paper();
-  editBoard([&](TBoard& b) {
-    b.cells[9] = TCell{dkGiven, 3, 1 << 3, 0, 0, 0};
-  });
+  editBoard([&](TBoard& b) { b.cells[9] = TCell{dkGiven, 3, 1 << 3, 0, 0, 0}; });
   drawCell(9);
   const int maroonBefore = countColour(interior(9), clMaroon);
   ASSERT_GT(maroonBefore, 0);
@@ -309,9 +295,7 @@ TEST_F(BoardViewTest, HintListsOfAnyLengthAreFramedAsListsOfSix) {
 
 TEST_F(BoardViewTest, CursorCellRedrawKeepsItsFrameAroundTheDigit) {
   paper();
-  editBoard([&](TBoard& b) {
-    b.cells[12] = TCell{dkPlayed, 5, 1 << 5, 0, 0, 0};
-  });
+  editBoard([&](TBoard& b) { b.cells[12] = TCell{dkPlayed, 5, 1 << 5, 0, 0, 0}; });
   moveCursor(12);
   drawCell(12);
   EXPECT_EQ(countColour(interior(12), clFuchsia), 45 * 45 - 39 * 39);
