@@ -23,6 +23,11 @@ constexpr double smallestShare = 0.002;
 // How much a grid must stand out: its lines' darkness against the cells',
 // as a share of the outline's.
 constexpr double leastContrast = 0.06;
+// The grid is counted on the board scaled to at most this many pixels across.
+constexpr int countSide = 500;
+// A column is as dark as the darkness that this share of its pixels reaches
+// (the 70th percentile).
+constexpr double lineShare = 0.7;
 
 cv::Mat greyOf(const cv::Mat& picture) {
   cv::Mat grey;
@@ -173,18 +178,33 @@ TCount countCells(const std::vector<double>& profile, double first, double last,
   return count;
 }
 
-std::vector<double> columnProfile(const cv::Mat& dark, int top, int bottom) {
-  cv::Mat band = dark.rowRange(std::max(0, top), std::min(dark.rows, bottom));
-  cv::Mat mean;
-  cv::reduce(band, mean, 0, cv::REDUCE_AVG, CV_64F);
-  return std::vector<double>(mean.begin<double>(), mean.end<double>());
-}
-
-std::vector<double> rowProfile(const cv::Mat& dark, int left, int right) {
-  cv::Mat band = dark.colRange(std::max(0, left), std::min(dark.cols, right));
-  cv::Mat mean;
-  cv::reduce(band, mean, 1, cv::REDUCE_AVG, CV_64F);
-  return std::vector<double>(mean.begin<double>(), mean.end<double>());
+// The darkness along each column (or row) of a band, as the given share of
+// its pixels reach it: a line that runs the band's whole length counts, even
+// dotted, but not the digits and the crossing lines, which fill only a small
+// part of it. Worked out on the band scaled down to at most countSide pixels
+// across, where the lines are still to be seen.
+std::vector<double> lineProfile(const cv::Mat& dark, bool columns, int from, int to) {
+  const cv::Mat band = columns ? dark.rowRange(std::max(0, from), std::min(dark.rows, to))
+                               : dark.colRange(std::max(0, from), std::min(dark.cols, to)).t();
+  // Rows of the band: what a column's share is taken over.
+  const double scale = std::min(1.0, double(countSide) / std::max(band.cols, band.rows));
+  cv::Mat small;
+  cv::resize(band, small, cv::Size(std::max(1, int(band.cols * scale)), std::max(1, int(band.rows * std::min(1.0, 300.0 / band.rows)))), 0, 0, cv::INTER_AREA);
+  cv::Mat across = small.t();  // one row per column of the band
+  std::vector<double> profile(std::size_t(band.cols), 0.0);
+  std::vector<float> values(std::size_t(across.cols));
+  std::vector<double> shares(std::size_t(across.rows));
+  for (int k = 0; k < across.rows; ++k) {
+    const float* row = across.ptr<float>(k);
+    values.assign(row, row + across.cols);
+    const auto at = values.begin() + std::ptrdiff_t(double(values.size()) * lineShare);
+    std::nth_element(values.begin(), at, values.end());
+    shares[std::size_t(k)] = *at;
+  }
+  // Back to the band's own pixels.
+  for (std::size_t x = 0; x < profile.size(); ++x)
+    profile[x] = shares[std::min(shares.size() - 1, std::size_t(double(x) * scale))];
+  return profile;
 }
 
 // The outline straightened: the transform from the picture to a rectangle of
@@ -231,8 +251,8 @@ bool findBoard(const cv::Mat& picture, TBoardView& view) {
     cv::warpPerspective(grey, straight, s.transform, s.size, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
     const cv::Mat dark = darknessOf(straight, int(std::max(s.width, s.height) / 25));
     const int m = s.margin;
-    const TCount across = countCells(columnProfile(dark, m, m + int(s.height)), m, m + s.width, minWidth, maxWidth);
-    const TCount down = countCells(rowProfile(dark, m, m + int(s.width)), m, m + s.height, minHeight, maxHeight);
+    const TCount across = countCells(lineProfile(dark, true, m, m + int(s.height)), m, m + s.width, minWidth, maxWidth);
+    const TCount down = countCells(lineProfile(dark, false, m, m + int(s.width)), m, m + s.height, minHeight, maxHeight);
     if (across.cells == 0 || down.cells == 0) continue;
     if (across.contrast < leastContrast || down.contrast < leastContrast) continue;
     const double score = std::min(across.contrast, down.contrast);

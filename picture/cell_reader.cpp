@@ -224,7 +224,7 @@ bool readCells(const TBoardView& view, TSeenBoard& seen) {
     for (int j = 0; j < m; ++j) inner.push_back(logMeasure(vside[std::size_t(i)][std::size_t(j)].whole));
   for (int j = 1; j < m; ++j)
     for (int i = 0; i < n; ++i) inner.push_back(logMeasure(hside[std::size_t(j)][std::size_t(i)].whole));
-  const TSplit lines = splitKinds(inner, std::log(2.5));
+  const TSplit lines = splitKinds(inner, std::log(1.6));
   if (std::getenv("QUOR_DEBUG")) std::fprintf(stderr, "lines thin %.3f wall %.3f sep %.2f valid %d\n", std::exp(lines.thin), std::exp(lines.wall), lines.separation, lines.valid);
 
   // The colours: the change of colour across each inner side, between the
@@ -269,11 +269,18 @@ bool readCells(const TBoardView& view, TSeenBoard& seen) {
   seen.byColour = fills.valid && (!lines.valid || fills.separation > lines.separation);
   seen.separation = float(seen.byColour ? fills.separation : lines.separation);
 
+  // Fills of touching groups differ by more or less, the cells of one group
+  // not at all: a side is a wall when its change stands well clear of the
+  // group's own, and sure of it half as far again.
+  const double colourThreshold = fills.thin + 0.4 * (fills.wall - fills.thin);
+  const double colourSure = 0.5 * (colourThreshold - fills.thin);
+  // Parts of a side too short to be measured alone.
+  const bool partsMeasured = 0.8 * pitch / sideParts >= 8;
   const auto judge = [&](const TSide& side, double colourChange) {
     TSeenWall w{};
     if (seen.byColour) {
-      w.wall = colourChange > fills.threshold ? 1.0f : 0.0f;
-      w.certainty = sureness(fills, colourChange);
+      w.wall = colourChange > colourThreshold ? 1.0f : 0.0f;
+      w.certainty = float(std::clamp(std::abs(colourChange - colourThreshold) / colourSure, 0.0, 1.0));
       return w;
     }
     const double v = logMeasure(side.whole);
@@ -281,6 +288,7 @@ bool readCells(const TBoardView& view, TSeenBoard& seen) {
     w.wall = wall ? 1.0f : 0.0f;
     w.certainty = sureness(lines, v);
     // Every part must agree: a wall rubbed out along part of it is in doubt.
+    if (!partsMeasured) return w;
     for (double p : side.part) {
       const double u = logMeasure(p);
       w.certainty = (u > lines.threshold) == wall ? std::min(w.certainty, sureness(lines, u)) : 0.0f;

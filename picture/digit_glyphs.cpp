@@ -1,12 +1,13 @@
 // Renders the digits 1 to 5 that the picture reader's classifier learns
-// from, in the sans, serif and monospaced faces of fonts-dejavu-core and
-// fonts-liberation2, plain and bold, at several cell sizes and digit
+// from, in the sans, serif and monospaced faces of fonts-dejavu-core,
+// fonts-liberation2 and fonts-urw-base35, plain and bold, at several cell sizes and digit
 // heights, sharp and a little blurred; and writes their features as a C++
 // table: digit_glyphs OUT.
 //
 // Each digit is drawn centred in a white cell as a board shows a given digit,
 // and measured through the same findInk and glyphFeatures as a cell of a
-// picture. A face that fontconfig does not have stops the build: the reader
+// picture. A face that fontconfig does not have (its name may carry the
+// foundry, "Nimbus Sans [urw]") stops the build: the reader
 // would otherwise learn another font's digits under the face's name.
 #include <QFont>
 #include <QFontInfo>
@@ -31,7 +32,9 @@ constexpr TFace faces[] = {
     {"DejaVu Sans", false},      {"DejaVu Sans", true},     {"DejaVu Serif", false},
     {"DejaVu Serif", true},      {"DejaVu Sans Mono", false}, {"Liberation Sans", false},
     {"Liberation Sans", true},   {"Liberation Serif", false}, {"Liberation Serif", true},
-    {"Liberation Mono", false},  {"Liberation Mono", true},
+    {"Liberation Mono", false},  {"Liberation Mono", true},  {"Nimbus Sans", false},
+    {"Nimbus Sans", true},       {"Nimbus Roman", false},    {"Nimbus Roman", true},
+    {"C059", false},             {"P052", false},            {"URW Gothic", false},
 };
 constexpr int cellSizes[] = {20, 30, 48, 80};
 constexpr double digitHeights[] = {0.5, 0.62, 0.75};
@@ -69,7 +72,7 @@ int main(int argc, char** argv) {
     QFont face(QString::fromLatin1(f.family));
     face.setBold(f.bold);
     face.setStyleStrategy(QFont::NoFontMerging);
-    if (QFontInfo(face).family() != face.family()) {
+    if (!QFontInfo(face).family().startsWith(face.family())) {
       std::fprintf(stderr, "digit_glyphs: the font %s is not installed (fontconfig gives %s)\n", f.family,
                    QFontInfo(face).family().toLocal8Bit().constData());
       return 1;
