@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
   const std::uint64_t first = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
   const bool verbose = std::getenv("QUOR_SWEEP_VERBOSE") != nullptr;
   int allWrong = 0;
-  std::printf("%-11s %6s %7s %6s %7s %8s %9s %9s\n", "kind", "count", "exact", "sure", "wrong", "refused",
-              "median ms", "max ms");
+  std::printf("%-11s %6s %7s %6s %7s %8s %9s %9s\n", "kind", "count", "exact", "sure", "wrong", "refused", "median ms",
+              "max ms");
   int cleanCount = 0, cleanExact = 0, photoCount = 0, photoExact = 0;
   for (int k = 0; k < pictureKindCount; ++k) {
     const auto kind = TPictureKind(k);
@@ -59,9 +59,10 @@ int main(int argc, char** argv) {
   for (int k = 0; k < noPuzzleKinds; ++k)
     for (int i = 0; i < 5; ++i)
       if (readPicture(noPuzzlePicture(k, first + std::uint64_t(i))).status != psRead) ++refusedNone;
-  std::printf("clean: %.1f%% exact of %d; photos: %.1f%% exact of %d; sure but wrong: %d; no-puzzle pictures "
-              "refused: %d of %d\n",
-              100.0 * cleanExact / std::max(1, cleanCount), cleanCount, 100.0 * photoExact / std::max(1, photoCount),
-              photoCount, allWrong, refusedNone, 5 * noPuzzleKinds);
+  std::printf(
+      "clean: %.1f%% exact of %d; photos: %.1f%% exact of %d; sure but wrong: %d; no-puzzle pictures "
+      "refused: %d of %d\n",
+      100.0 * cleanExact / std::max(1, cleanCount), cleanCount, 100.0 * photoExact / std::max(1, photoCount),
+      photoCount, allWrong, refusedNone, 5 * noPuzzleKinds);
   return allWrong == 0 ? 0 : 1;
 }

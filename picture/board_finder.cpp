@@ -159,7 +159,8 @@ TCount countCells(const std::vector<double>& profile, double first, double last,
     const double w = std::max(1.0, 0.1 * pitch);
     double onLines = 0, inCells = 0;
     for (int i = 1; i < n; ++i) onLines += peakIn(profile, firstAt + i * pitch - w, firstAt + i * pitch + w).first;
-    for (int i = 0; i < n; ++i) inCells += peakIn(profile, firstAt + (i + 0.5) * pitch - w, firstAt + (i + 0.5) * pitch + w).first;
+    for (int i = 0; i < n; ++i)
+      inCells += peakIn(profile, firstAt + (i + 0.5) * pitch - w, firstAt + (i + 0.5) * pitch + w).first;
     const double contrast = (onLines / (n - 1) - inCells / n) / edge;
     if (contrast > count.contrast) {
       count.runnerUp = count.contrast;
@@ -173,7 +174,8 @@ TCount countCells(const std::vector<double>& profile, double first, double last,
   const double pitch = inner / count.cells;
   count.lines.push_back(firstAt);
   for (int i = 1; i < count.cells; ++i)
-    count.lines.push_back(peakIn(profile, firstAt + i * pitch - 0.15 * pitch, firstAt + i * pitch + 0.15 * pitch).second);
+    count.lines.push_back(
+        peakIn(profile, firstAt + i * pitch - 0.15 * pitch, firstAt + i * pitch + 0.15 * pitch).second);
   count.lines.push_back(lastAt);
   return count;
 }
@@ -189,7 +191,10 @@ std::vector<double> lineProfile(const cv::Mat& dark, bool columns, int from, int
   // Rows of the band: what a column's share is taken over.
   const double scale = std::min(1.0, double(countSide) / std::max(band.cols, band.rows));
   cv::Mat small;
-  cv::resize(band, small, cv::Size(std::max(1, int(band.cols * scale)), std::max(1, int(band.rows * std::min(1.0, 300.0 / band.rows)))), 0, 0, cv::INTER_AREA);
+  cv::resize(
+      band, small,
+      cv::Size(std::max(1, int(band.cols * scale)), std::max(1, int(band.rows * std::min(1.0, 300.0 / band.rows)))), 0,
+      0, cv::INTER_AREA);
   cv::Mat across = small.t();  // one row per column of the band
   std::vector<double> profile(std::size_t(band.cols), 0.0);
   std::vector<float> values(std::size_t(across.cols));
@@ -251,8 +256,10 @@ bool findBoard(const cv::Mat& picture, TBoardView& view) {
     cv::warpPerspective(grey, straight, s.transform, s.size, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
     const cv::Mat dark = darknessOf(straight, int(std::max(s.width, s.height) / 25));
     const int m = s.margin;
-    const TCount across = countCells(lineProfile(dark, true, m, m + int(s.height)), m, m + s.width, minWidth, maxWidth);
-    const TCount down = countCells(lineProfile(dark, false, m, m + int(s.width)), m, m + s.height, minHeight, maxHeight);
+    const TCount across =
+        countCells(lineProfile(dark, true, m, m + int(s.height)), m, m + s.width, minWidth, maxWidth);
+    const TCount down =
+        countCells(lineProfile(dark, false, m, m + int(s.width)), m, m + s.height, minHeight, maxHeight);
     if (across.cells == 0 || down.cells == 0) continue;
     if (across.contrast < leastContrast || down.contrast < leastContrast) continue;
     const double score = std::min(across.contrast, down.contrast);
@@ -271,8 +278,8 @@ bool findBoard(const cv::Mat& picture, TBoardView& view) {
 
   // The darkness again, with the paper taken from about half a cell around,
   // and scaled so that the outline's black is 1.
-  const double pitch = std::min((view.xs.back() - view.xs.front()) / view.columns,
-                                (view.ys.back() - view.ys.front()) / view.rows);
+  const double pitch =
+      std::min((view.xs.back() - view.xs.front()) / view.columns, (view.ys.back() - view.ys.front()) / view.rows);
   const cv::Mat dark = darknessOf(greyOf(view.colour), int(0.5 * pitch));
   std::vector<float> edge;
   const auto collect = [&edge, &dark](int x0, int y0, int x1, int y1) {

@@ -12,8 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <cstdio>
-#include <cstdlib>
 #include <opencv2/imgproc.hpp>
 
 #include "glyph.h"
@@ -29,8 +27,8 @@ constexpr double emptyInk = 0.004;
 constexpr double digitInk = 0.014;
 
 struct TSide {
-  double at = 0;                          // the line's place across the side
-  double whole = 0;                       // the measure of the whole side
+  double at = 0;                         // the line's place across the side
+  double whole = 0;                      // the measure of the whole side
   std::array<double, sideParts> part{};  // the measures of its parts
 };
 
@@ -181,13 +179,15 @@ bool readCells(const TBoardView& view, TSeenBoard& seen) {
   };
   for (int i = 0; i <= n; ++i) {
     std::vector<double> at(std::size_t(m), 0.0), line(std::size_t(m), view.xs[std::size_t(i)]);
-    for (int j = 0; j < m; ++j) at[std::size_t(j)] = place(true, view.xs[std::size_t(i)], view.ys[std::size_t(j)], view.ys[std::size_t(j + 1)]);
+    for (int j = 0; j < m; ++j)
+      at[std::size_t(j)] = place(true, view.xs[std::size_t(i)], view.ys[std::size_t(j)], view.ys[std::size_t(j + 1)]);
     smooth(at, line);
     for (int j = 0; j < m; ++j) vside[std::size_t(i)][std::size_t(j)].at = at[std::size_t(j)];
   }
   for (int j = 0; j <= m; ++j) {
     std::vector<double> at(std::size_t(n), 0.0), line(std::size_t(n), view.ys[std::size_t(j)]);
-    for (int i = 0; i < n; ++i) at[std::size_t(i)] = place(false, view.ys[std::size_t(j)], view.xs[std::size_t(i)], view.xs[std::size_t(i + 1)]);
+    for (int i = 0; i < n; ++i)
+      at[std::size_t(i)] = place(false, view.ys[std::size_t(j)], view.xs[std::size_t(i)], view.xs[std::size_t(i + 1)]);
     smooth(at, line);
     for (int i = 0; i < n; ++i) hside[std::size_t(j)][std::size_t(i)].at = at[std::size_t(i)];
   }
@@ -201,7 +201,8 @@ bool readCells(const TBoardView& view, TSeenBoard& seen) {
     side.whole = lineMeasure(whole, side.at, hw, flank, pitch);
     for (int k = 0; k < sideParts; ++k) {
       const double pa = a + (b - a) * k / sideParts, pb = a + (b - a) * (k + 1) / sideParts;
-      side.part[std::size_t(k)] = lineMeasure(across(dark, vertical, side.at, pa, pb, reach), side.at, hw, flank, pitch);
+      side.part[std::size_t(k)] =
+          lineMeasure(across(dark, vertical, side.at, pa, pb, reach), side.at, hw, flank, pitch);
     }
   };
   for (int i = 0; i <= n; ++i)
@@ -225,7 +226,6 @@ bool readCells(const TBoardView& view, TSeenBoard& seen) {
   for (int j = 1; j < m; ++j)
     for (int i = 0; i < n; ++i) inner.push_back(logMeasure(hside[std::size_t(j)][std::size_t(i)].whole));
   const TSplit lines = splitKinds(inner, std::log(1.6));
-  if (std::getenv("QUOR_DEBUG")) std::fprintf(stderr, "lines thin %.3f wall %.3f sep %.2f valid %d\n", std::exp(lines.thin), std::exp(lines.wall), lines.separation, lines.valid);
 
   // The colours: the change of colour across each inner side, between the
   // paper of the two cells beside it, leaving out their ink.
@@ -241,7 +241,8 @@ bool readCells(const TBoardView& view, TSeenBoard& seen) {
     return cv::mean(lab(r), paper(r));
   };
   const auto change = [](const cv::Scalar& a, const cv::Scalar& b) {
-    return std::sqrt(0.25 * (a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+    return std::sqrt(0.25 * (a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
+                     (a[2] - b[2]) * (a[2] - b[2]));
   };
   const double in0 = 0.12 * pitch, in1 = 0.3 * pitch;
   std::vector<double> vchange(std::size_t((n + 1) * m)), hchange(std::size_t((m + 1) * n));
@@ -263,7 +264,6 @@ bool readCells(const TBoardView& view, TSeenBoard& seen) {
       colours.push_back(c);
     }
   const TSplit fills = splitKinds(colours, 8.0);
-  if (std::getenv("QUOR_DEBUG")) std::fprintf(stderr, "fills thin %.3f wall %.3f sep %.2f valid %d\n", fills.thin, fills.wall, fills.separation, fills.valid);
 
   if (!lines.valid && !fills.valid) return false;
   seen.byColour = fills.valid && (!lines.valid || fills.separation > lines.separation);
@@ -297,10 +297,12 @@ bool readCells(const TBoardView& view, TSeenBoard& seen) {
   };
   for (int j = 0; j < m; ++j)
     for (int i = 0; i + 1 < n; ++i)
-      seen.right[j * n + i + 1] = judge(vside[std::size_t(i + 1)][std::size_t(j)], vchange[std::size_t((i + 1) * m + j)]);
+      seen.right[j * n + i + 1] =
+          judge(vside[std::size_t(i + 1)][std::size_t(j)], vchange[std::size_t((i + 1) * m + j)]);
   for (int j = 0; j + 1 < m; ++j)
     for (int i = 0; i < n; ++i)
-      seen.bottom[j * n + i + 1] = judge(hside[std::size_t(j + 1)][std::size_t(i)], hchange[std::size_t((j + 1) * n + i)]);
+      seen.bottom[j * n + i + 1] =
+          judge(hside[std::size_t(j + 1)][std::size_t(i)], hchange[std::size_t((j + 1) * n + i)]);
 
   // The digits.
   struct TCellInk {
@@ -313,12 +315,15 @@ bool readCells(const TBoardView& view, TSeenBoard& seen) {
   for (int j = 0; j < m; ++j)
     for (int i = 0; i < n; ++i) {
       const int a = j * n + i + 1;
-      const double left = vside[std::size_t(i)][std::size_t(j)].at, right = vside[std::size_t(i + 1)][std::size_t(j)].at;
-      const double top = hside[std::size_t(j)][std::size_t(i)].at, bottom = hside[std::size_t(j + 1)][std::size_t(i)].at;
+      const double left = vside[std::size_t(i)][std::size_t(j)].at,
+                   right = vside[std::size_t(i + 1)][std::size_t(j)].at;
+      const double top = hside[std::size_t(j)][std::size_t(i)].at,
+                   bottom = hside[std::size_t(j + 1)][std::size_t(i)].at;
       const double w = right - left, h = bottom - top;
-      const cv::Rect inside = cv::Rect(cv::Point(int(std::lround(left + cellInset * w)), int(std::lround(top + cellInset * h))),
-                                       cv::Point(int(std::lround(right - cellInset * w)), int(std::lround(bottom - cellInset * h)))) &
-                              cv::Rect(0, 0, dark.cols, dark.rows);
+      const cv::Rect inside =
+          cv::Rect(cv::Point(int(std::lround(left + cellInset * w)), int(std::lround(top + cellInset * h))),
+                   cv::Point(int(std::lround(right - cellInset * w)), int(std::lround(bottom - cellInset * h)))) &
+          cv::Rect(0, 0, dark.cols, dark.rows);
       TCellInk& c = found[std::size_t(a)];
       TSeenDigit& d = seen.digit[a];
       if (inside.width < 4 || inside.height < 4) {
@@ -335,7 +340,6 @@ bool readCells(const TBoardView& view, TSeenBoard& seen) {
       }
       glyphFeatures(crop, c.ink.box, features.data());
       c.guess = classifyDigit(features.data());
-      if (std::getenv("QUOR_DEBUG")) std::fprintf(stderr, "cell %d box %dx%d at %d,%d of %dx%d share %.3f best %d second %d cert %.2f dist %.2f\n", a, c.ink.box.width, c.ink.box.height, c.ink.box.x, c.ink.box.y, inside.width, inside.height, share, c.guess.best, c.guess.second, c.guess.certainty, c.guess.distance);
       if (share < digitInk) {
         // Too little ink for a digit, too much for an empty cell.
         d = TSeenDigit{0, c.guess.best, float(0.5 * (digitInk - share) / (digitInk - emptyInk))};

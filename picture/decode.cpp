@@ -19,13 +19,24 @@ constexpr qsizetype pngEndWindow = 64;
 
 // Whether the bytes end as a whole file of their format does. Qt's decoders
 // fill what is missing from a file cut short and say nothing, so the end
-// mark is checked: a PNG ends with its IEND chunk, a JPEG with the EOI mark
+// mark is checked: a PNG ends with its IEND chunk, a BMP is as long as its
+// header says, a JPEG with the EOI mark
 // (FF D9) in the second half of the file, after any thumbnail that the file
 // carries in its first part.
 bool endsWhole(const QByteArray& format, QByteArrayView bytes) {
   if (format == "png") {
     const QByteArrayView tail = bytes.last(std::min(bytes.size(), pngEndWindow));
     return tail.indexOf(QByteArrayView("IEND")) >= 0;
+  }
+  if (format == "bmp" && bytes.size() >= 38) {
+    // The file's size in its header, else the pixels' place and size.
+    const auto word = [&bytes](qsizetype at) {
+      std::uint32_t v = 0;
+      for (int k = 3; k >= 0; --k) v = (v << 8) | std::uint8_t(bytes[at + k]);
+      return qsizetype(v);
+    };
+    const qsizetype whole = word(2) != 0 ? word(2) : word(10) + word(34);
+    return bytes.size() >= whole;
   }
   if (format == "jpeg" || format == "jpg") {
     const qsizetype at = bytes.lastIndexOf(QByteArrayView("\xFF\xD9"));

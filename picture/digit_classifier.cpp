@@ -11,7 +11,8 @@ namespace {
 
 #include "digit_glyphs.inc"
 
-static_assert(sizeof digitGlyphFeatures / sizeof digitGlyphFeatures[0] == std::size_t(digitGlyphCount) * glyphFeatureCount,
+static_assert(sizeof digitGlyphFeatures / sizeof digitGlyphFeatures[0] ==
+                  std::size_t(digitGlyphCount) * glyphFeatureCount,
               "the learnt digits have the features of glyph.h");
 
 // The neighbours asked for: enough that the nearest of every kind is among them.

@@ -29,12 +29,24 @@ struct TFace {
 };
 
 constexpr TFace faces[] = {
-    {"DejaVu Sans", false},      {"DejaVu Sans", true},     {"DejaVu Serif", false},
-    {"DejaVu Serif", true},      {"DejaVu Sans Mono", false}, {"Liberation Sans", false},
-    {"Liberation Sans", true},   {"Liberation Serif", false}, {"Liberation Serif", true},
-    {"Liberation Mono", false},  {"Liberation Mono", true},  {"Nimbus Sans", false},
-    {"Nimbus Sans", true},       {"Nimbus Roman", false},    {"Nimbus Roman", true},
-    {"C059", false},             {"P052", false},            {"URW Gothic", false},
+    {"DejaVu Sans", false},
+    {"DejaVu Sans", true},
+    {"DejaVu Serif", false},
+    {"DejaVu Serif", true},
+    {"DejaVu Sans Mono", false},
+    {"Liberation Sans", false},
+    {"Liberation Sans", true},
+    {"Liberation Serif", false},
+    {"Liberation Serif", true},
+    {"Liberation Mono", false},
+    {"Liberation Mono", true},
+    {"Nimbus Sans", false},
+    {"Nimbus Sans", true},
+    {"Nimbus Roman", false},
+    {"Nimbus Roman", true},
+    {"C059", false},
+    {"P052", false},
+    {"URW Gothic", false},
 };
 constexpr int cellSizes[] = {20, 30, 48, 80};
 constexpr double digitHeights[] = {0.5, 0.62, 0.75};
@@ -89,7 +101,8 @@ int main(int argc, char** argv) {
             // Only a whole digit: at small sizes a thin stroke can fall
             // below the ink level and split the digit.
             const cv::Rect whole = cv::boundingRect(inside > 0.1f);
-            if (ink.box.empty() || ink.box.height < 0.85 * whole.height || ink.box.width < 0.85 * whole.width) continue;
+            if (ink.box.empty() || ink.box.height < 0.85 * whole.height || ink.box.width < 0.85 * whole.width)
+              continue;
             std::vector<float> one(glyphFeatureCount);
             glyphFeatures(inside, ink.box, one.data());
             digits.push_back(d);
@@ -104,9 +117,11 @@ int main(int argc, char** argv) {
   std::fprintf(out, "// Made by digit_glyphs: the digits the classifier learns from.\n");
   std::fprintf(out, "constexpr int digitGlyphCount = %zu;\n", digits.size());
   std::fprintf(out, "constexpr unsigned char digitGlyphDigit[] = {");
-  for (std::size_t i = 0; i < digits.size(); ++i) std::fprintf(out, "%s%d", i == 0 ? "\n" : i % 40 ? "," : ",\n", digits[i]);
+  for (std::size_t i = 0; i < digits.size(); ++i)
+    std::fprintf(out, "%s%d", i == 0 ? "\n" : i % 40 ? "," : ",\n", digits[i]);
   std::fprintf(out, "};\nconstexpr float digitGlyphFeatures[] = {");
-  for (std::size_t i = 0; i < features.size(); ++i) std::fprintf(out, "%s%.3g", i == 0 ? "\n" : i % 20 ? "," : ",\n", features[i]);
+  for (std::size_t i = 0; i < features.size(); ++i)
+    std::fprintf(out, "%s%.3g", i == 0 ? "\n" : i % 20 ? "," : ",\n", features[i]);
   std::fprintf(out, "};\n");
   return std::fclose(out) == 0 ? 0 : 1;
 }

@@ -9,7 +9,9 @@ namespace {
 // fonts-urw-base35), and one that it did.
 const char* const fonts[] = {"FreeSans", "FreeSerif", "Nimbus Sans", "Nimbus Roman", "C059", "P052", "DejaVu Sans"};
 
-std::uint8_t between(TRandom& r, int least, int most) { return std::uint8_t(least + int(randomBelow(r, std::uint32_t(most - least + 1)))); }
+std::uint8_t between(TRandom& r, int least, int most) {
+  return std::uint8_t(least + int(randomBelow(r, std::uint32_t(most - least + 1))));
+}
 
 double uniform(TRandom& r, double a, double b) { return a + (b - a) * randomBelow(r, 1'000'000) / 1e6; }
 
@@ -76,8 +78,8 @@ TMadePicture makePicture(TPictureKind kind, std::uint64_t seed) {
       break;
   }
   made.recipe += " cell " + std::to_string(cell) + (style.paper ? " paper" : " " + style.font.toStdString()) +
-                 (style.bold ? " bold" : "") + (style.dotted ? " dotted" : "") +
-                 (style.colour ? " colour" : "") + " thin grey " + std::to_string(style.thinGrey);
+                 (style.bold ? " bold" : "") + (style.dotted ? " dotted" : "") + (style.colour ? " colour" : "") +
+                 " thin grey " + std::to_string(style.thinGrey);
   TDrawn drawn = drawBoard(made.board, cell, style, int(cell * 0.6) + 4);
   if (kind != TPictureKind::screenshot && kind != TPictureKind::printed && kind != TPictureKind::colour)
     drawn = onPage(drawn, seed);

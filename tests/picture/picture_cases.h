@@ -27,8 +27,8 @@ bool isClean(TPictureKind kind);
 
 struct TMadePicture {
   QImage image;
-  TBoard board;          // the board drawn
-  std::string recipe;    // what was made, for a failure's message
+  TBoard board;        // the board drawn
+  std::string recipe;  // what was made, for a failure's message
 };
 
 TMadePicture makePicture(TPictureKind kind, std::uint64_t seed);

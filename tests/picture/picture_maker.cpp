@@ -13,9 +13,9 @@
 
 namespace {
 
-const char* const words[] = {"puzzel", "groep", "cijfer", "rij",     "kolom", "oplossing", "dag",  "krant",
-                             "het",    "een",   "van",    "muur",    "vakje", "zoek",      "mooi", "weer",
-                             "vandaag", "lezers", "week",  "prijs", "de", "winnaar", "morgen", "ook"};
+const char* const words[] = {"puzzel",  "groep",  "cijfer", "rij",   "kolom", "oplossing", "dag",    "krant",
+                             "het",     "een",    "van",    "muur",  "vakje", "zoek",      "mooi",   "weer",
+                             "vandaag", "lezers", "week",   "prijs", "de",    "winnaar",   "morgen", "ook"};
 
 QString someWords(TRandom& r, int count) {
   QStringList list;
@@ -41,8 +41,7 @@ std::vector<int> groupColours(const TBoard& b) {
     for (int a = 1; a <= n; ++a) {
       if (b.cells[a].group != g) continue;
       for (int o = 1; o <= n; ++o)
-        if (b.cells[o].group != g && isNeighbour(b, std::uint8_t(a), std::uint8_t(o)) &&
-            colour[b.cells[o].group] >= 0)
+        if (b.cells[o].group != g && isNeighbour(b, std::uint8_t(a), std::uint8_t(o)) && colour[b.cells[o].group] >= 0)
           used[colour[b.cells[o].group]] = true;
     }
     int c = 0;
@@ -56,8 +55,8 @@ std::vector<int> groupColours(const TBoard& b) {
 
 TBoard madeBoard(std::uint8_t width, std::uint8_t height, std::uint64_t seed, bool minimal) {
   TPuzzle puzzle{};
-  const bool made = minimal ? makeMinimalPuzzle(width, height, seed, puzzle)
-                            : makePuzzle(width, height, plBasic, seed, puzzle);
+  const bool made =
+      minimal ? makeMinimalPuzzle(width, height, seed, puzzle) : makePuzzle(width, height, plBasic, seed, puzzle);
   TBoard b = emptyBoard();
   if (made) placePuzzle(b, puzzle);
   return b;
@@ -97,8 +96,8 @@ TDrawn drawBoard(const TBoard& b, int cell, const TDrawStyle& style, int margin)
     const double areaWidth = (b.width + 0.09) * cell;
     const double captionLimit = largestCaption(96);
     const double areaHeight = paperHeight(areaWidth, b.width, b.height, captionLimit);
-    drawn.image = QImage(int(std::ceil(areaWidth)) + 2 * margin, int(std::ceil(areaHeight)) + 2 * margin,
-                         QImage::Format_RGB32);
+    drawn.image =
+        QImage(int(std::ceil(areaWidth)) + 2 * margin, int(std::ceil(areaHeight)) + 2 * margin, QImage::Format_RGB32);
     drawn.image.fill(Qt::white);
     const QRectF area(margin, margin, areaWidth, areaHeight);
     QPainter painter(&drawn.image);
@@ -387,8 +386,8 @@ std::string readingFault(const TBoard& read, const TBoard& drawn) {
     return "size " + std::to_string(read.width) + "x" + std::to_string(read.height) + " instead of " +
            std::to_string(drawn.width) + "x" + std::to_string(drawn.height);
   for (int a = 1; a <= boardCells(drawn); ++a) {
-    const std::string where = "r" + std::to_string((a - 1) / drawn.width + 1) + "c" +
-                              std::to_string((a - 1) % drawn.width + 1);
+    const std::string where =
+        "r" + std::to_string((a - 1) / drawn.width + 1) + "c" + std::to_string((a - 1) % drawn.width + 1);
     if ((read.cells[a].walls & 15) != (drawn.cells[a].walls & 15))
       return where + " walls " + std::to_string(read.cells[a].walls & 15) + " instead of " +
              std::to_string(drawn.cells[a].walls & 15);

@@ -56,16 +56,16 @@ void rubOutDigit(TDrawn& drawn, const TBoard& board, std::uint8_t a);
 
 // What a scanner or a phone does to a page.
 struct TCapture {
-  double turn = 0;         // degrees in the plane
-  double tilt = 0;         // degrees of perspective
-  double curve = 0;        // the page's bend, as a share of its height
-  double light = 0;        // the darkening from one side to the other, 0 to 1
-  double shadow = 0;       // a shadow over part of the page, 0 to 1
-  double blur = 0;         // sigma, in pixels of the result
-  double noise = 0;        // sigma of the sensor noise, in grey levels
-  int jpeg = 0;            // JPEG quality, 0 for none
-  bool onTable = false;    // the page lies on a darker table, not filling the picture
-  int longSide = 0;        // the result's long side, 0 to keep the page's size
+  double turn = 0;       // degrees in the plane
+  double tilt = 0;       // degrees of perspective
+  double curve = 0;      // the page's bend, as a share of its height
+  double light = 0;      // the darkening from one side to the other, 0 to 1
+  double shadow = 0;     // a shadow over part of the page, 0 to 1
+  double blur = 0;       // sigma, in pixels of the result
+  double noise = 0;      // sigma of the sensor noise, in grey levels
+  int jpeg = 0;          // JPEG quality, 0 for none
+  bool onTable = false;  // the page lies on a darker table, not filling the picture
+  int longSide = 0;      // the result's long side, 0 to keep the page's size
 };
 
 QImage capture(const QImage& page, const TCapture& how, std::uint64_t seed);
