@@ -143,7 +143,7 @@ struct TCount {
 };
 
 // The number of cells along a profile between the outline's two lines near
-// first and last: the count whose lines stand out best from the middles of
+// first and last: the count whose lines stand out best from the insides of
 // its cells, as a share of the outline's darkness.
 TCount countCells(const std::vector<double>& profile, double first, double last, int least, int most) {
   TCount count;
@@ -157,11 +157,18 @@ TCount countCells(const std::vector<double>& profile, double first, double last,
   for (int n = least; n <= most; ++n) {
     const double pitch = inner / n;
     const double w = std::max(1.0, 0.1 * pitch);
-    double onLines = 0, inCells = 0;
-    for (int i = 1; i < n; ++i) onLines += peakIn(profile, firstAt + i * pitch - w, firstAt + i * pitch + w).first;
+    // Every line of the count must be there: the weakest lines count (a
+    // count twice too fine puts half of them in the cells' middles). And no
+    // line may lie inside a cell: the strongest darkness inside the cells
+    // counts against it (a count too coarse has lines inside its cells).
+    std::vector<double> peaks;
+    for (int i = 1; i < n; ++i) peaks.push_back(peakIn(profile, firstAt + i * pitch - w, firstAt + i * pitch + w).first);
+    std::sort(peaks.begin(), peaks.end());
+    const double onLines = peaks[peaks.size() / 5];
+    double inCells = 0;
     for (int i = 0; i < n; ++i)
-      inCells += peakIn(profile, firstAt + (i + 0.5) * pitch - w, firstAt + (i + 0.5) * pitch + w).first;
-    const double contrast = (onLines / (n - 1) - inCells / n) / edge;
+      inCells += peakIn(profile, firstAt + i * pitch + 2 * w, firstAt + (i + 1) * pitch - 2 * w).first;
+    const double contrast = (onLines - inCells / n) / edge;
     if (contrast > count.contrast) {
       count.runnerUp = count.contrast;
       count.contrast = contrast;

@@ -16,7 +16,8 @@
 
 #include "game_unit.h"
 
-// A puzzle of the generator on a board as play mode holds it.
+// A puzzle of the generator on a board as play mode holds it; a board of
+// width 0 when the generator made none.
 TBoard madeBoard(std::uint8_t width, std::uint8_t height, std::uint64_t seed, bool minimal = false);
 
 // How a board is drawn.
