@@ -162,7 +162,8 @@ TCount countCells(const std::vector<double>& profile, double first, double last,
     // line may lie inside a cell: the strongest darkness inside the cells
     // counts against it (a count too coarse has lines inside its cells).
     std::vector<double> peaks;
-    for (int i = 1; i < n; ++i) peaks.push_back(peakIn(profile, firstAt + i * pitch - w, firstAt + i * pitch + w).first);
+    for (int i = 1; i < n; ++i)
+      peaks.push_back(peakIn(profile, firstAt + i * pitch - w, firstAt + i * pitch + w).first);
     std::sort(peaks.begin(), peaks.end());
     const double onLines = peaks[peaks.size() / 5];
     double inCells = 0;

@@ -61,7 +61,7 @@ double peakAt(const std::vector<double>& profile, double around, double reach) {
   for (int i = a; i <= b; ++i) {
     double v = profile[std::size_t(i)];
     if (i > 0) v += 0.5 * profile[std::size_t(i - 1)];
-    if (i + 1 < int(profile.size())) v += 0.5 * profile[std::size_t(i + 1)];
+    if (i + 1 < int(profile.size())) v += 0.5 * profile[std::size_t(i) + 1];
     if (v > bestValue) {
       bestValue = v;
       best = i;
@@ -155,8 +155,8 @@ bool readCells(const TBoardView& view, TSeenBoard& seen) {
 
   // vside[i][j]: vertical line i (0..n) beside row j; hside[j][i]: horizontal
   // line j (0..m) above or below column i.
-  std::vector<std::vector<TSide>> vside(std::size_t(n + 1), std::vector<TSide>(std::size_t(m)));
-  std::vector<std::vector<TSide>> hside(std::size_t(m + 1), std::vector<TSide>(std::size_t(n)));
+  std::vector<std::vector<TSide>> vside((std::size_t(n) + 1), std::vector<TSide>(std::size_t(m)));
+  std::vector<std::vector<TSide>> hside((std::size_t(m) + 1), std::vector<TSide>(std::size_t(n)));
 
   // First where each stretch of line runs: from the ends of the stretch, where
   // no digit reaches, then smoothed along the line.
@@ -180,14 +180,16 @@ bool readCells(const TBoardView& view, TSeenBoard& seen) {
   for (int i = 0; i <= n; ++i) {
     std::vector<double> at(std::size_t(m), 0.0), line(std::size_t(m), view.xs[std::size_t(i)]);
     for (int j = 0; j < m; ++j)
-      at[std::size_t(j)] = place(true, view.xs[std::size_t(i)], view.ys[std::size_t(j)], view.ys[std::size_t(j + 1)]);
+      at[std::size_t(j)] =
+          place(true, view.xs[std::size_t(i)], view.ys[std::size_t(j)], view.ys[(std::size_t(j) + 1)]);
     smooth(at, line);
     for (int j = 0; j < m; ++j) vside[std::size_t(i)][std::size_t(j)].at = at[std::size_t(j)];
   }
   for (int j = 0; j <= m; ++j) {
     std::vector<double> at(std::size_t(n), 0.0), line(std::size_t(n), view.ys[std::size_t(j)]);
     for (int i = 0; i < n; ++i)
-      at[std::size_t(i)] = place(false, view.ys[std::size_t(j)], view.xs[std::size_t(i)], view.xs[std::size_t(i + 1)]);
+      at[std::size_t(i)] =
+          place(false, view.ys[std::size_t(j)], view.xs[std::size_t(i)], view.xs[(std::size_t(i) + 1)]);
     smooth(at, line);
     for (int i = 0; i < n; ++i) hside[std::size_t(j)][std::size_t(i)].at = at[std::size_t(i)];
   }
@@ -208,13 +210,13 @@ bool readCells(const TBoardView& view, TSeenBoard& seen) {
   for (int i = 0; i <= n; ++i)
     for (int j = 0; j < m; ++j) {
       const double top = (hside[std::size_t(j)][std::size_t(std::min(i, n - 1))].at);
-      const double bottom = (hside[std::size_t(j + 1)][std::size_t(std::min(i, n - 1))].at);
+      const double bottom = (hside[(std::size_t(j) + 1)][std::size_t(std::min(i, n - 1))].at);
       measure(vside[std::size_t(i)][std::size_t(j)], true, top, bottom);
     }
   for (int j = 0; j <= m; ++j)
     for (int i = 0; i < n; ++i) {
       const double left = vside[std::size_t(i)][std::size_t(std::min(j, m - 1))].at;
-      const double right = vside[std::size_t(i + 1)][std::size_t(std::min(j, m - 1))].at;
+      const double right = vside[(std::size_t(i) + 1)][std::size_t(std::min(j, m - 1))].at;
       measure(hside[std::size_t(j)][std::size_t(i)], false, left, right);
     }
 
@@ -250,17 +252,17 @@ bool readCells(const TBoardView& view, TSeenBoard& seen) {
   for (int i = 1; i < n; ++i)
     for (int j = 0; j < m; ++j) {
       const double x = vside[std::size_t(i)][std::size_t(j)].at;
-      const double y0 = view.ys[std::size_t(j)] + 0.2 * pitch, y1 = view.ys[std::size_t(j + 1)] - 0.2 * pitch;
+      const double y0 = view.ys[std::size_t(j)] + 0.2 * pitch, y1 = view.ys[(std::size_t(j) + 1)] - 0.2 * pitch;
       const double c = change(patch(x - in1, y0, x - in0, y1), patch(x + in0, y0, x + in1, y1));
-      vchange[std::size_t(i * m + j)] = c;
+      vchange[std::size_t(i) * std::size_t(m) + std::size_t(j)] = c;
       colours.push_back(c);
     }
   for (int j = 1; j < m; ++j)
     for (int i = 0; i < n; ++i) {
       const double y = hside[std::size_t(j)][std::size_t(i)].at;
-      const double x0 = view.xs[std::size_t(i)] + 0.2 * pitch, x1 = view.xs[std::size_t(i + 1)] - 0.2 * pitch;
+      const double x0 = view.xs[std::size_t(i)] + 0.2 * pitch, x1 = view.xs[(std::size_t(i) + 1)] - 0.2 * pitch;
       const double c = change(patch(x0, y - in1, x1, y - in0), patch(x0, y + in0, x1, y + in1));
-      hchange[std::size_t(j * n + i)] = c;
+      hchange[std::size_t(j) * std::size_t(n) + std::size_t(i)] = c;
       colours.push_back(c);
     }
   const TSplit fills = splitKinds(colours, 8.0);
@@ -297,12 +299,12 @@ bool readCells(const TBoardView& view, TSeenBoard& seen) {
   };
   for (int j = 0; j < m; ++j)
     for (int i = 0; i + 1 < n; ++i)
-      seen.right[j * n + i + 1] =
-          judge(vside[std::size_t(i + 1)][std::size_t(j)], vchange[std::size_t((i + 1) * m + j)]);
+      seen.right[j * n + i + 1] = judge(vside[(std::size_t(i) + 1)][std::size_t(j)],
+                                        vchange[(std::size_t(i) + 1) * std::size_t(m) + std::size_t(j)]);
   for (int j = 0; j + 1 < m; ++j)
     for (int i = 0; i < n; ++i)
-      seen.bottom[j * n + i + 1] =
-          judge(hside[std::size_t(j + 1)][std::size_t(i)], hchange[std::size_t((j + 1) * n + i)]);
+      seen.bottom[j * n + i + 1] = judge(hside[(std::size_t(j) + 1)][std::size_t(i)],
+                                         hchange[(std::size_t(j) + 1) * std::size_t(n) + std::size_t(i)]);
 
   // The digits.
   struct TCellInk {
@@ -316,9 +318,9 @@ bool readCells(const TBoardView& view, TSeenBoard& seen) {
     for (int i = 0; i < n; ++i) {
       const int a = j * n + i + 1;
       const double left = vside[std::size_t(i)][std::size_t(j)].at,
-                   right = vside[std::size_t(i + 1)][std::size_t(j)].at;
+                   right = vside[(std::size_t(i) + 1)][std::size_t(j)].at;
       const double top = hside[std::size_t(j)][std::size_t(i)].at,
-                   bottom = hside[std::size_t(j + 1)][std::size_t(i)].at;
+                   bottom = hside[(std::size_t(j) + 1)][std::size_t(i)].at;
       const double w = right - left, h = bottom - top;
       const cv::Rect inside =
           cv::Rect(cv::Point(int(std::lround(left + cellInset * w)), int(std::lround(top + cellInset * h))),

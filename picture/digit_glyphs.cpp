@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <cstdio>
 #include <opencv2/imgproc.hpp>
 #include <string>
@@ -59,7 +60,7 @@ cv::Mat drawnCell(const QFont& face, int cell, double height, int digit) {
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     QFont font = face;
-    font.setPixelSize(std::max(1, int(height * cell + 0.5)));
+    font.setPixelSize(std::max(1, int(std::lround(height * cell))));
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(QRect(0, 0, cell, cell), Qt::AlignCenter, QString::number(digit));
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
           for (int d = 1; d <= 5; ++d) {
             cv::Mat dark = drawnCell(face, cell, height, d);
             if (blurred) cv::GaussianBlur(dark, dark, cv::Size(0, 0), 0.04 * cell);
-            const int inset = int(cellInset * cell + 0.5);
+            const int inset = int(std::lround(cellInset * cell));
             const cv::Mat inside = dark(cv::Rect(inset, inset, cell - 2 * inset, cell - 2 * inset));
             const TInk ink = findInk(inside);
             // Only a whole digit: at small sizes a thin stroke can fall

@@ -2,6 +2,7 @@
 #include "glyph.h"
 
 #include <algorithm>
+#include <cmath>
 #include <opencv2/imgproc.hpp>
 
 namespace {
@@ -59,8 +60,8 @@ void glyphFeatures(const cv::Mat& inside, const cv::Rect& box, float* out) {
   cv::Mat crop;
   cv::min(cv::max(inside(box), 0.0), 1.0, crop);
   const double scale = double(glyphSide) / std::max(box.width, box.height);
-  const int w = std::clamp(int(box.width * scale + 0.5), 1, glyphSide);
-  const int h = std::clamp(int(box.height * scale + 0.5), 1, glyphSide);
+  const int w = std::clamp(int(std::lround(box.width * scale)), 1, glyphSide);
+  const int h = std::clamp(int(std::lround(box.height * scale)), 1, glyphSide);
   cv::Mat small;
   cv::resize(crop, small, cv::Size(w, h), 0, 0, cv::INTER_AREA);
   cv::Mat square = cv::Mat::zeros(glyphSide, glyphSide, CV_32F);
@@ -72,5 +73,5 @@ void glyphFeatures(const cv::Mat& inside, const cv::Rect& box, float* out) {
   if (top > 0) square /= top;
   for (int y = 0; y < glyphSide; ++y)
     for (int x = 0; x < glyphSide; ++x) out[y * glyphSide + x] = square.at<float>(y, x);
-  out[glyphSide * glyphSide] = aspectWeight * float(box.width) / float(box.height);
+  out[std::size_t(glyphSide) * glyphSide] = aspectWeight * float(box.width) / float(box.height);
 }

@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
 #include <opencv2/imgproc.hpp>
 
 #include "picture_core.h"
