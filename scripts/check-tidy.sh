@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs clang-tidy (the checks of .clang-tidy) on the program's sources in model/, file/, ui/ and
+# Runs clang-tidy (the checks of .clang-tidy) on the program's sources in model/, file/, picture/, ui/ and
 # app/, with the compile commands of build/ (scripts/build.sh makes them). Any warning fails.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,7 +9,7 @@ build="$top/build"
 [ -f "$build/compile_commands.json" ] || { say "no $build/compile_commands.json: run scripts/build.sh first" >&2; exit 1; }
 
 log="$build/tidy.log"
-mapfile -t sources < <(cd "$top" && git ls-files --cached --others --exclude-standard -- 'model/*.cpp' 'file/*.cpp' 'ui/*.cpp' 'app/*.cpp')
+mapfile -t sources < <(cd "$top" && git ls-files --cached --others --exclude-standard -- 'model/*.cpp' 'file/*.cpp' 'picture/*.cpp' 'ui/*.cpp' 'app/*.cpp')
 [ ${#sources[@]} -gt 0 ] || { say "git listed no sources: is this a git checkout, with git installed?" >&2; exit 1; }
 say "clang-tidy on ${#sources[@]} sources (log: $log)"
 status=0

@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
-# Builds the puzzle file fuzz target with clang, libFuzzer, AddressSanitizer
-# and UndefinedBehaviorSanitizer in build-fuzz/, and runs it for the given
-# number of seconds (60 by default) on a copy of the seed files in
-# tests/fuzz/corpus. Fails on any crash, sanitizer report or broken property;
-# the input that caused it is kept in build-fuzz/fuzz-artifacts/. The target
-# opens the files through the main window on Qt's offscreen platform, so no
-# display is needed.
+# Builds the fuzz targets with clang, libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-fuzz/, and runs each for the given
+# number of seconds (30 by default): the puzzle file loader on a copy of the
+# seed files in tests/fuzz/corpus, the picture reader on those in
+# tests/fuzz/picture_corpus. Fails on any crash, sanitizer report or broken
+# property; the input that caused it is kept in build-fuzz/fuzz-artifacts/.
+# The file target opens the files through the main window on Qt's offscreen
+# platform, so no display is needed.
 #
-# Prints one line when it is done; the build's output goes to build-fuzz/build.log and the
-# fuzzer's to build-fuzz/fuzz.log, shown when something fails.
+# Prints one line per target when it is done; the build's output goes to build-fuzz/build.log and
+# each fuzzer's to build-fuzz/<target>.log, shown when something fails.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 name=${QUOR_SAY_AS:-fuzz}
 . "$top/scripts/lib.sh"
-seconds=${1:-60}
+seconds=${1:-30}
 case "$seconds" in
   ''|*[!0-9]*) echo "usage: $0 [seconds]" >&2; exit 2 ;;
 esac
@@ -25,25 +26,30 @@ build_log="$build/build.log"
 CC=clang CXX=clang++ logged "$build_log" "configuring the fuzz build" \
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUOR_FUZZ=ON -DQUOR_BUILD_UI=ON -DQUOR_BUILD_TESTS=OFF -DQUOR_BUILD_BENCH=OFF
-logged "$build_log" "building the fuzz target" cmake --build "$build" --target quor_file_fuzz
+logged "$build_log" "building the fuzz targets" cmake --build "$build" --target quor_file_fuzz quor_picture_fuzz
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/corpus"
-cp "$top"/tests/fuzz/corpus/* "$work/corpus/"
 mkdir -p "$build/fuzz-artifacts"
 
-set +e
-UBSAN_OPTIONS=print_stacktrace=1 "$build/tests/fuzz/quor_file_fuzz" \
-  -max_total_time="$seconds" -max_len=1024 -timeout=10 -print_final_stats=1 \
-  -artifact_prefix="$build/fuzz-artifacts/" "$work/corpus" >"$build/fuzz.log" 2>&1
-status=$?
-set -e
+# fuzz TARGET CORPUS MAX_LEN: runs one target for $seconds on a copy of its seeds.
+fuzz() {
+  local target=$1 corpus=$2 max_len=$3 log="$build/$1.log" status=0
+  mkdir "$work/$target"
+  cp "$top/tests/fuzz/$corpus"/* "$work/$target/"
+  UBSAN_OPTIONS=print_stacktrace=1 "$build/tests/fuzz/$target" \
+    -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz-artifacts/" "$work/$target" >"$log" 2>&1 || status=$?
+  if [ "$status" -ne 0 ] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|SUMMARY: [A-Za-z]+Sanitizer|runtime error:|broken property' "$log"; then
+    tail -40 "$log" >&2
+    say "$target FAILED (exit $status); the input is kept in $build/fuzz-artifacts/, the whole log is $log" >&2
+    exit 1
+  fi
+  local runs
+  runs=$(sed -n 's/^stat::number_of_executed_units: *\([0-9]*\).*/\1/p' "$log" | tail -n 1)
+  say "$target: no crash in ${seconds} s, ${runs:-?} inputs tried (log: $log)"
+}
 
-if [ "$status" -ne 0 ] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|SUMMARY: [A-Za-z]+Sanitizer|runtime error:|broken property' "$build/fuzz.log"; then
-  tail -40 "$build/fuzz.log" >&2
-  say "FAILED (exit $status); the input is kept in $build/fuzz-artifacts/, the whole log is $build/fuzz.log" >&2
-  exit 1
-fi
-runs=$(sed -n 's/^stat::number_of_executed_units: *\([0-9]*\).*/\1/p' "$build/fuzz.log" | tail -n 1)
-say "no crash in ${seconds} s, ${runs:-?} inputs tried (log: $build/fuzz.log)"
+fuzz quor_file_fuzz corpus 1024
+# Leaks are Qt's and OpenCV's caches, kept for the process's life.
+ASAN_OPTIONS=detect_leaks=0 fuzz quor_picture_fuzz picture_corpus 20000

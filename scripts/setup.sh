@@ -17,11 +17,15 @@ profile=${1:-test}
 # Print Support for printing and PDF files; qt6-svg-dev writes SVG files. Qt's CMake files ask for
 # OpenGL's (libgl-dev). The window's English texts are compiled from translations/ by Qt's lrelease
 # (qt6-l10n-tools, with lupdate), through the CMake functions of qt6-tools-dev. The window and the
-# printout draw with "Arial", which fontconfig finds in Liberation Sans.
+# printout draw with "Arial", which fontconfig finds in Liberation Sans. The picture reader uses
+# OpenCV's core, imgproc and ml modules (only those: libopencv-dev would bring every module and VTK);
+# its digit classifier learns at build time from the digits of fonts-dejavu-core,
+# fonts-liberation2 and fonts-urw-base35.
 app_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev qt6-l10n-tools qt6-tools-dev
-  fonts-liberation2 fontconfig
+  fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fontconfig
+  libopencv-core-dev libopencv-imgproc-dev libopencv-ml-dev
 )
 # Everything else:
 # - clang and libclang-rt-14-dev (libFuzzer and the sanitizer runtimes of clang 14, which clang
@@ -32,6 +36,10 @@ app_packages=(
 # - Xvfb, xauth, xdotool, x11-utils and ImageMagick for the tests on a real X server;
 # - poppler-utils (pdfinfo, pdftoppm) and libxml2-utils (xmllint) to check the printed and
 #   exported pages;
+# - fonts-freefont-ttf, fonts the digit classifier did not learn from, for the picture tests'
+#   pictures;
+# - libtesseract-dev and tesseract-ocr-eng, for the measurement that compares the digit classifier
+#   with Tesseract (bench/digit_compare, built when Tesseract is there);
 # - dpkg-dev and file for building the package, lintian for checking it, and the tools that
 #   validate the desktop files: desktop-file-utils, appstream, shared-mime-info, man-db for the
 #   manual page, and tidy for the help pages.
@@ -41,6 +49,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick poppler-utils libxml2-utils
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info man-db tidy
+  fonts-freefont-ttf libtesseract-dev tesseract-ocr-eng
 )
 
 case "$profile" in

@@ -2,7 +2,8 @@
 # The test command: installs everything the project needs, checks the sources' format, builds
 # everything in build/ with compiler warnings as errors, runs clang-tidy on the program's sources,
 # runs every test through CTest, builds the program as the run command does (scripts/build-app.sh),
-# fuzzes the opening of puzzle files for a minute (scripts/fuzz.sh) and makes the Debian package
+# fuzzes the opening of puzzle files and the picture reader for 30 s each (scripts/fuzz.sh) and
+# makes the Debian package
 # in build/. Arguments go to ctest
 # (for example -L packaging). Prints a few lines on what it does and ends with
 # "test: N passed, N failed"; the output of the tools goes to log files, shown when something fails.
@@ -46,8 +47,8 @@ fi
 
 QUOR_SAY_AS=test "$top/scripts/build-app.sh"
 
-say "fuzzing the file loader for 60 s"
-QUOR_SAY_AS=test "$top/scripts/fuzz.sh" 60
+say "fuzzing the file loader and the picture reader for 30 s each"
+QUOR_SAY_AS=test "$top/scripts/fuzz.sh" 30
 
 deb=$("$top/scripts/package.sh" "$build")
 say "made the package ${deb#"$top"/}"

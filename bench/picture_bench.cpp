@@ -1,0 +1,74 @@
+// Speed of the picture reader on a 15 x 10 puzzle: a screenshot of the
+// program's own drawing (cells of 48 pixels, decoded from PNG bytes as a
+// pasted or opened picture is), and a phone photo of a printed page (1600
+// pixels on its long side, perspective, curve, shadow, noise, JPEG at
+// quality 50). The median is the figure to watch.
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <string>
+
+#include "picture_maker.h"
+#include "picture_reader.h"
+
+namespace {
+
+QByteArray encoded(const QImage& image, const char* format, int quality) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format, quality);
+  return bytes;
+}
+
+void readBytes(benchmark::State& state, const QByteArray& bytes, const TBoard& board) {
+  for (auto _ : state) {
+    const TPictureReading reading = readPictureBytes(bytes);
+    benchmark::DoNotOptimize(reading.board);
+  }
+  const TPictureReading reading = readPictureBytes(bytes);
+  static std::string fault;
+  fault = reading.status != psRead ? "not read: fault " + std::to_string(reading.fault)
+                                   : readingFault(reading.board, board);
+  if (!fault.empty()) state.SkipWithError(fault.c_str());
+}
+
+void screenshot(benchmark::State& state) {
+  const TBoard board = madeBoard(15, 10, 1);
+  TDrawStyle style;
+  style.paper = true;
+  readBytes(state, encoded(drawBoard(board, 48, style, 30).image, "PNG", -1), board);
+}
+
+void phonePhoto(benchmark::State& state) {
+  const TBoard board = madeBoard(15, 10, 2);
+  TDrawStyle style;
+  style.font = QStringLiteral("FreeSerif");
+  const TDrawn page = onPage(drawBoard(board, 50, style, 30), 2);
+  TCapture how;
+  how.onTable = true;
+  how.turn = 4;
+  how.tilt = 9;
+  how.curve = 0.01;
+  how.light = 0.35;
+  how.shadow = 0.3;
+  how.blur = 1;
+  how.noise = 6;
+  how.longSide = 1600;
+  readBytes(state, encoded(capture(page.image, how, 2), "JPEG", 50), board);
+}
+
+}  // namespace
+
+BENCHMARK(screenshot)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(phonePhoto)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
