@@ -18,6 +18,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 // ---------------------------------------------------------------------------
 // The board
@@ -625,12 +626,20 @@ struct TBoardState {
 // A board as it stands now.
 void readBoardState(const TBoard& b, TBoardState& state);
 
-// One user action that changed the board. The cursor cells are the window's
-// and are only kept here: 0 stands for no cursor.
+// Given digits that wait for the grid to be traced: a puzzle brought in grid
+// mode keeps its digits here until its groups are traced (cell, digit).
+using TWaitingGivens = std::vector<TDigitHint>;
+
+// One user action that changed the board. The cursor cells are the game's
+// and are only kept here: 0 stands for no cursor. Most steps keep the mode;
+// a new puzzle put on the board (a picture read) changes it, and the givens
+// waiting for the grid with it.
 struct THistoryStep {
   TBoardState before;
   TBoardState after;
   std::uint8_t cursorBefore, cursorAfter;
+  TGameMode modeBefore = 0, modeAfter = 0;
+  TWaitingGivens waitingBefore, waitingAfter;
 };
 
 // The most steps kept; beyond it the oldest step goes.
@@ -641,9 +650,11 @@ struct THistory {
   std::size_t done = 0;            // steps before this one can be undone, the others redone
 };
 
-// Adds the step from before to after, unless the two are the same board:
-// whatever could be redone goes, and the oldest step goes beyond the limit.
-// Returns whether a step was added.
+// Adds the step, unless it changes nothing (the same board, mode and
+// waiting givens before and after): whatever could be redone goes, and the
+// oldest step goes beyond the limit. Returns whether a step was added.
+bool recordStep(THistory& history, THistoryStep step);
+// The same for a step of the board alone, in one mode with no givens waiting.
 bool recordStep(THistory& history, const TBoardState& before, const TBoardState& after, std::uint8_t cursorBefore,
                 std::uint8_t cursorAfter);
 

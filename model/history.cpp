@@ -1,4 +1,7 @@
 // The record of board changes behind undo and redo.
+#include <algorithm>
+#include <utility>
+
 #include "game_unit.h"
 
 namespace {
@@ -25,9 +28,20 @@ void readBoardState(const TBoard& b, TBoardState& state) {
 
 bool recordStep(THistory& history, const TBoardState& before, const TBoardState& after, std::uint8_t cursorBefore,
                 std::uint8_t cursorAfter) {
-  if (before == after) return false;
+  return recordStep(history, THistoryStep{before, after, cursorBefore, cursorAfter, gmGrid, gmGrid, {}, {}});
+}
+
+bool recordStep(THistory& history, THistoryStep step) {
+  const auto sameGivens = [](const TWaitingGivens& a, const TWaitingGivens& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](TDigitHint x, TDigitHint y) {
+             return x.cell == y.cell && x.digit == y.digit;
+           });
+  };
+  if (step.before == step.after && step.modeBefore == step.modeAfter &&
+      sameGivens(step.waitingBefore, step.waitingAfter))
+    return false;
   history.steps.resize(history.done);
-  history.steps.push_back({before, after, cursorBefore, cursorAfter});
+  history.steps.push_back(std::move(step));
   if (history.steps.size() > historyLimit) history.steps.pop_front();
   history.done = history.steps.size();
   return true;
