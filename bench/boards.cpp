@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "game_unit.h"
-
 namespace bench {
 
 void fail(const char* program, const char* what) {
@@ -12,10 +10,10 @@ void fail(const char* program, const char* what) {
   std::abort();
 }
 
-void layoutBoard(const std::string& layout) {
-  resetModel();
-  gridWidth = width;
-  gridHeight = height;
+TBoard layoutBoard(const std::string& layout) {
+  TBoard b = emptyBoard();
+  b.width = width;
+  b.height = height;
   for (int r = 0; r < height; ++r) {
     for (int c = 0; c < width; ++c) {
       const int i = r * width + c;
@@ -25,9 +23,10 @@ void layoutBoard(const std::string& layout) {
       if (c == width - 1 || layout[std::size_t(i + 1)] != g) walls |= wallRight;
       if (r == 0 || layout[std::size_t(i - width)] != g) walls |= wallTop;
       if (r == height - 1 || layout[std::size_t(i + width)] != g) walls |= wallBottom;
-      cells[i + 1].walls = walls;
+      b.cells[i + 1].walls = walls;
     }
   }
+  return b;
 }
 
 std::string verticalStrips() {
@@ -69,17 +68,18 @@ std::string singleCells() {
 // place in a group, no two or three members hold only two or three digits,
 // and no group has all its members around one cell outside it, so every group
 // that touches a cell also has a member far from it with the same options.
-void worstCaseBoard(const std::string& layout, const char* program) {
-  layoutBoard(layout);
-  if (buildGroups() != bgOk) fail(program, "layout does not trace");
-  initOptions();
+TBoard worstCaseBoard(const std::string& layout, const char* program) {
+  TBoard b = layoutBoard(layout);
+  if (buildGroups(b) != bgOk) fail(program, "layout does not trace");
+  initOptions(b);
   TDigitHint hint = {};
   THintMarks marks = {};
-  if (checkConsistency() != 0) fail(program, "the board is not consistent");
-  if (findSingleOption(hint)) fail(program, "a single option was found");
-  if (findOnlyCell(hint)) fail(program, "an only cell was found");
-  if (findExclusion(marks)) fail(program, "an exclusion was found");
-  if (findSubset(marks)) fail(program, "a subset was found");
+  if (checkConsistency(b) != 0) fail(program, "the board is not consistent");
+  if (findSingleOption(b, hint)) fail(program, "a single option was found");
+  if (findOnlyCell(b, hint)) fail(program, "an only cell was found");
+  if (findExclusion(b, marks)) fail(program, "an exclusion was found");
+  if (findSubset(b, marks)) fail(program, "a subset was found");
+  return b;
 }
 
 }  // namespace bench

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game_unit.h"
+
 namespace bench {
 
 constexpr int width = 15, height = 10;
@@ -13,9 +15,9 @@ constexpr int width = 15, height = 10;
 // wrong state must not report a figure.
 [[noreturn]] void fail(const char* program, const char* what);
 
-// Resets the model and gives the board the walls of a layout: one character
-// per cell row by row, equal characters forming a group.
-void layoutBoard(const std::string& layout);
+// An empty 15 x 10 board with the walls of a layout: one character per cell
+// row by row, equal characters forming a group.
+TBoard layoutBoard(const std::string& layout);
 
 // Thirty groups of five: columns of rows 1-5 and of rows 6-10.
 std::string verticalStrips();
@@ -29,6 +31,6 @@ std::string singleCells();
 // The layout traced, every cell empty with the five options of its group,
 // and checked that neither the consistency check nor any finder finds
 // anything on it (see boards.cpp). Ends the program otherwise.
-void worstCaseBoard(const std::string& layout, const char* program);
+TBoard worstCaseBoard(const std::string& layout, const char* program);
 
 }  // namespace bench

@@ -13,15 +13,15 @@ namespace {
 constexpr const char* program = "model_bench";
 
 void hintRound(benchmark::State& state, const std::string& layout) {
-  bench::worstCaseBoard(layout, program);
+  const TBoard b = bench::worstCaseBoard(layout, program);
   for (auto _ : state) {
     TDigitHint hint = {};
     THintMarks marks = {};
-    benchmark::DoNotOptimize(checkConsistency());
-    benchmark::DoNotOptimize(findSingleOption(hint));
-    benchmark::DoNotOptimize(findOnlyCell(hint));
-    benchmark::DoNotOptimize(findExclusion(marks));
-    benchmark::DoNotOptimize(findSubset(marks));
+    benchmark::DoNotOptimize(checkConsistency(b));
+    benchmark::DoNotOptimize(findSingleOption(b, hint));
+    benchmark::DoNotOptimize(findOnlyCell(b, hint));
+    benchmark::DoNotOptimize(findExclusion(b, marks));
+    benchmark::DoNotOptimize(findSubset(b, marks));
     benchmark::DoNotOptimize(hint);
     benchmark::DoNotOptimize(marks);
   }
@@ -33,9 +33,9 @@ BENCHMARK_CAPTURE(hintRound, compact_groups, bench::compactGroups());
 // Tracing reads the walls and rewrites only the cells' group numbers and the
 // tables, so the walls set up once serve every iteration.
 void traceGroups(benchmark::State& state, const std::string& layout, std::uint8_t expected) {
-  bench::layoutBoard(layout);
-  if (buildGroups() != expected) bench::fail(program, "unexpected result of buildGroups");
-  for (auto _ : state) benchmark::DoNotOptimize(buildGroups());
+  TBoard b = bench::layoutBoard(layout);
+  if (buildGroups(b) != expected) bench::fail(program, "unexpected result of buildGroups");
+  for (auto _ : state) benchmark::DoNotOptimize(buildGroups(b));
 }
 BENCHMARK_CAPTURE(traceGroups, thirty_groups_of_five, bench::verticalStrips(), bgOk);
 const std::string oneGroup(std::size_t(bench::width) * std::size_t(bench::height), 'A');
@@ -47,18 +47,18 @@ BENCHMARK_CAPTURE(traceGroups, 150_groups_of_one, bench::singleCells(), bgTooMan
 // every cell changed, the step recorded as well (with a full history, so that
 // the oldest step goes each time).
 void boardAction(benchmark::State& state, bool everyCellChanges) {
-  bench::worstCaseBoard(bench::verticalStrips(), program);
+  TBoard b = bench::worstCaseBoard(bench::verticalStrips(), program);
   THistory history;
   TBoardState before, after;
-  readBoardState(gameBoard, before);
+  readBoardState(b, before);
   after = before;
   after.cell[1].walls ^= 1;
   for (std::size_t k = 0; k < historyLimit; ++k) recordStep(history, before, after, 1, 1);
   for (auto _ : state) {
-    readBoardState(gameBoard, before);
+    readBoardState(b, before);
     if (everyCellChanges)
-      for (int a = 1; a <= maxCells; ++a) cells[a].options ^= 2;
-    readBoardState(gameBoard, after);
+      for (int a = 1; a <= maxCells; ++a) b.cells[a].options ^= 2;
+    readBoardState(b, after);
     benchmark::DoNotOptimize(recordStep(history, before, after, 1, 1));
   }
 }

@@ -18,18 +18,14 @@ namespace {
 
 constexpr const char* program = "solver_bench";
 
-using bench::keep;
-using bench::restore;
 using bench::TKeptBoard;
 
-bool toHardestClick() { return bench::toHardestClick(program); }
-
 void countSolutions(benchmark::State& state, const TKeptBoard& board, std::uint8_t expected) {
-  restore(board);
+  const TBoard& b = board.board;
   TSolution solution;
-  if (solveBoard(gameBoard, solution) != expected) bench::fail(program, "unexpected number of solutions");
+  if (solveBoard(b, solution) != expected) bench::fail(program, "unexpected number of solutions");
   for (auto _ : state) {
-    benchmark::DoNotOptimize(solveBoard(gameBoard, solution));
+    benchmark::DoNotOptimize(solveBoard(b, solution));
     benchmark::DoNotOptimize(solution);
   }
 }
@@ -37,10 +33,10 @@ void countSolutions(benchmark::State& state, const TKeptBoard& board, std::uint8
 // A deeper click that works out the solution of the givens, as the first of
 // a puzzle does, or that has it kept.
 void deeperRound(benchmark::State& state, const TKeptBoard& board, bool solve) {
-  restore(board);
+  TBoard b = board.board;
   TSolution known;
-  solveGivens(gameBoard, known);
-  for (auto _ : state) benchmark::DoNotOptimize(bench::deeperClick(false, solve ? nullptr : &known));
+  solveGivens(b, known);
+  for (auto _ : state) benchmark::DoNotOptimize(bench::deeperClick(b, false, solve ? nullptr : &known));
 }
 
 void registerDeeperClick(const TKeptBoard& board) {
@@ -52,23 +48,22 @@ void registerDeeperClick(const TKeptBoard& board) {
 
 std::vector<TKeptBoard> boards;
 
-void addBoard(const std::string& name) { boards.push_back(keep(name)); }
+void addBoard(const std::string& name, const TBoard& b) { boards.push_back({name, b}); }
 
 // The published puzzles: from the givens, and halfway, with the first half
 // of the empty cells played as in the solution.
 void sampleBoards() {
   for (const TestPuzzle& p : samplePuzzles()) {
-    loadGivens(p);
-    gameMode = gmPlay;
-    addBoard("start/" + p.id);
+    TBoard b = givensBoard(p);
+    addBoard("start/" + p.id, b);
     int empty = 0;
-    for (int i = 1; i <= boardCells(); ++i) empty += cells[i].digit == 0;
-    for (int i = 1, played = 0; i <= boardCells() && played < empty / 2; ++i) {
-      if (cells[i].digit != 0) continue;
-      placeDigit(std::uint8_t(i), p.solution[std::size_t(i - 1)], dkPlayed);
+    for (int i = 1; i <= boardCells(b); ++i) empty += b.cells[i].digit == 0;
+    for (int i = 1, played = 0; i <= boardCells(b) && played < empty / 2; ++i) {
+      if (b.cells[i].digit != 0) continue;
+      placeDigit(b, std::uint8_t(i), p.solution[std::size_t(i - 1)], dkPlayed);
       ++played;
     }
-    addBoard("halfway/" + p.id);
+    addBoard("halfway/" + p.id, b);
   }
 }
 
@@ -103,7 +98,8 @@ int main(int argc, char** argv) {
       if (!bench::makePuzzle(layout, seed, puzzle, program)) bench::fail(program, "a layout without solution");
       int givens = 0;
       for (std::uint8_t d : puzzle.givens) givens += d != 0;
-      addBoard("made/" + name + "/" + std::to_string(seed) + "/" + std::to_string(givens) + "_givens");
+      addBoard("made/" + name + "/" + std::to_string(seed) + "/" + std::to_string(givens) + "_givens",
+               bench::puzzleBoard(puzzle, program));
       made.push_back(puzzle);
     }
   }
@@ -115,9 +111,7 @@ int main(int argc, char** argv) {
   // solutions, and a deeper click whose chain search tries every digit of every
   // cell.
   for (const auto& [name, layout] : madeLayouts()) {
-    bench::worstCaseBoard(layout, program);
-    gameMode = gmPlay;
-    const TKeptBoard empty = keep("no_givens/" + name);
+    const TKeptBoard empty = {"no_givens/" + name, bench::worstCaseBoard(layout, program)};
     benchmark::RegisterBenchmark(("solveBoard/" + empty.name).c_str(), countSolutions, empty, 2)
         ->Unit(benchmark::kMicrosecond);
     registerDeeperClick(empty);
@@ -127,17 +121,16 @@ int main(int argc, char** argv) {
   // stall, and each made puzzle at its hardest click.
   for (const TestPuzzle& p : samplePuzzles()) {
     if (p.width != bench::width || p.height != bench::height) continue;
-    loadGivens(p);
-    gameMode = gmPlay;
-    while (bench::basicHint()) {
+    TBoard b = givensBoard(p);
+    while (bench::basicHint(b)) {
     }
-    if (isSolved()) continue;
-    registerDeeperClick(keep("stalled/" + p.id));
+    if (isSolved(b)) continue;
+    registerDeeperClick({"stalled/" + p.id, b});
   }
   for (std::size_t k = 0; k < made.size(); ++k) {
-    restore(boards[madeFirst + k]);
-    if (!toHardestClick()) continue;
-    registerDeeperClick(keep(boards[madeFirst + k].name));
+    TBoard b = boards[madeFirst + k].board;
+    if (!bench::toHardestClick(b, program)) continue;
+    registerDeeperClick({boards[madeFirst + k].name, b});
   }
 
   benchmark::RunSpecifiedBenchmarks();

@@ -22,42 +22,37 @@ void require(bool ok, const char* what) {
   if (!ok) bench::fail(program, what);
 }
 
-// The model's board is set up by the caller; this puts the window into play
+// Puts the board on the window's game in grid mode, and the window into play
 // mode the way the commands do (digits mode puts the cursor on cell 1), with
 // "opties" ticked and no hint pending, and lets it settle.
-void enterPlayWithOptions() {
+void enterPlayWithOptions(const TBoard& b) {
   resetWindowState();
+  applyMove(TMove::newBoard(b, gmGrid));
   setMode(gmDigits);
   setMode(gmPlay);
   Form1->CheckBox1->setChecked(true);
   Form1->PaintBox1->invalidate();
   Form1->PaintBox1->repaintNow();
   QApplication::processEvents();
-  require(gameMode == gmPlay && cursorCell == 1, "play mode not entered");
+  require(game().gameMode() == gmPlay && game().cursorCell() == 1 && game().pendingHint() == hkNone,
+          "play mode not entered");
 }
 
 // Every cell empty, each showing the five options of its group: 750 option
 // digits, the most that a board can show.
-void allOptionsBoard() {
-  bench::worstCaseBoard(bench::compactGroups(), program);
-  enterPlayWithOptions();
-}
+void allOptionsBoard() { enterPlayWithOptions(bench::worstCaseBoard(bench::compactGroups(), program)); }
 
 // A 15 x 10 test puzzle with its given digits, at the start of play.
-void puzzleStart() {
-  loadGivens(testPuzzle("deep-15x10-2"));
-  enterPlayWithOptions();
-}
+void puzzleStart() { enterPlayWithOptions(givensBoard(testPuzzle("deep-15x10-2"))); }
 
 // A 15 x 10 test puzzle after the hints have done all they can: the next click runs
 // the check and all four finders and finds nothing.
 void puzzleStalled() {
-  loadGivens(testPuzzle("deep-15x10-1"));
-  enterPlayWithOptions();
+  enterPlayWithOptions(givensBoard(testPuzzle("deep-15x10-1")));
   for (int i = 0; i < 400 && Form1->msglabel->text() != QStringLiteral("geen hints gevonden"); ++i)
     Form1->hintBtnClick(Form1->hintBtn);
   require(Form1->msglabel->text() == QStringLiteral("geen hints gevonden"), "the hints did not stall");
-  require(!isSolved(), "the stalled puzzle is solved");
+  require(!isSolved(game().board()), "the stalled puzzle is solved");
 }
 
 using Setup = void (*)();
@@ -100,17 +95,25 @@ BENCHMARK_CAPTURE(drawAll, all_options, allOptionsBoard)->Unit(benchmark::kMicro
 BENCHMARK_CAPTURE(drawAll, puzzle_start, puzzleStart)->Unit(benchmark::kMicrosecond);
 
 // A hint click that finds nothing: nothing is pending, the check passes, all
-// four finders run to their end, and the message says so.
+// four finders run to their end, and the message says so. A click after one
+// without a hint would ask for deeper help: before each click the game
+// forgets the stall, as after a click without "opties".
 void hintClickNothingFound(benchmark::State& state, Setup setup) {
   setup();
+  applyMove(TMove::hintClick(false));
   Form1->hintBtnClick(Form1->hintBtn);
   require(Form1->msglabel->text() == QStringLiteral("geen hints gevonden"), "a hint was found");
-  const std::uint8_t count = hintCount;
+  const std::uint8_t count = game().hintCount();
   for (auto _ : state) {
+    state.PauseTiming();
+    applyMove(TMove::hintClick(false));
+    state.ResumeTiming();
     Form1->hintBtnClick(Form1->hintBtn);
     QApplication::processEvents();
   }
-  require(pendingHint == hkNone && hintCount == count, "a click found a hint");
+  require(game().pendingHint() == hkNone && game().hintCount() == count && !game().deeperHelp() &&
+              Form1->msglabel->text() == QStringLiteral("geen hints gevonden"),
+          "a click found a hint");
 }
 BENCHMARK_CAPTURE(hintClickNothingFound, all_options, allOptionsBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(hintClickNothingFound, puzzle_stalled, puzzleStalled)->Unit(benchmark::kMicrosecond);
@@ -118,25 +121,30 @@ BENCHMARK_CAPTURE(hintClickNothingFound, puzzle_stalled, puzzleStalled)->Unit(be
 // A deeper hint click: deeper help is on, nothing is pending and the basic
 // kinds find nothing, so the click runs the check, the four finders and the
 // deeper steps up to the first that applies, and shows it. The board is put
-// back before every click. With first, the solution of the givens is worked
-// out in the click, as by the first deeper click of a puzzle; else it is the
-// one kept from the click before.
+// back before every click, in play mode as a new board, which drops the
+// pending hint; a click that ended without a hint comes before it, so that
+// the click asks for deeper help. With first, the solution of the givens is
+// worked out in the click, as by the first deeper click of a puzzle: the game
+// keeps the solution of an empty board's givens before it. Else it is the one
+// kept from the click before.
 void deeperHintClick(benchmark::State& state, const bench::TKeptBoard& board, bool first) {
-  bench::restore(board);
-  enterPlayWithOptions();
+  enterPlayWithOptions(board.board);
+  const TBoard empty = emptyBoard();
   const auto prepare = [&] {
-    bench::restore(board);
-    if (first) resetHintCommand();
-    deeperHelp = true;
-    pendingHint = hkNone;
+    if (first) {
+      applyMove(TMove::newBoard(empty, gmPlay));
+      benchmark::DoNotOptimize(game().givensSolution());
+    }
+    applyMove(TMove::newBoard(board.board, gmPlay));
+    applyMove(TMove::only(mvHintStalled));
   };
   prepare();
   Form1->hintBtnClick(Form1->hintBtn);
   const QString shown = Form1->msglabel->text();
-  require(
-      deeperHelp && (pendingHint >= hkBoundSubset || shown == QStringLiteral("puzzel heeft meer dan één oplossing") ||
-                     shown == QStringLiteral("oplossing niet te bepalen")),
-      "the click did not go deeper");
+  require(game().deeperHelp() && (game().pendingHint() >= hkBoundSubset ||
+                                  shown == QStringLiteral("puzzel heeft meer dan één oplossing") ||
+                                  shown == QStringLiteral("oplossing niet te bepalen")),
+          "the click did not go deeper");
   for (auto _ : state) {
     state.PauseTiming();
     prepare();
@@ -174,34 +182,31 @@ void registerDeeperClicks() {
     std::printf("no sample puzzles at %s: the stalled sample puzzles are left out\n", samplePuzzlePath());
   for (const TestPuzzle& p : samplePuzzles()) {
     if (p.width != bench::width || p.height != bench::height) continue;
-    loadGivens(p);
-    gameMode = gmPlay;
-    while (bench::basicHint()) {
+    TBoard b = givensBoard(p);
+    while (bench::basicHint(b)) {
     }
-    if (!isSolved()) registerDeeperClick(bench::keep("stalled/" + p.id));
+    if (!isSolved(b)) registerDeeperClick({"stalled/" + p.id, b});
   }
   for (const auto& [name, layout] : fiveCellLayouts()) {
     for (unsigned seed = 1; seed <= 4; ++seed) {
       bench::TMadePuzzle puzzle;
       require(bench::makePuzzle(layout, seed, puzzle, program), "a layout without solution");
-      if (bench::toHardestClick(program))
-        registerDeeperClick(bench::keep("made/" + name + "/" + std::to_string(seed)));
+      TBoard b = bench::puzzleBoard(puzzle, program);
+      if (bench::toHardestClick(b, program)) registerDeeperClick({"made/" + name + "/" + std::to_string(seed), b});
     }
-    bench::worstCaseBoard(layout, program);
-    gameMode = gmPlay;
-    registerDeeperClick(bench::keep("no_givens/" + name));
+    registerDeeperClick({"no_givens/" + name, bench::worstCaseBoard(layout, program)});
   }
   const auto layouts = fiveCellLayouts();
   int found = 0;
   for (unsigned seed = 1; seed <= 3000; ++seed) {
     const auto& [name, layout] = layouts[seed % layouts.size()];
-    bench::scatterDigits(layout, seed, program);
+    TBoard b = bench::scatterDigits(layout, seed, program);
     TSolution solution;
-    solveGivens(gameBoard, solution);
+    solveGivens(b, solution);
     if (solution.decided != 0) continue;
-    while (bench::basicHint()) {
+    while (bench::basicHint(b)) {
     }
-    registerDeeperClick(bench::keep("scattered/" + name + "/" + std::to_string(seed)));
+    registerDeeperClick({"scattered/" + name + "/" + std::to_string(seed), b});
     ++found;
   }
   require(found > 0, "no board on which the solver gives up");

@@ -41,18 +41,15 @@ QString runTool(const QString& tool, const QStringList& arguments) {
 }
 
 QByteArray puzzleFile(const TestPuzzle& p, TGameMode mode) {
-  setUpPuzzle(p, mode);
+  const ModelSnapshot s = puzzleState(p, mode);
   TFileImage image;
-  encodeImage(image);
-  resetModel();
+  encodeImage(image, s.board, s.mode);
   return QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
 }
 
 TBoard puzzleBoard(const TestPuzzle& p, TGameMode mode) {
-  setUpPuzzle(p, mode);
-  if (mode != gmGrid) indexGroups();
-  const TBoard b = gameBoard;
-  resetModel();
+  TBoard b = puzzleState(p, mode).board;
+  if (mode != gmGrid) indexGroups(b);
   return b;
 }
 

@@ -10,8 +10,8 @@ constexpr int clientWidth = 746, clientHeight = 664;
 
 void E2eTest::SetUp() {
   ASSERT_TRUE(x_.serverUp());
-  resetModel();
-  setBorderWalls();
+  board_ = emptyBoard();
+  setBorderWalls(board_);
   x_.startProgram(QUOR_PROGRAM);
   window_ = x_.waitForWindow("^quorvane-helper$", "the main window");
   ASSERT_NE(window_, 0u);
@@ -28,7 +28,7 @@ void E2eTest::SetUp() {
 
 TBoardOrigin E2eTest::boardOrigin() const {
   if (!fitted_) return {screenX(8), screenY(128)};
-  return {screenX(fittedLeft(gridWidth)), screenY(fittedTop(gridHeight))};
+  return {screenX(fittedLeft(board_.width)), screenY(fittedTop(board_.height))};
 }
 
 void E2eTest::click(const TControl& control) {

@@ -1,6 +1,6 @@
 // A test with its own X server and the program started on it. The test keeps
-// its own copy of the board in the model's state (game_unit), changed along
-// with every input, and compares the screen with it.
+// its own board (a TBoard of the model, game_unit), changed along with every
+// input, and compares the screen with it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,15 +25,15 @@ constexpr TControl gridBtn{160, 8, 73, 28};
 class E2eTest : public ::testing::Test {
  protected:
   // The program started, its window mapped at its place, the empty 15 x 10
-  // board of grid mode drawn; the test's board reset to match.
+  // board of grid mode drawn; the test's board set to match.
   void SetUp() override;
 
   TBoardOrigin boardOrigin() const;
   int screenX(int clientX) const { return client_.x + clientX; }
   int screenY(int clientY) const { return client_.y + clientY; }
   // The screen pixel of a point of a cell of the board.
-  int cellX(int cell, int dx) const { return boardOrigin().x + 48 * ((cell - 1) % gridWidth) + dx; }
-  int cellY(int cell, int dy) const { return boardOrigin().y + 48 * ((cell - 1) / gridWidth) + dy; }
+  int cellX(int cell, int dx) const { return boardOrigin().x + 48 * ((cell - 1) % board_.width) + dx; }
+  int cellY(int cell, int dy) const { return boardOrigin().y + 48 * ((cell - 1) / board_.width) + dy; }
 
   void click(const TControl& control);
 
@@ -41,6 +41,7 @@ class E2eTest : public ::testing::Test {
   bool waitForBoard(const std::string& what, const TBoardLook& look);
 
   XSession x_;
+  TBoard board_ = emptyBoard();  // what the program's board should show
   unsigned long window_ = 0;
   bool fitted_ = false;  // the board has been fitted to its size
 

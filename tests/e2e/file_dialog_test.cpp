@@ -11,15 +11,15 @@
 
 namespace {
 
-// The 608 bytes a puzzle file holds for the test's board in the mode given.
-std::string puzzleFileImage(std::uint8_t mode) {
+// The 608 bytes a puzzle file holds for a board in the mode given.
+std::string puzzleFileImage(const TBoard& b, std::uint8_t mode) {
   std::string image(608, '\0');
   image.replace(0, 4, "quor");
-  image[4] = char(gridHeight);
-  image[5] = char(gridWidth);
+  image[4] = char(b.height);
+  image[5] = char(b.width);
   image[6] = char(mode);
-  for (int cell = 1; cell <= gridWidth * gridHeight; ++cell) {
-    const TCell& c = cells[cell];
+  for (int cell = 1; cell <= b.width * b.height; ++cell) {
+    const TCell& c = b.cells[cell];
     const std::size_t at = std::size_t(8 + 4 * (cell - 1));
     image[at] = char(c.walls);
     image[at + 1] = char(c.options);
@@ -46,8 +46,8 @@ void answerDialog(XSession& x, const std::string& title, const std::filesystem::
 
 TEST_F(E2eTest, OpenedAndSavedThroughTheDialogs) {
   // A puzzle in digits mode with its givens, as a file the program opens.
-  loadGivens(testPuzzle(QUOR_E2E_FILE_PUZZLE));
-  const std::string image = puzzleFileImage(gmDigits);
+  board_ = givensBoard(testPuzzle(QUOR_E2E_FILE_PUZZLE));
+  const std::string image = puzzleFileImage(board_, gmDigits);
   const std::filesystem::path given = x_.home() / "quor_given";
   std::ofstream(given, std::ios::binary) << image;
 
@@ -55,7 +55,7 @@ TEST_F(E2eTest, OpenedAndSavedThroughTheDialogs) {
   ASSERT_NO_FATAL_FAILURE(answerDialog(x_, "Open", given));
   ASSERT_TRUE(x_.waitForName(window_, "quorvane-helper:quor_given"));
   fitted_ = true;
-  ASSERT_TRUE(waitForBoard("the puzzle opened from quor_given", modelLook(false, 1)));
+  ASSERT_TRUE(waitForBoard("the puzzle opened from quor_given", modelLook(board_, false, 1)));
 
   // "save", and the name typed without the prefix: the same bytes.
   const std::filesystem::path file = x_.home() / "quor_e2e";
@@ -73,15 +73,15 @@ TEST_F(E2eTest, OpenedAndSavedThroughTheDialogs) {
   // The board changed: "rooster" empties the cells and keeps the walls.
   click(controls::gridBtn);
   ASSERT_TRUE(x_.waitForName(window_, "quorvane-helper"));
-  clearAll();
-  ASSERT_TRUE(waitForBoard("grid mode with the walls kept", modelLook(false, 0)));
+  clearAll(board_);
+  ASSERT_TRUE(waitForBoard("grid mode with the walls kept", modelLook(board_, false, 0)));
 
   // "open" brings the saved puzzle back, with the file's name in the title.
   click(controls::loadBtn);
   ASSERT_NO_FATAL_FAILURE(answerDialog(x_, "Open", file));
   ASSERT_TRUE(x_.waitForName(window_, "quorvane-helper:quor_e2e"));
-  loadGivens(testPuzzle(QUOR_E2E_FILE_PUZZLE));
-  ASSERT_TRUE(waitForBoard("the puzzle opened from quor_e2e", modelLook(false, 1)));
+  board_ = givensBoard(testPuzzle(QUOR_E2E_FILE_PUZZLE));
+  ASSERT_TRUE(waitForBoard("the puzzle opened from quor_e2e", modelLook(board_, false, 1)));
 }
 
 }  // namespace
@@ -91,15 +91,15 @@ namespace {
 // A puzzle file named on the command line: the program comes up with it open,
 // its name in the caption.
 TEST(StartWithFile, ThePuzzleIsOpenAtStart) {
-  resetModel();
-  gridWidth = 6;
-  gridHeight = 6;
-  setBorderWalls();
+  TBoard b = emptyBoard();
+  b.width = 6;
+  b.height = 6;
+  setBorderWalls(b);
   XSession x;
   ASSERT_TRUE(x.serverUp());
   {
     std::ofstream out(x.home() / "quor_start", std::ios::binary);
-    out << puzzleFileImage(gmGrid);
+    out << puzzleFileImage(b, gmGrid);
   }
   x.startProgram(QUOR_PROGRAM, {"quor_start"});
   EXPECT_NE(x.waitForWindow("^quorvane-helper:quor_start$", "the window named after the puzzle"), 0u)

@@ -11,8 +11,8 @@ namespace {
 
 TEST_F(E2eTest, CtrlPOpensThePrintDialogWhichPrintsToAFileOrIsCancelled) {
   x_.drag(cellX(17, 24), cellY(17, 24), cellX(17, 44), cellY(17, 20));
-  setSideWall(17, wallRight, true);
-  const TBoardLook drawn = modelLook(false, 0);
+  setSideWall(board_, 17, wallRight, true);
+  const TBoardLook drawn = modelLook(board_, false, 0);
   ASSERT_TRUE(waitForBoard("the wall right of cell 17", drawn));
 
   // Cancelled with Escape: nothing printed, the board as it was.

@@ -17,13 +17,13 @@ TEST_F(E2eTest, StrokeKeepsThePointerUntilTheButtonIsReleasedOutsideTheWindow) {
   x_.press(cellX(17, 24), cellY(17, 24));
   for (int cell : {17, 18, 19}) {
     x_.move(cellX(cell, rightX), cellY(cell, rightY));
-    setSideWall(std::uint8_t(cell), wallRight, true);
-    ASSERT_TRUE(waitForBoard("the wall right of cell " + std::to_string(cell), modelLook(false, 0)));
+    setSideWall(board_, std::uint8_t(cell), wallRight, true);
+    ASSERT_TRUE(waitForBoard("the wall right of cell " + std::to_string(cell), modelLook(board_, false, 0)));
   }
   x_.move(outsideX, outsideY);
   x_.move(cellX(34, bottomX), cellY(34, bottomY));
-  setSideWall(34, wallBottom, true);
-  ASSERT_TRUE(waitForBoard("the wall below cell 34, after the pointer left the window", modelLook(false, 0)));
+  setSideWall(board_, 34, wallBottom, true);
+  ASSERT_TRUE(waitForBoard("the wall below cell 34, after the pointer left the window", modelLook(board_, false, 0)));
   x_.move(outsideX, outsideY);
   x_.release();
 
@@ -31,8 +31,8 @@ TEST_F(E2eTest, StrokeKeepsThePointerUntilTheButtonIsReleasedOutsideTheWindow) {
   // The erase stroke that follows shows that the move has been taken.
   x_.move(cellX(50, rightX), cellY(50, rightY));
   x_.drag(cellX(17, 24), cellY(17, 24), cellX(17, rightX), cellY(17, rightY), 3);
-  setSideWall(17, wallRight, false);
-  ASSERT_TRUE(waitForBoard("the wall right of cell 17 erased, none right of cell 50", modelLook(false, 0)));
+  setSideWall(board_, 17, wallRight, false);
+  ASSERT_TRUE(waitForBoard("the wall right of cell 17 erased, none right of cell 50", modelLook(board_, false, 0)));
 }
 
 }  // namespace

@@ -7,8 +7,8 @@ namespace {
 
 TEST_F(E2eTest, UndoAndRedoKeysTakeAStrokeBackAndBringItAgain) {
   x_.drag(cellX(17, 24), cellY(17, 24), cellX(17, 44), cellY(17, 20));
-  setSideWall(17, wallRight, true);
-  const TBoardLook drawn = modelLook(false, 0);
+  setSideWall(board_, 17, wallRight, true);
+  const TBoardLook drawn = modelLook(board_, false, 0);
   const TBoardLook empty = emptyLook(15, 10);
   ASSERT_TRUE(waitForBoard("the wall right of cell 17", drawn));
 

@@ -50,10 +50,9 @@ QByteArrayList rawEntries(const QByteArray& folder) {
 }
 
 QByteArray puzzleBytes() {
-  setUpPuzzle(testPuzzle("basic-6x6-1"), gmPlay);
+  const ModelSnapshot s = puzzleState(testPuzzle("basic-6x6-1"), gmPlay);
   TFileImage image;
-  encodeImage(image);
-  resetModel();
+  encodeImage(image, s.board, s.mode);
   return imageBytes(image);
 }
 
@@ -130,16 +129,14 @@ TEST(VisibleFileName, EscapesWhatCannotStandOnOneLine) {
 
 class DiskNames : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    resetModel();
-  }
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
   // Files whose names Qt cannot spell are removed here, or the folder stays.
   void TearDown() override {
     for (const QByteArray& name : rawEntries(folder())) ::unlink((folder() + '/' + name).constData());
   }
   QByteArray folder() const { return QFile::encodeName(dir_.path()); }
   QTemporaryDir dir_;
+  TGame game;  // the window's game, 15 x 10 at start
 };
 
 // A valid puzzle file whose name holds a byte that is no UTF-8: it is found,
@@ -148,10 +145,10 @@ TEST_F(DiskNames, APuzzleFileWithAByteThatIsNoTextLoads) {
   const QByteArray path = folder() + "/quor_\xFF";
   writeRaw(path, puzzleBytes());
   FakeChooser dialog(decodeFileName(path));
-  WindowRecorder window;
+  WindowRecorder window(game);
   EXPECT_EQ(window.load(dialog), std::optional<TLoadResult>(lrLoaded));
   EXPECT_EQ(window.captions, std::vector<QString>{QStringLiteral("quorvane-helper:quor_\\xFF")});
-  EXPECT_EQ(gridWidth, 6);
+  EXPECT_EQ(game.gridWidth(), 6);
   EXPECT_TRUE(fileExists(decodeFileName(path)));
   EXPECT_FALSE(fileExists(QFile::decodeName(path))) << "Qt's own string names another file";
 }
@@ -159,17 +156,17 @@ TEST_F(DiskNames, APuzzleFileWithAByteThatIsNoTextLoads) {
 TEST_F(DiskNames, ANewlineInTheNameStaysOutOfTheCaption) {
   writeRaw(folder() + "/quor_a\nb", puzzleBytes());
   FakeChooser dialog(decodeFileName(folder() + "/quor_a\nb"));
-  WindowRecorder window;
+  WindowRecorder window(game);
   EXPECT_EQ(window.load(dialog), std::optional<TLoadResult>(lrLoaded));
   EXPECT_EQ(window.captions, std::vector<QString>{QStringLiteral("quorvane-helper:quor_a\\nb")});
 }
 
 TEST_F(DiskNames, ASaveWritesUnderTheNamesBytes) {
-  setUpPuzzle(testPuzzle("basic-6x6-2"), gmDigits);
+  const ModelSnapshot s = puzzleState(testPuzzle("basic-6x6-2"), gmDigits);
   TFileImage image;
-  encodeImage(image);
+  encodeImage(image, s.board, s.mode);
   FakeChooser dialog(decodeFileName(folder() + "/\xFE\xFF"));
-  ASSERT_EQ(savePuzzle(dialog), srSaved);
+  ASSERT_EQ(savePuzzle(dialog, s.board, s.mode), srSaved);
   EXPECT_EQ(encodeFileName(dialog.FileName), folder() + "/quor_\xFE\xFF");
   EXPECT_EQ(readRaw(folder() + "/quor_\xFE\xFF"), imageBytes(image));
   EXPECT_EQ(rawEntries(folder()), QByteArrayList{"quor_\xFE\xFF"});

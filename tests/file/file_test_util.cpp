@@ -29,13 +29,19 @@ std::string snapshotDifference(const ModelSnapshot& e, const ModelSnapshot& a) {
 }
 
 std::optional<TLoadResult> WindowRecorder::load(TFileChooser& dialog) {
+  // Every byte of the puzzle set, so that a failed load that writes any of
+  // it shows.
   TFilePuzzle puzzle;
+  std::memset(&puzzle, 0xA5, sizeof puzzle);
+  const TFilePuzzle untouched = puzzle;
   const std::optional<TLoadResult> result = loadPuzzle(dialog, puzzle);
-  if (result == lrLoaded) {
-    modes.push_back(puzzle.mode);
-    cell1AtEnter.push_back(puzzle.board.cells[1]);
-    captions.push_back(loadedCaption(dialog.FileName));
+  if (result != lrLoaded) {
+    puzzleTouched |= std::memcmp(&puzzle, &untouched, sizeof puzzle) != 0;
+    return result;
   }
+  game.apply(TMove::open(puzzle.board, puzzle.mode));
+  modes.push_back(game.gameMode());
+  captions.push_back(loadedCaption(dialog.FileName));
   return result;
 }
 

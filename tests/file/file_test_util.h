@@ -1,6 +1,6 @@
 // Helpers of the puzzle file tests: a dialog that answers without showing
-// anything, a copy of the whole model to compare against, the actions a load
-// takes from the window, and small file helpers.
+// anything, a copy of a game's board and mode to compare against, an open as
+// the window's "open" button does it on its game, and small file helpers.
 #pragma once
 
 #include <QByteArray>
@@ -35,13 +35,18 @@ class FakeChooser : public TFileChooser {
 // "" when both are equal, else the first difference in words.
 std::string snapshotDifference(const ModelSnapshot& expected, const ModelSnapshot& actual);
 
-// What a load did to the window: the modes it entered, with the board cell 1
-// as it was at that moment, and the captions it set. Entering a mode stores
-// it in gameMode, as the window's mode change does.
+// A file opened as the window's "open" button opens it: loaded into a puzzle,
+// which on lrLoaded comes into the game as one open move, under the window's
+// caption for the file. Records the mode of the game after each open and the
+// captions set; a load that fails must leave the puzzle it was given alone,
+// and puzzleTouched tells when one did not.
 struct WindowRecorder {
+  explicit WindowRecorder(TGame& game) : game(game) {}
+
+  TGame& game;
   std::vector<TGameMode> modes;
-  std::vector<TCell> cell1AtEnter;
   std::vector<QString> captions;
+  bool puzzleTouched = false;
 
   std::optional<TLoadResult> load(TFileChooser& dialog);
 };

@@ -67,9 +67,9 @@ void changeCell(TFileImage& image, int n, const std::function<void(TCellWord&)>&
 }
 
 TFileImage puzzleImage(TGameMode m, const char* id = smallPuzzle) {
-  setUpPuzzle(testPuzzle(id), m);
+  const ModelSnapshot s = puzzleState(testPuzzle(id), m);
   TFileImage image;
-  encodeImage(image);
+  encodeImage(image, s.board, s.mode);
   return image;
 }
 
@@ -94,18 +94,17 @@ int seventyFiveGroups(int n) { return (n + 1) / 2; }
 // Exact bytes
 
 TEST(FileImageBytes, FiveByFiveGridSavedInGridMode) {
-  resetModel();
+  TBoard b = emptyBoard();
   // What a larger board left past cell 25 is not part of the file.
-  for (int n = 26; n <= maxCells; ++n) cells[n] = TCell{dkGiven, 2, 4, 9, 15, 1};
-  gridWidth = 5;
-  gridHeight = 5;
-  setBorderWalls();
-  gameMode = gmGrid;
+  for (int n = 26; n <= maxCells; ++n) b.cells[n] = TCell{dkGiven, 2, 4, 9, 15, 1};
+  b.width = 5;
+  b.height = 5;
+  setBorderWalls(b);
 
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   FakeChooser dialog(dir.filePath("quor_grid"));
-  ASSERT_EQ(savePuzzle(dialog), srSaved);
+  ASSERT_EQ(savePuzzle(dialog, b, gmGrid), srSaved);
   const QByteArray bytes = readFileBytes(dir.filePath("quor_grid"));
 
   ASSERT_EQ(bytes.size(), 608);
@@ -121,16 +120,15 @@ TEST(FileImageBytes, FiveByFiveGridSavedInGridMode) {
 }
 
 TEST(FileImageBytes, CellWordsAndModeByte) {
-  resetModel();
-  gridWidth = 5;
-  gridHeight = 5;
-  gameMode = gmSolved;
-  cells[1] = TCell{dkNone, 0, 8, 7, 3, 0};        // empty, group 7, walls left and top, option 3
-  cells[2] = TCell{dkGiven, 3, 8, 7, 3, 1};       // the same cell holding the given digit 3
-  cells[25] = TCell{dkPlayed, 5, 32, 75, 15, 0};  // played 5 in group 75, walled in
+  TBoard b = emptyBoard();
+  b.width = 5;
+  b.height = 5;
+  b.cells[1] = TCell{dkNone, 0, 8, 7, 3, 0};        // empty, group 7, walls left and top, option 3
+  b.cells[2] = TCell{dkGiven, 3, 8, 7, 3, 1};       // the same cell holding the given digit 3
+  b.cells[25] = TCell{dkPlayed, 5, 32, 75, 15, 0};  // played 5 in group 75, walled in
   TFileImage image;
   image.fill(0xEE);
-  encodeImage(image);
+  encodeImage(image, b, gmSolved);
 
   EXPECT_EQ(image[6], gmSolved);
   EXPECT_EQ(image[7], 0);
@@ -252,15 +250,18 @@ TEST_P(DamagedFile, IsRefusedAndChangesNothing) {
   writeFileBytes(dir.filePath("quor_damaged"), imageBytes(image));
 
   // Another puzzle is on the board, with red circles, in play mode.
-  setUpPuzzle(testPuzzle(largePuzzle), gmPlay);
-  indexGroups();
-  cells[5].mark = 1;
-  const ModelSnapshot before = takeSnapshot();
+  ModelSnapshot other = puzzleState(testPuzzle(largePuzzle), gmPlay);
+  indexGroups(other.board);
+  other.board.cells[5].mark = 1;
+  TGame game;
+  restoreSnapshot(game, other);
+  const ModelSnapshot before = takeSnapshot(game);
 
-  WindowRecorder window;
+  WindowRecorder window(game);
   FakeChooser dialog(dir.filePath("quor_damaged"));
   EXPECT_EQ(window.load(dialog), std::optional<TLoadResult>(lrDamaged));
-  EXPECT_EQ(snapshotDifference(before, takeSnapshot()), "");
+  EXPECT_EQ(snapshotDifference(before, takeSnapshot(game)), "");
+  EXPECT_FALSE(window.puzzleTouched);
   EXPECT_TRUE(window.modes.empty());
   EXPECT_TRUE(window.captions.empty());
 }
@@ -280,12 +281,12 @@ struct EdgeCase {
 std::ostream& operator<<(std::ostream& out, const EdgeCase& c) { return out << c.name; }
 
 TFileImage sizedGrid(std::uint8_t width, std::uint8_t height) {
-  resetModel();
-  gridWidth = width;
-  gridHeight = height;
-  setBorderWalls();
+  TBoard b = emptyBoard();
+  b.width = width;
+  b.height = height;
+  setBorderWalls(b);
   TFileImage image;
-  encodeImage(image);
+  encodeImage(image, b, gmGrid);
   return image;
 }
 
@@ -322,11 +323,11 @@ const EdgeCase edgeCases[] = {
      [] {
        // Every cell walled in: 150 groups, too many, and grid mode stays
        // with group numbers up to 150 in the cells.
-       resetModel();
-       for (int n = 1; n <= 150; ++n) cells[n].walls = 15;
-       EXPECT_EQ(buildGroups(), bgTooManyGroups);
+       TBoard b = emptyBoard();
+       for (int n = 1; n <= 150; ++n) b.cells[n].walls = 15;
+       EXPECT_EQ(buildGroups(b), bgTooManyGroups);
        TFileImage image;
-       encodeImage(image);
+       encodeImage(image, b, gmGrid);
        return image;
      }},
     {"emptyCellWithoutOptions",
@@ -347,18 +348,20 @@ TEST_P(EdgeFile, LoadsAsStored) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   writeFileBytes(dir.filePath("quor_edge"), imageBytes(image));
-  setUpPuzzle(testPuzzle(largePuzzle), gmSolved);
-  const ModelSnapshot before = takeSnapshot();
+  TGame game;
+  restoreSnapshot(game, puzzleState(testPuzzle(largePuzzle), gmSolved));
+  const ModelSnapshot before = takeSnapshot(game);
 
-  WindowRecorder window;
+  WindowRecorder window(game);
   FakeChooser dialog(dir.filePath("quor_edge"));
   ASSERT_EQ(window.load(dialog), std::optional<TLoadResult>(lrLoaded));
-  EXPECT_EQ(gridWidth, image[5]);
-  EXPECT_EQ(gridHeight, image[4]);
+  const TBoard& b = game.board();
+  EXPECT_EQ(b.width, image[5]);
+  EXPECT_EQ(b.height, image[4]);
   EXPECT_EQ(window.modes, std::vector<TGameMode>{TGameMode(image[6] & 15)});
   const int n = boardCellsOf(image);
   for (int i = 1; i <= n; ++i) {
-    const TCell& cell = cells[i];
+    const TCell& cell = b.cells[i];
     EXPECT_EQ(cell.walls, image[at(i)] & 15) << "cell " << i;
     EXPECT_EQ(cell.options, image[at(i) + 1]) << "cell " << i;
     EXPECT_EQ(cell.group, image[at(i) + 2]) << "cell " << i;
@@ -367,14 +370,14 @@ TEST_P(EdgeFile, LoadsAsStored) {
     EXPECT_EQ(cell.mark, 0) << "cell " << i;
   }
   for (int i = n + 1; i <= maxCells; ++i)
-    EXPECT_EQ(std::memcmp(&cells[i], &before.board.cells[i], sizeof(TCell)), 0) << "cell " << i;
+    EXPECT_EQ(std::memcmp(&b.cells[i], &before.board.cells[i], sizeof(TCell)), 0) << "cell " << i;
 
-  indexLoadedGroups();
-  if (gameMode != gmGrid) {
-    EXPECT_GE(groupCount, 1);
-    for (int g = 1; g <= groupCount; ++g) {
-      EXPECT_GE(groupSize[g], 1) << "group " << g;
-      EXPECT_LE(groupSize[g], 5) << "group " << g;
+  // The open indexes the groups outside grid mode.
+  if (game.gameMode() != gmGrid) {
+    EXPECT_GE(b.groupCount, 1);
+    for (int g = 1; g <= b.groupCount; ++g) {
+      EXPECT_GE(b.groupSize[g], 1) << "group " << g;
+      EXPECT_LE(b.groupSize[g], 5) << "group " << g;
     }
   }
 }
@@ -386,15 +389,15 @@ TEST(FileImageGroups, SeventyFiveGroupsAreIndexedInFull) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   writeFileBytes(dir.filePath("quor_75"), imageBytes(numberedImage(seventyFiveGroups)));
-  resetModel();
-  WindowRecorder window;
+  TGame game;
+  WindowRecorder window(game);
   FakeChooser dialog(dir.filePath("quor_75"));
   ASSERT_EQ(window.load(dialog), std::optional<TLoadResult>(lrLoaded));
-  indexLoadedGroups();
-  EXPECT_EQ(groupCount, 75);
-  EXPECT_EQ(groupSize[75], 2);
-  EXPECT_EQ(groupMembers[1][75], 149);
-  EXPECT_EQ(groupMembers[2][75], 150);
+  const TBoard& b = game.board();
+  EXPECT_EQ(b.groupCount, 75);
+  EXPECT_EQ(b.groupSize[75], 2);
+  EXPECT_EQ(b.groupMembers[1][75], 149);
+  EXPECT_EQ(b.groupMembers[2][75], 150);
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ int main(int argc, char** argv) {
   int written = 0;
   for (const char* id : puzzles) {
     for (TGameMode m = gmGrid; m <= gmSolved; ++m) {
-      setUpPuzzle(testPuzzle(id), m);
+      const ModelSnapshot state = puzzleState(testPuzzle(id), m);
       TNamedFile dialog(QString("%1/quor_%2_%3").arg(argv[1], id, modeNames[m]));
-      if (savePuzzle(dialog) != srSaved) {
+      if (savePuzzle(dialog, state.board, state.mode) != srSaved) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(dialog.FileName));
         return 1;
       }

@@ -34,14 +34,14 @@ void strikeOptions(TBoard& b, const TestPuzzle& p) {
 
 }  // namespace
 
-TBoard puzzleBoard(const TestPuzzle& p, TGameMode m) {
-  if (m == gmGrid) return gridBoard(p);
-  TBoard b = givensBoard(p);
+ModelSnapshot puzzleState(const TestPuzzle& p, TGameMode m) {
+  if (m == gmGrid) return {gridBoard(p), m};
+  ModelSnapshot s = {givensBoard(p), m};
   if (m == gmPlay) {
-    playSolution(b, p, false);
-    strikeOptions(b, p);
+    playSolution(s.board, p, false);
+    strikeOptions(s.board, p);
   } else if (m == gmSolved) {
-    playSolution(b, p, true);
+    playSolution(s.board, p, true);
   }
-  return b;
+  return s;
 }

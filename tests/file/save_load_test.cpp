@@ -25,33 +25,33 @@ namespace {
 const char* const smallPuzzle = "basic-6x6-2";
 const char* const largePuzzle = "basic-15x10-2";
 
-// Puts the small puzzle on the board in play mode and gives the bytes of its
-// file.
+// The small puzzle in play mode, and the bytes of its file.
+ModelSnapshot goodState() { return puzzleState(testPuzzle(smallPuzzle), gmPlay); }
+
 QByteArray goodBytes() {
-  setUpPuzzle(testPuzzle(smallPuzzle), gmPlay);
+  const ModelSnapshot s = goodState();
   TFileImage image;
-  encodeImage(image);
+  encodeImage(image, s.board, s.mode);
   return imageBytes(image);
 }
 
 class FileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    resetModel();
-  }
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
   QString path(const QString& name) const { return dir_.filePath(name); }
   QString folder() const { return dir_.path(); }
 
   // A large puzzle in play mode with its groups indexed and a red circle:
-  // what is on the board when a load is tried.
-  static void boardBeforeLoad() {
-    setUpPuzzle(testPuzzle(largePuzzle), gmPlay);
-    indexGroups();
-    cells[7].mark = 1;
+  // what the game shows when a load is tried.
+  void boardBeforeLoad() {
+    ModelSnapshot s = puzzleState(testPuzzle(largePuzzle), gmPlay);
+    indexGroups(s.board);
+    s.board.cells[7].mark = 1;
+    restoreSnapshot(game, s);
   }
 
   QTemporaryDir dir_;
+  TGame game;  // the window's game
 };
 
 // ---------------------------------------------------------------------------
@@ -69,9 +69,9 @@ class SaveName : public FileTest, public ::testing::WithParamInterface<SaveNameC
 TEST_P(SaveName, PutsThePrefixInFrontWhereItLacks) {
   const SaveNameCase& c = GetParam();
   QDir(folder()).mkdir("quor_folder");
-  setUpPuzzle(testPuzzle(smallPuzzle), gmDigits);
+  const ModelSnapshot s = puzzleState(testPuzzle(smallPuzzle), gmDigits);
   FakeChooser dialog(path(c.chosen));
-  ASSERT_EQ(savePuzzle(dialog), srSaved);
+  ASSERT_EQ(savePuzzle(dialog, s.board, s.mode), srSaved);
   EXPECT_EQ(dialog.FileName, path(c.written));
   EXPECT_EQ(QFileInfo(path(c.written)).size(), 608);
   // The prefixed file is the only one written: beside it lies the subfolder.
@@ -165,12 +165,13 @@ TEST_P(LoadFails, WithItsCodeAndChangesNothing) {
   const LoadFailCase& c = GetParam();
   c.files(folder());
   boardBeforeLoad();
-  const ModelSnapshot before = takeSnapshot();
+  const ModelSnapshot before = takeSnapshot(game);
 
-  WindowRecorder window;
+  WindowRecorder window(game);
   FakeChooser dialog(path(c.chosen));
   EXPECT_EQ(window.load(dialog), std::optional<TLoadResult>(c.result));
-  EXPECT_EQ(snapshotDifference(before, takeSnapshot()), "");
+  EXPECT_EQ(snapshotDifference(before, takeSnapshot(game)), "");
+  EXPECT_FALSE(window.puzzleTouched);
   EXPECT_TRUE(window.modes.empty());
   EXPECT_TRUE(window.captions.empty());
   EXPECT_FALSE(loadMessage(c.result).isEmpty());
@@ -198,39 +199,38 @@ TEST_P(RoundTrip, GivesBackEveryFieldButMark) {
   int struckOut = 0;
   for (const TestPuzzle& p : testPuzzles()) {
     SCOPED_TRACE(p.id);
-    setUpPuzzle(p, mode);
-    for (int n = 1; n <= int(boardCells()); n += 4) cells[n].mark = 1;
-    for (int n = 1; n <= int(boardCells()); ++n)
-      if (cells[n].digit == 0 && cells[n].options != groupFullMask(cells[n].group)) ++struckOut;
-    const ModelSnapshot saved = takeSnapshot();
+    ModelSnapshot saved = puzzleState(p, mode);
+    TBoard& b = saved.board;
+    for (int n = 1; n <= int(boardCells(b)); n += 4) b.cells[n].mark = 1;
+    for (int n = 1; n <= int(boardCells(b)); ++n)
+      if (b.cells[n].digit == 0 && b.cells[n].options != groupFullMask(b, b.cells[n].group)) ++struckOut;
 
     FakeChooser saveDialog(path("round"));
-    ASSERT_EQ(savePuzzle(saveDialog), srSaved);
+    ASSERT_EQ(savePuzzle(saveDialog, saved.board, saved.mode), srSaved);
     ASSERT_EQ(QFileInfo(path("quor_round")).size(), 608);
 
     // The board before the load is another one: a 15 x 10 puzzle, whose
     // cells past the loaded board must stay as they are.
     // It shows red circles on every cell, which the loaded cells lose.
-    setUpPuzzle(testPuzzle(p.width == 15 ? smallPuzzle : largePuzzle), gmSolved);
-    indexGroups();
-    for (int i = 1; i <= maxCells; ++i) cells[i].mark = 1;
-    const ModelSnapshot before = takeSnapshot();
+    ModelSnapshot other = puzzleState(testPuzzle(p.width == 15 ? smallPuzzle : largePuzzle), gmSolved);
+    indexGroups(other.board);
+    for (int i = 1; i <= maxCells; ++i) other.board.cells[i].mark = 1;
+    restoreSnapshot(game, other);
+    const ModelSnapshot before = takeSnapshot(game);
 
-    WindowRecorder window;
+    WindowRecorder window(game);
     FakeChooser loadDialog(path("quor_round"));
     ASSERT_EQ(window.load(loadDialog), std::optional<TLoadResult>(lrLoaded));
 
-    EXPECT_EQ(gridWidth, p.width);
-    EXPECT_EQ(gridHeight, p.height);
+    EXPECT_EQ(game.gridWidth(), p.width);
+    EXPECT_EQ(game.gridHeight(), p.height);
     ASSERT_EQ(window.modes, std::vector<TGameMode>{mode});
-    // The mode is entered before any cell is filled.
-    EXPECT_EQ(std::memcmp(&window.cell1AtEnter[0], &before.board.cells[1], sizeof(TCell)), 0);
     EXPECT_EQ(window.captions, std::vector<QString>{"quorvane-helper:quor_round"});
 
     const int n = p.width * p.height;
     for (int i = 1; i <= maxCells; ++i) {
       const TCell& expected = i <= n ? saved.board.cells[i] : before.board.cells[i];
-      const TCell& actual = cells[i];
+      const TCell& actual = game.cells()[i];
       EXPECT_EQ(actual.kind, expected.kind) << "cell " << i;
       EXPECT_EQ(actual.digit, expected.digit) << "cell " << i;
       EXPECT_EQ(actual.options, expected.options) << "cell " << i;
@@ -241,8 +241,7 @@ TEST_P(RoundTrip, GivesBackEveryFieldButMark) {
 
     // Outside grid mode the group tables come back as the tracing made them;
     // in grid mode they stay as they were.
-    indexLoadedGroups();
-    const ModelSnapshot loaded = takeSnapshot();
+    const ModelSnapshot loaded = takeSnapshot(game);
     const ModelSnapshot& tables = mode == gmGrid ? before : saved;
     EXPECT_EQ(loaded.board.groupCount, tables.board.groupCount);
     EXPECT_EQ(std::memcmp(loaded.board.groupSize, tables.board.groupSize, sizeof loaded.board.groupSize), 0);
@@ -258,27 +257,28 @@ INSTANTIATE_TEST_SUITE_P(Modes, RoundTrip, ::testing::Values(gmGrid, gmDigits, g
 
 TEST_F(FileTest, LongerFileLoadsFromItsFirst608Bytes) {
   const QByteArray good = goodBytes();
-  const ModelSnapshot saved = takeSnapshot();
+  const ModelSnapshot saved = goodState();
   QByteArray longer = good + QByteArray(400, '\xFF');
   longer[700] = 'q';
   writeFileBytes(path("quor_long"), longer);
 
   boardBeforeLoad();
-  WindowRecorder window;
+  WindowRecorder window(game);
   FakeChooser dialog(path("quor_long"));
   ASSERT_EQ(window.load(dialog), std::optional<TLoadResult>(lrLoaded));
   for (int i = 1; i <= 36; ++i) {
-    EXPECT_EQ(cells[i].options, saved.board.cells[i].options) << "cell " << i;
-    EXPECT_EQ(cells[i].digit, saved.board.cells[i].digit) << "cell " << i;
+    EXPECT_EQ(game.cells()[i].options, saved.board.cells[i].options) << "cell " << i;
+    EXPECT_EQ(game.cells()[i].digit, saved.board.cells[i].digit) << "cell " << i;
   }
-  EXPECT_EQ(gameMode, gmPlay);
+  EXPECT_EQ(game.gameMode(), gmPlay);
 }
 
 TEST_F(FileTest, SavingOverALongerFileLeavesExactly608Bytes) {
   writeFileBytes(path("quor_old"), QByteArray(2000, 'x'));
   const QByteArray good = goodBytes();
+  const ModelSnapshot s = goodState();
   FakeChooser dialog(path("quor_old"));
-  ASSERT_EQ(savePuzzle(dialog), srSaved);
+  ASSERT_EQ(savePuzzle(dialog, s.board, s.mode), srSaved);
   EXPECT_EQ(readFileBytes(path("quor_old")), good);
   EXPECT_EQ(folderEntries(folder()), QStringList{"quor_old"});
 }
@@ -288,9 +288,9 @@ TEST_F(FileTest, SavingOverALongerFileLeavesExactly608Bytes) {
 // before is kept whole. The failures are ones that root cannot get past.
 
 TEST_F(FileTest, SaveIntoAMissingFolderFails) {
-  goodBytes();
+  const ModelSnapshot s = goodState();
   FakeChooser dialog(path("nowhere/test"));
-  EXPECT_EQ(savePuzzle(dialog), srWriteError);
+  EXPECT_EQ(savePuzzle(dialog, s.board, s.mode), srWriteError);
   EXPECT_EQ(dialog.FileName, path("nowhere/quor_test"));
   EXPECT_TRUE(folderEntries(folder()).isEmpty());
 }
@@ -298,9 +298,9 @@ TEST_F(FileTest, SaveIntoAMissingFolderFails) {
 TEST_F(FileTest, SaveOverAFolderFailsAndKeepsIt) {
   QDir(folder()).mkdir("quor_taken");
   writeFileBytes(path("quor_taken/inside"), "kept");
-  goodBytes();
+  const ModelSnapshot s = goodState();
   FakeChooser dialog(path("quor_taken"));
-  EXPECT_EQ(savePuzzle(dialog), srWriteError);
+  EXPECT_EQ(savePuzzle(dialog, s.board, s.mode), srWriteError);
   EXPECT_TRUE(QFileInfo(path("quor_taken")).isDir());
   EXPECT_EQ(readFileBytes(path("quor_taken/inside")), QByteArray("kept"));
   EXPECT_EQ(folderEntries(folder()), QStringList{"quor_taken"});
@@ -331,24 +331,25 @@ class FileSizeLimit {
 };
 
 TEST_F(FileTest, WriteErrorHalfwayKeepsTheEarlierFile) {
-  setUpPuzzle(testPuzzle(largePuzzle), gmSolved);
+  const ModelSnapshot large = puzzleState(testPuzzle(largePuzzle), gmSolved);
   FakeChooser first(path("quor_keep"));
-  ASSERT_EQ(savePuzzle(first), srSaved);
+  ASSERT_EQ(savePuzzle(first, large.board, large.mode), srSaved);
   const QByteArray earlier = readFileBytes(path("quor_keep"));
 
   const QByteArray good = goodBytes();
+  const ModelSnapshot s = goodState();
   ASSERT_NE(good, earlier);
   FakeChooser dialog(path("quor_keep"));
   {
     FileSizeLimit limit(100);  // the write stops after 100 of the 608 bytes
     ASSERT_TRUE(limit.ok());
-    EXPECT_EQ(savePuzzle(dialog), srWriteError);
+    EXPECT_EQ(savePuzzle(dialog, s.board, s.mode), srWriteError);
   }
   EXPECT_EQ(readFileBytes(path("quor_keep")), earlier);
   EXPECT_EQ(folderEntries(folder()), QStringList{"quor_keep"});
 
   // Once the limit is gone the same save goes through.
-  EXPECT_EQ(savePuzzle(dialog), srSaved);
+  EXPECT_EQ(savePuzzle(dialog, s.board, s.mode), srSaved);
   EXPECT_EQ(readFileBytes(path("quor_keep")), good);
 }
 
@@ -356,40 +357,42 @@ TEST_F(FileTest, WriteErrorHalfwayKeepsTheEarlierFile) {
 // Cancelled dialogs
 
 TEST_F(FileTest, CancelledSaveWritesNothingAndKeepsTheDialogName) {
-  goodBytes();
-  const ModelSnapshot before = takeSnapshot();
+  restoreSnapshot(game, goodState());
+  const ModelSnapshot before = takeSnapshot(game);
   FakeChooser dialog;
   dialog.FileName = path("earlier");
-  EXPECT_EQ(savePuzzle(dialog), srCancelled);
+  EXPECT_EQ(savePuzzle(dialog, game.board(), game.gameMode()), srCancelled);
   EXPECT_EQ(dialog.shown, 1);
   EXPECT_EQ(dialog.FileName, path("earlier"));
   EXPECT_TRUE(folderEntries(folder()).isEmpty());
-  EXPECT_EQ(snapshotDifference(before, takeSnapshot()), "");
+  EXPECT_EQ(snapshotDifference(before, takeSnapshot(game)), "");
 }
 
 TEST_F(FileTest, CancelledLoadGivesNoResultAndChangesNothing) {
   writeFileBytes(path("quor_there"), goodBytes());
   boardBeforeLoad();
-  const ModelSnapshot before = takeSnapshot();
-  WindowRecorder window;
+  const ModelSnapshot before = takeSnapshot(game);
+  WindowRecorder window(game);
   FakeChooser dialog;
   dialog.FileName = path("quor_there");
   EXPECT_EQ(window.load(dialog), std::nullopt);
   EXPECT_EQ(dialog.shown, 1);
-  EXPECT_EQ(snapshotDifference(before, takeSnapshot()), "");
+  EXPECT_EQ(snapshotDifference(before, takeSnapshot(game)), "");
+  EXPECT_FALSE(window.puzzleTouched);
   EXPECT_TRUE(window.modes.empty());
   EXPECT_TRUE(window.captions.empty());
 }
 
-// A save changes nothing of the model.
+// A save of the game's board changes nothing of the game.
 TEST_F(FileTest, SaveLeavesTheModelAlone) {
-  setUpPuzzle(testPuzzle(smallPuzzle), gmPlay);
-  indexGroups();
-  cells[3].mark = 1;
-  const ModelSnapshot before = takeSnapshot();
+  ModelSnapshot s = puzzleState(testPuzzle(smallPuzzle), gmPlay);
+  indexGroups(s.board);
+  s.board.cells[3].mark = 1;
+  restoreSnapshot(game, s);
+  const ModelSnapshot before = takeSnapshot(game);
   FakeChooser dialog(path("quor_same"));
-  ASSERT_EQ(savePuzzle(dialog), srSaved);
-  EXPECT_EQ(snapshotDifference(before, takeSnapshot()), "");
+  ASSERT_EQ(savePuzzle(dialog, game.board(), game.gameMode()), srSaved);
+  EXPECT_EQ(snapshotDifference(before, takeSnapshot(game)), "");
 }
 
 // ---------------------------------------------------------------------------
@@ -419,10 +422,10 @@ TEST(FuzzCorpus, EveryFileLoads) {
     SCOPED_TRACE(name.toStdString());
     const QByteArray bytes = readFileBytes(corpus.filePath(name));
     EXPECT_EQ(bytes.size(), 608);
-    resetModel();
+    TFilePuzzle puzzle = {emptyBoard(), TGameMode(0xFF)};
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-    EXPECT_EQ(openImage({data, std::size_t(bytes.size())}, [](TGameMode m) { gameMode = m; }), lrLoaded);
-    modes.insert(gameMode);
+    EXPECT_EQ(openImage({data, std::size_t(bytes.size())}, puzzle), lrLoaded);
+    modes.insert(puzzle.mode);
   }
   EXPECT_EQ(modes, (std::set<TGameMode>{gmGrid, gmDigits, gmPlay, gmSolved}));
 }

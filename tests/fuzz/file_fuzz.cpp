@@ -1,35 +1,36 @@
 // libFuzzer target: arbitrary bytes go the way of an opened puzzle file, twice.
 //
 // First through the file layer alone (openImage): the first 608 bytes are
-// checked and, when accepted, applied to the board; in digits, play and solved
-// mode the group tables are indexed. Then the same bytes, written to a file,
-// are opened through the window's "open" button (a click, with a chooser
-// that names that file), which also enters the mode with all its effects on
-// the window, refits the board and shows its size; the board is then repainted
-// in full with "opties" ticked, and the consistency check and the four hint
-// finders run on the loaded board.
+// checked and, when accepted, decoded into a puzzle, which a game of the
+// target's own then opens as one move, as the window's game would; in
+// digits, play and solved mode the group tables are indexed. Then the same
+// bytes, written to a file, are opened through the window's "open" button (a
+// click, with a chooser that names that file), which also enters the mode
+// with all its effects on the window, refits the board and shows its size;
+// the board is then repainted in full with "opties" ticked, and the
+// consistency check and the four hint finders run on the loaded board.
 //
 // The window path runs the handler itself, through the button, rather than a
 // copy of its steps, so that the target follows the handler wherever it goes;
-// the file layer is driven on its own first because only there can the mode
-// changes be counted.
+// the file layer is driven on its own first because only there can the
+// puzzle that a refused file must leave alone be seen.
 //
 // Besides the sanitizers, the target stops on any broken property:
-// - a refused input changes nothing of the model and enters no mode;
+// - a refused input leaves the puzzle it was given alone;
 // - the result is the one its bytes call for (short, wrong id, damaged);
-// - an accepted input enters its mode once, and the board then saves back to
-//   the same bytes, but for what a load leaves out (the high bits of walls
-//   and mode, byte 7, the words past the board); cells past the board keep
-//   what they held, and every board cell's mark is 0;
+// - an accepted input brings the file's mode, and once opened the board saves
+//   back to the same bytes, but for what a load leaves out (the high bits of
+//   walls and mode, byte 7, the words past the board); cells past the board
+//   keep what they held, and every board cell's mark is 0;
 // - the indexed group tables are those a tracing hands out;
 // - through the window a refused input shows its message and changes nothing
-//   else: not the model, the caption, the board's place, the cursor, the
-//   option under the mouse or the pending hint;
-// - through the window an accepted input gives the same model as the file
-//   layer, the caption with the file name, the message of its mode, the board
-//   fitted and centred for its size, the size display, no pending hint, no
-//   option under the mouse and a cursor on the board (on cell 1 when the old
-//   one lies beyond it);
+//   else: not the game's board and mode, the caption, the board's place, the
+//   cursor, the option under the mouse, the pending hint or the hint count;
+// - through the window an accepted input gives the same board and mode as the
+//   file layer, the caption with the file name, the message of its mode, the
+//   board fitted and centred for its size, the size display, no pending hint,
+//   no option under the mouse and a cursor on the board (on cell 1 when the
+//   old one lies beyond it);
 // - the repaint, the drawing of every cell, the check and the finders only
 //   read the board.
 #include <QApplication>
@@ -59,18 +60,19 @@ void require(bool holds, const char* property) {
   if (!holds) broken(property);
 }
 
-// The board every input starts from: a full 15 x 10 board in play mode whose
-// every cell and table entry holds something, so that any change shows.
-void startBoard() {
-  resetModel();
+// The board every input starts from: a full 15 x 10 board whose every cell
+// and table entry holds something, so that any change shows. It comes into a
+// game in play mode as a whole new board.
+TBoard startBoard() {
+  TBoard b = emptyBoard();
   for (int n = 1; n <= maxCells; ++n)
-    cells[n] = TCell{std::uint8_t(n % 3),     std::uint8_t(n % 6),  std::uint8_t(n * 7),
-                     std::uint8_t(n / 2 + 1), std::uint8_t(n % 16), std::uint8_t(n % 2)};
-  gameMode = gmPlay;
-  groupCount = 9;
-  for (int g = 1; g <= maxGroups; ++g) groupSize[g] = std::uint8_t(g % 6);
+    b.cells[n] = TCell{std::uint8_t(n % 3),     std::uint8_t(n % 6),  std::uint8_t(n * 7),
+                       std::uint8_t(n / 2 + 1), std::uint8_t(n % 16), std::uint8_t(n % 2)};
+  b.groupCount = 9;
+  for (int g = 1; g <= maxGroups; ++g) b.groupSize[g] = std::uint8_t(g % 6);
   for (int k = 1; k <= maxGroupSize; ++k)
-    for (int g = 1; g <= maxGroups; ++g) groupMembers[k][g] = std::uint8_t(k + g);
+    for (int g = 1; g <= maxGroups; ++g) b.groupMembers[k][g] = std::uint8_t(k + g);
+  return b;
 }
 
 // The image that saving the loaded board must give: the input's first 608
@@ -94,26 +96,26 @@ TFileImage expectedImage(const std::uint8_t* data) {
 // The group tables after indexing are those of a tracing: groups 1 to
 // groupCount of 1 to 5 cells, members ascending and in their group, every
 // board cell listed once, nothing past groupCount.
-void checkTables() {
-  const std::uint8_t n = boardCells();
-  require(groupCount >= 1 && groupCount <= maxGroups, "groupCount within 1 to 75");
+void checkTables(const TBoard& b) {
+  const std::uint8_t n = boardCells(b);
+  require(b.groupCount >= 1 && b.groupCount <= maxGroups, "groupCount within 1 to 75");
   int listed = 0;
   for (int g = 1; g <= maxGroups; ++g) {
-    const std::uint8_t s = groupSize[g];
-    if (g > groupCount) {
+    const std::uint8_t s = b.groupSize[g];
+    if (g > b.groupCount) {
       require(s == 0, "no size past groupCount");
       continue;
     }
     require(s >= 1 && s <= maxGroupSize, "every group has 1 to 5 cells");
     std::uint8_t last = 0;
     for (int k = 1; k <= maxGroupSize; ++k) {
-      const std::uint8_t c = groupMembers[k][g];
+      const std::uint8_t c = b.groupMembers[k][g];
       if (k > s) {
         require(c == 0, "no member past the group's size");
         continue;
       }
       require(c > last && c <= n, "members ascend on the board");
-      require(cells[c].group == g, "a member belongs to its group");
+      require(b.cells[c].group == g, "a member belongs to its group");
       last = c;
       ++listed;
     }
@@ -121,32 +123,33 @@ void checkTables() {
   require(listed == n, "every board cell is a member once");
 }
 
+// The check and the finders on the window's board.
 void runFinders() {
-  const ModelSnapshot before = takeSnapshot();
-  (void)checkConsistency();
+  const TBoard& b = game().board();
+  const ModelSnapshot before = takeSnapshot(game());
+  (void)checkConsistency(b);
   TDigitHint hint{};
-  (void)findSingleOption(hint);
-  (void)findOnlyCell(hint);
+  (void)findSingleOption(b, hint);
+  (void)findOnlyCell(b, hint);
   THintMarks marks{};
-  (void)findExclusion(marks);
-  (void)findSubset(marks);
-  require(takeSnapshot() == before, "the check and the finders only read the board");
+  (void)findExclusion(b, marks);
+  (void)findSubset(b, marks);
+  require(takeSnapshot(game()) == before, "the check and the finders only read the board");
 }
 
-// The file layer alone: the result of the bytes, with the model after it
-// (group tables indexed) in loaded when accepted.
+// The file layer alone: the result of the bytes, with the board and mode of
+// the game that opened the puzzle (group tables indexed) in loaded when
+// accepted.
 TLoadResult openThroughFileLayer(const std::uint8_t* data, std::size_t size, ModelSnapshot& loaded) {
-  startBoard();
-  const ModelSnapshot before = takeSnapshot();
-  int entered = 0;
-  const TLoadResult result = openImage({data, size}, [&entered](TGameMode m) {
-    ++entered;
-    gameMode = m;
-  });
+  // Every byte of the puzzle set, so that a refused file that writes any of
+  // it shows.
+  TFilePuzzle puzzle;
+  std::memset(&puzzle, 0x5A, sizeof puzzle);
+  const TFilePuzzle untouched = puzzle;
+  const TLoadResult result = openImage({data, size}, puzzle);
 
   if (result != lrLoaded) {
-    require(entered == 0, "a refused file enters no mode");
-    require(takeSnapshot() == before, "a refused file changes nothing");
+    require(std::memcmp(&puzzle, &untouched, sizeof puzzle) == 0, "a refused file leaves the puzzle alone");
     if (size < fileImageSize) {
       require(result == lrReadError, "a short file is a read error");
     } else if (std::memcmp(data, fileId, sizeof fileId) != 0) {
@@ -160,27 +163,31 @@ TLoadResult openThroughFileLayer(const std::uint8_t* data, std::size_t size, Mod
   }
 
   require(size >= fileImageSize, "only a full image loads");
-  require(entered == 1, "a good file enters its mode once");
-  require(gameMode == (data[6] & 0x0F), "the mode is the file's");
+  require(puzzle.mode == (data[6] & 0x0F), "the mode is the file's");
+  // A game of its own for every input, so that whatever it holds goes with
+  // the input.
+  TGame opener;
+  const TBoard start = startBoard();
+  opener.apply(TMove::newBoard(start, gmPlay));
+  opener.apply(TMove::open(puzzle.board, puzzle.mode));
+  require(opener.gameMode() == puzzle.mode, "the game opens the file's mode");
+  const TBoard& b = opener.board();
   TFileImage saved;
-  encodeImage(saved);
+  encodeImage(saved, b, opener.gameMode());
   require(saved == expectedImage(data), "the loaded board saves back to the file");
-  const std::uint8_t n = boardCells();
-  for (std::uint8_t i = 1; i <= n; ++i) require(cells[i].mark == 0, "loaded cells have no mark");
+  const std::uint8_t n = boardCells(b);
+  for (std::uint8_t i = 1; i <= n; ++i) require(b.cells[i].mark == 0, "loaded cells have no mark");
   for (int i = n + 1; i <= maxCells; ++i)
-    require(std::memcmp(&cells[i], &before.board.cells[i], sizeof(TCell)) == 0,
-            "cells past the board keep what they held");
+    require(std::memcmp(&b.cells[i], &start.cells[i], sizeof(TCell)) == 0, "cells past the board keep what they held");
 
-  indexLoadedGroups();
-  if (gameMode == gmGrid) {
-    require(groupCount == before.board.groupCount &&
-                std::memcmp(groupSize, before.board.groupSize, sizeof groupSize) == 0 &&
-                std::memcmp(groupMembers, before.board.groupMembers, sizeof groupMembers) == 0,
+  if (opener.gameMode() == gmGrid) {
+    require(b.groupCount == start.groupCount && std::memcmp(b.groupSize, start.groupSize, sizeof b.groupSize) == 0 &&
+                std::memcmp(b.groupMembers, start.groupMembers, sizeof b.groupMembers) == 0,
             "grid mode leaves the group tables alone");
   } else {
-    checkTables();
+    checkTables(b);
   }
-  loaded = takeSnapshot();
+  loaded = takeSnapshot(opener);
   return result;
 }
 
@@ -204,20 +211,32 @@ constexpr std::uint8_t startCursor = 150;  // beyond every board but 15 x 10
 constexpr std::uint8_t startHintCount = 9;
 const QRect fullBoard(8, 120, 721, 481);  // 15 x 10 fitted
 
-// The window as the start board shows it, fitted but not yet repainted: the
-// cursor on the last cell, option 1 of that cell framed under the mouse and a
-// hint pending, so that whatever a load draws before the board is refitted
-// lands on a board of another size.
+// The window's game with the start board in play mode, fitted but not yet
+// repainted: the cursor on the last cell, option 1 of that cell framed under
+// the mouse and a hint pending, the last of startHintCount shown, so that
+// whatever a load draws before the board is refitted lands on a board of
+// another size.
 void startWindow() {
+  const TBoard start = startBoard();
+  // As at the window's start: no history is kept, so that none grows from
+  // input to input. Play mode starts the hint count.
+  applyMove(TMove::begin(arStart));
+  applyMove(TMove::newBoard(start, gmPlay));
+  applyMove(TMove::only(mvEndAction));
+  THint hint = {};
+  hint.kind = hkSingleOption;
+  hint.digit = {startCursor, 1};
+  for (int k = 0; k < startHintCount; ++k) applyMove(TMove::showHint(hint));
+  applyMove(TMove::cursor(startCursor));
   fitBoard();
   Form1->setWindowTitle(startCaption);
   setMessage(startMessage);
-  cursorCell = startCursor;
   hoverCell = startCursor;
   hoverOption = 1;
-  pendingHint = hkSingleOption;
-  hintCount = startHintCount;
   marksShown = 0;
+  require(game().pendingHint() == hkSingleOption && game().hintCount() == startHintCount &&
+              game().cursorCell() == startCursor && game().gameMode() == gmPlay,
+          "the window starts from the start board");
 }
 
 void writeInput(const std::uint8_t* data, std::size_t size) {
@@ -237,9 +256,8 @@ QString modeMessage(TGameMode m) {
 }
 
 void openThroughWindow(const std::uint8_t* data, std::size_t size, TLoadResult result, const ModelSnapshot& loaded) {
-  startBoard();
   startWindow();
-  const ModelSnapshot before = takeSnapshot();
+  const ModelSnapshot before = takeSnapshot(game());
   writeInput(data, size);
   // The click runs the handler as the board action of an open, as the user's
   // click does: what follows a change (the pending hint dropped) comes with it.
@@ -247,34 +265,35 @@ void openThroughWindow(const std::uint8_t* data, std::size_t size, TLoadResult r
 
   if (result != lrLoaded) {
     require(Form1->msglabel->text() == loadMessage(result), "a refused file shows its message");
-    require(takeSnapshot() == before, "a refused file changes nothing through the window");
+    require(takeSnapshot(game()) == before, "a refused file changes nothing through the window");
     require(Form1->windowTitle() == startCaption, "a refused file keeps the caption");
     require(Form1->PaintBox1->geometry() == fullBoard, "a refused file keeps the board's place");
-    require(cursorCell == startCursor && hoverCell == startCursor && hoverOption == 1 &&
-                pendingHint == hkSingleOption && hintCount == startHintCount,
+    require(game().cursorCell() == startCursor && hoverCell == startCursor && hoverOption == 1 &&
+                game().pendingHint() == hkSingleOption && game().hintCount() == startHintCount,
             "a refused file keeps the cursor, the framed option and the pending hint");
     return;
   }
 
   ++loadedCount;
-  require(takeSnapshot() == loaded, "the window loads the board the file layer loads");
+  const TGameMode mode = game().gameMode();
+  require(takeSnapshot(game()) == loaded, "the window loads the board the file layer loads");
   require(Form1->windowTitle() == QStringLiteral("quorvane-helper:quor_input"), "the caption names the loaded file");
-  require(Form1->msglabel->text() == modeMessage(gameMode), "the message is the loaded mode's");
-  const int width = cellSize * gridWidth + 1, height = cellSize * gridHeight + 1;
+  require(Form1->msglabel->text() == modeMessage(mode), "the message is the loaded mode's");
+  const int width = cellSize * game().gridWidth() + 1, height = cellSize * game().gridHeight() + 1;
   require(Form1->PaintBox1->geometry() == QRect((720 - width) / 2 + 8, (480 - height) / 2 + 120, width, height),
           "the board is fitted and centred for its size");
   require(Form1->PaintBox1->image().size() == QSize(width, height), "the picture has the board's size");
-  require(Form1->StaticText1->text() == QString::number(gridWidth) &&
-              Form1->StaticText2->text() == QString::number(gridHeight),
+  require(Form1->StaticText1->text() == QString::number(game().gridWidth()) &&
+              Form1->StaticText2->text() == QString::number(game().gridHeight()),
           "the size display shows the loaded size");
-  require(pendingHint == hkNone, "a load drops the pending hint");
+  require(game().pendingHint() == hkNone, "a load drops the pending hint");
   require(hoverCell == 0 && hoverOption == 0, "a load drops the framed option");
-  require(hintCount == (gameMode == gmPlay ? 0 : startHintCount), "only play mode starts the hint count");
-  switch (gameMode) {
-    case gmGrid: require(cursorCell == 0, "grid mode has no cursor"); break;
-    case gmDigits: require(cursorCell == 1, "digits mode starts on cell 1"); break;
+  require(game().hintCount() == (mode == gmPlay ? 0 : startHintCount), "only play mode starts the hint count");
+  switch (mode) {
+    case gmGrid: require(game().cursorCell() == 0, "grid mode has no cursor"); break;
+    case gmDigits: require(game().cursorCell() == 1, "digits mode starts on cell 1"); break;
     default:
-      require(cursorCell == (boardCells() == startCursor ? startCursor : 1),
+      require(game().cursorCell() == (game().boardCells() == startCursor ? startCursor : 1),
               "the cursor stays, or moves to cell 1 when it lies beyond the board");
       break;
   }
@@ -282,8 +301,8 @@ void openThroughWindow(const std::uint8_t* data, std::size_t size, TLoadResult r
   require(Form1->PaintBox1->repaintPending(), "the loaded board is to be repainted");
   Form1->PaintBox1->repaintNow();
   drawAllCells();
-  require(takeSnapshot() == loaded, "drawing only reads the board");
-  if (gameMode != gmGrid) runFinders();
+  require(takeSnapshot(game()) == loaded, "drawing only reads the board");
+  if (mode != gmGrid) runFinders();
 }
 
 }  // namespace

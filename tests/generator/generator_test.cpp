@@ -8,7 +8,6 @@
 
 #include "game_unit.h"
 #include "made_puzzles.h"
-#include "model_snapshot.h"
 #include "next_step.h"
 
 namespace {
@@ -65,15 +64,6 @@ TEST(GeneratorTest, SameInputSamePuzzle) {
   }
 }
 
-TEST(GeneratorTest, LeavesTheBoardAsItWas) {
-  loadMade(fiveByFive);
-  cells[3].mark = 1;
-  const ModelSnapshot before = takeSnapshot();
-  TPuzzle puzzle;
-  ASSERT_TRUE(makePuzzle(15, 10, plDeep, 5, puzzle));
-  EXPECT_TRUE(takeSnapshot() == before);
-}
-
 // A seed whose first try misses: with one try allowed the generator gives up
 // and leaves the puzzle alone; with the default it goes on to a puzzle.
 TEST(GeneratorTest, GivesUpAfterItsTries) {
@@ -111,42 +101,41 @@ TEST(GeneratorTest, RefusesSizesOutsideTheLimits) {
 // Every cell in a group of one to five cells as the walls trace them, the
 // puzzle's numbering; at most 75 groups, at least 80 % of four or five
 // cells, at most 7 % of one.
-::testing::AssertionResult groupsFit(const TPuzzle& p) {
-  if (gridWidth != p.width || gridHeight != p.height) return ::testing::AssertionFailure() << "size";
-  if (groupCount != p.groupCount || groupCount > maxGroups)
-    return ::testing::AssertionFailure() << "group count " << int(groupCount);
-  for (int a = 1; a <= boardCells(); ++a)
-    if (cells[a].group != p.group[a]) return ::testing::AssertionFailure() << "group of cell " << a;
+::testing::AssertionResult groupsFit(const TBoard& b, const TPuzzle& p) {
+  if (b.width != p.width || b.height != p.height) return ::testing::AssertionFailure() << "size";
+  if (b.groupCount != p.groupCount || b.groupCount > maxGroups)
+    return ::testing::AssertionFailure() << "group count " << int(b.groupCount);
+  for (int a = 1; a <= boardCells(b); ++a)
+    if (b.cells[a].group != p.group[a]) return ::testing::AssertionFailure() << "group of cell " << a;
   int large = 0, single = 0;
-  for (int g = 1; g <= groupCount; ++g) {
-    if (groupSize[g] < 1 || groupSize[g] > 5)
-      return ::testing::AssertionFailure() << "group " << g << " of " << int(groupSize[g]);
-    large += groupSize[g] >= 4;
-    single += groupSize[g] == 1;
+  for (int g = 1; g <= b.groupCount; ++g) {
+    if (b.groupSize[g] < 1 || b.groupSize[g] > 5)
+      return ::testing::AssertionFailure() << "group " << g << " of " << int(b.groupSize[g]);
+    large += b.groupSize[g] >= 4;
+    single += b.groupSize[g] == 1;
   }
-  if (large * 100 < groupCount * 80 || single * 100 > groupCount * 7)
-    return ::testing::AssertionFailure() << large << " large and " << single << " single of " << int(groupCount);
+  if (large * 100 < b.groupCount * 80 || single * 100 > b.groupCount * 7)
+    return ::testing::AssertionFailure() << large << " large and " << single << " single of " << int(b.groupCount);
   return ::testing::AssertionSuccess();
 }
 
 // Every board cell holds the puzzle's solution digit.
-::testing::AssertionResult boardIsTheSolution(const TPuzzle& p) {
-  for (int a = 1; a <= boardCells(); ++a)
-    if (cells[a].digit != p.solution[a]) return ::testing::AssertionFailure() << "cell " << a;
+::testing::AssertionResult boardIsTheSolution(const TBoard& b, const TPuzzle& p) {
+  for (int a = 1; a <= boardCells(b); ++a)
+    if (b.cells[a].digit != p.solution[a]) return ::testing::AssertionFailure() << "cell " << a;
   return ::testing::AssertionSuccess();
 }
 
 // The givens agree with the solution, which obeys the rules and is the only
 // one.
-::testing::AssertionResult onlySolution(const TPuzzle& p) {
+::testing::AssertionResult onlySolution(const TBoard& b, const TPuzzle& p) {
   TSolution solution = {};
   solution.count = 1;
   std::memcpy(solution.digit, p.solution, sizeof solution.digit);
-  const ::testing::AssertionResult rules = obeysTheRules(solution);
+  const ::testing::AssertionResult rules = obeysTheRules(b, solution);
   if (!rules) return rules;
   TSolution found;
-  if (solveGivens(gameBoard, found) != 1 || found.decided == 0)
-    return ::testing::AssertionFailure() << "no unique solution";
+  if (solveGivens(b, found) != 1 || found.decided == 0) return ::testing::AssertionFailure() << "no unique solution";
   if (std::memcmp(found.digit, p.solution, sizeof found.digit) != 0)
     return ::testing::AssertionFailure() << "another solution";
   return ::testing::AssertionSuccess();
@@ -154,21 +143,16 @@ TEST(GeneratorTest, RefusesSizesOutsideTheLimits) {
 
 // No given can be left out without losing what the level asks: for a deep
 // puzzle the only solution, for a basic one that the basic kinds finish it.
-// The board holds the puzzle's givens.
-::testing::AssertionResult noGivenCanGo(const TPuzzle& p) {
-  const ModelSnapshot start = takeSnapshot();
-  for (int a = 1; a <= boardCells(); ++a) {
+// The board holds the puzzle's givens; each try works on a copy of it.
+::testing::AssertionResult noGivenCanGo(const TBoard& start, const TPuzzle& p) {
+  for (int a = 1; a <= boardCells(start); ++a) {
     if (p.given[a] == 0) continue;
-    restoreSnapshot(start);
-    clearCell(std::uint8_t(a));
+    TBoard b = start;
+    clearCell(b, std::uint8_t(a));
     TSolution found;
-    const bool keeps = p.level == plBasic ? runHints(0, false) : solveGivens(gameBoard, found) == 1 && found.decided;
-    if (keeps) {
-      restoreSnapshot(start);
-      return ::testing::AssertionFailure() << "the given of cell " << a << " can go";
-    }
+    const bool keeps = p.level == plBasic ? runHints(b, 0, false) : solveGivens(b, found) == 1 && found.decided;
+    if (keeps) return ::testing::AssertionFailure() << "the given of cell " << a << " can go";
   }
-  restoreSnapshot(start);
   return ::testing::AssertionSuccess();
 }
 
@@ -185,28 +169,26 @@ TEST(GeneratorTest, PuzzlesKeepEveryPromise) {
         TPuzzle p;
         ASSERT_TRUE(makePuzzle(std::uint8_t(size.width), std::uint8_t(size.height), level, seed, p)) << name;
         EXPECT_EQ(p.level, level) << name;
-        resetModel();
-        gameMode = gmPlay;
-        placePuzzle(gameBoard, p);
-        EXPECT_EQ(gameMode, gmPlay) << name;
-        EXPECT_TRUE(groupsFit(p)) << name;
-        for (int a = 1; a <= boardCells(); ++a) {
+        TBoard b = emptyBoard();
+        placePuzzle(b, p);
+        EXPECT_TRUE(groupsFit(b, p)) << name;
+        for (int a = 1; a <= boardCells(b); ++a) {
           ASSERT_TRUE(p.given[a] == 0 || p.given[a] == p.solution[a]) << name << " cell " << a;
-          EXPECT_EQ(cells[a].digit, p.given[a]) << name << " cell " << a;
-          EXPECT_EQ(cells[a].kind, p.given[a] != 0 ? dkGiven : dkNone) << name << " cell " << a;
-          EXPECT_EQ(cells[a].walls, puzzleWalls(p, std::uint8_t(a))) << name << " cell " << a;
+          EXPECT_EQ(b.cells[a].digit, p.given[a]) << name << " cell " << a;
+          EXPECT_EQ(b.cells[a].kind, p.given[a] != 0 ? dkGiven : dkNone) << name << " cell " << a;
+          EXPECT_EQ(b.cells[a].walls, puzzleWalls(p, std::uint8_t(a))) << name << " cell " << a;
         }
-        EXPECT_EQ(checkConsistency(), 0) << name;
-        EXPECT_TRUE(onlySolution(p)) << name;
-        EXPECT_TRUE(noGivenCanGo(p)) << name;
+        EXPECT_EQ(checkConsistency(b), 0) << name;
+        EXPECT_TRUE(onlySolution(b, p)) << name;
+        EXPECT_TRUE(noGivenCanGo(b, p)) << name;
 
-        const bool basic = runHints(0, false);
+        const bool basic = runHints(b, 0, false);
         EXPECT_EQ(basic, level == plBasic) << name;
         if (!basic) {
-          placePuzzle(gameBoard, p);
-          EXPECT_TRUE(runHints(boundSubsetHintSize, true)) << name;
+          placePuzzle(b, p);
+          EXPECT_TRUE(runHints(b, boundSubsetHintSize, true)) << name;
         }
-        EXPECT_TRUE(boardIsTheSolution(p)) << name;
+        EXPECT_TRUE(boardIsTheSolution(b, p)) << name;
       }
     }
   }

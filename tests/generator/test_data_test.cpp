@@ -14,9 +14,9 @@ namespace {
 
 TEST(TestData, EveryPuzzleHasItsSolutionOnly) {
   for (const TestPuzzle& p : testPuzzles()) {
-    loadGivens(p);
+    TBoard b = givensBoard(p);
     TSolution found;
-    ASSERT_EQ(solveGivens(gameBoard, found), 1) << p.id;
+    ASSERT_EQ(solveGivens(b, found), 1) << p.id;
     EXPECT_EQ(found.decided, 1) << p.id;
     for (std::size_t i = 0; i < p.solution.size(); ++i)
       EXPECT_EQ(found.digit[i + 1], p.solution[i]) << p.id << " cell " << i + 1;
@@ -28,12 +28,12 @@ TEST(TestData, BothLevelsInEachSize) {
   for (const TestPuzzle& p : testPuzzles()) {
     const std::string level = p.id.substr(0, p.id.find('-'));
     kinds.insert(level + " " + std::to_string(p.width) + "x" + std::to_string(p.height));
-    loadGivens(p);
-    const bool basic = runHints(0, false);
+    TBoard b = givensBoard(p);
+    const bool basic = runHints(b, 0, false);
     EXPECT_EQ(basic, level == "basic") << p.id;
     if (!basic) {
-      loadGivens(p);
-      EXPECT_TRUE(runHints(boundSubsetHintSize, true)) << p.id;
+      b = givensBoard(p);
+      EXPECT_TRUE(runHints(b, boundSubsetHintSize, true)) << p.id;
     }
   }
   EXPECT_EQ(kinds,

@@ -47,36 +47,36 @@ TEST(ConsistencyTest, FirstContradictionIsReported) {
       {"a placed digit counts for its group", {}, {{11, 3}, {16, 2}}, 0},
   };
   for (const Case& c : cases) {
-    traceLayout(5, 5, layout);
-    for (const auto& [cell, list] : c.options) cells[cell].options = digits(list);
+    TBoard b = tracedBoard(5, 5, layout);
+    for (const auto& [cell, list] : c.options) b.cells[cell].options = digits(list);
     for (const auto& [cell, digit] : c.placed)
-      ASSERT_TRUE(placeDigit(std::uint8_t(cell), std::uint8_t(digit), dkGiven)) << c.name;
-    EXPECT_EQ(checkConsistency(), c.expected) << c.name;
+      ASSERT_TRUE(placeDigit(b, std::uint8_t(cell), std::uint8_t(digit), dkGiven)) << c.name;
+    EXPECT_EQ(checkConsistency(b), c.expected) << c.name;
   }
 }
 
 TEST(ConsistencyTest, OneCellGroupHoldingItsDigitIsConsistent) {
-  traceLayout(5, 5, layout);
-  putDigit(6, 1);
-  EXPECT_EQ(checkConsistency(), 0);
+  TBoard b = tracedBoard(5, 5, layout);
+  putDigit(b, 6, 1);
+  EXPECT_EQ(checkConsistency(b), 0);
 }
 
 // Cells past the board take no part, whatever they hold.
 TEST(ConsistencyTest, OnlyBoardCellsAreChecked) {
-  traceLayout(5, 5, layout);
-  for (int i = 26; i <= maxCells; ++i) cells[i] = TCell{};
-  EXPECT_EQ(checkConsistency(), 0);
+  TBoard b = tracedBoard(5, 5, layout);
+  for (int i = 26; i <= maxCells; ++i) b.cells[i] = TCell{};
+  EXPECT_EQ(checkConsistency(b), 0);
 }
 
 TEST(ConsistencyRealPuzzles, GivensAndSolutionsAreConsistent) {
   for (const TestPuzzle& p : testPuzzles()) {
-    loadGivens(p);
-    EXPECT_EQ(checkConsistency(), 0) << p.id;
+    TBoard b = givensBoard(p);
+    EXPECT_EQ(checkConsistency(b), 0) << p.id;
     for (std::size_t i = 0; i < p.solution.size(); ++i)
-      if (cells[i + 1].digit == 0) {
-        ASSERT_TRUE(placeDigit(std::uint8_t(i + 1), p.solution[i], dkPlayed)) << p.id;
+      if (b.cells[i + 1].digit == 0) {
+        ASSERT_TRUE(placeDigit(b, std::uint8_t(i + 1), p.solution[i], dkPlayed)) << p.id;
       }
-    EXPECT_EQ(checkConsistency(), 0) << p.id << " solved";
+    EXPECT_EQ(checkConsistency(b), 0) << p.id << " solved";
   }
 }
 
@@ -85,24 +85,24 @@ TEST(ConsistencyRealPuzzles, GivensAndSolutionsAreConsistent) {
 // reports.
 TEST(ConsistencyRealPuzzles, WrongDigitIsCaughtByForcedMoves) {
   const TestPuzzle& p = testPuzzle("basic-6x6-2");
-  loadGivens(p);
+  TBoard b = givensBoard(p);
   std::uint8_t wrongCell = 0, wrongDigit = 0;
   for (std::uint8_t i = 1; i <= 36 && wrongCell == 0; ++i) {
-    if (cells[i].digit != 0) continue;
+    if (b.cells[i].digit != 0) continue;
     for (std::uint8_t d = 1; d <= 5; ++d)
-      if (d != p.solution[i - 1] && (cells[i].options & (1u << d))) {
+      if (d != p.solution[i - 1] && (b.cells[i].options & (1u << d))) {
         wrongCell = i;
         wrongDigit = d;
         break;
       }
   }
   ASSERT_NE(wrongCell, 0);
-  ASSERT_TRUE(placeDigit(wrongCell, wrongDigit, dkPlayed));
+  ASSERT_TRUE(placeDigit(b, wrongCell, wrongDigit, dkPlayed));
   TDigitHint hint = {};
-  std::uint16_t code = checkConsistency();
-  while (code == 0 && (findSingleOption(hint) || findOnlyCell(hint))) {
-    ASSERT_TRUE(placeDigit(hint.cell, hint.digit, dkPlayed));
-    code = checkConsistency();
+  std::uint16_t code = checkConsistency(b);
+  while (code == 0 && (findSingleOption(b, hint) || findOnlyCell(b, hint))) {
+    ASSERT_TRUE(placeDigit(b, hint.cell, hint.digit, dkPlayed));
+    code = checkConsistency(b);
   }
   EXPECT_NE(code, 0) << "a wrong digit in cell " << int(wrongCell);
 }

@@ -30,9 +30,9 @@ struct Case {
   TDigitHint expected;
 };
 
-void setUp(const Case& c) {
-  for (const auto& [cell, list] : c.options) cells[cell].options = digits(list);
-  for (const auto& [cell, digit] : c.digits) putDigit(cell, std::uint8_t(digit));
+void setUp(TBoard& b, const Case& c) {
+  for (const auto& [cell, list] : c.options) b.cells[cell].options = digits(list);
+  for (const auto& [cell, digit] : c.digits) putDigit(b, cell, std::uint8_t(digit));
 }
 
 TEST(SingleOptionTest, LowestEmptyCellWithOneOption) {
@@ -44,10 +44,10 @@ TEST(SingleOptionTest, LowestEmptyCellWithOneOption) {
       {"digits only", {}, {{1, 1}, {2, 2}}, false, untouched},
   };
   for (const Case& c : cases) {
-    traceLayout(15, 10, stripLayout());
-    setUp(c);
+    TBoard b = tracedBoard(15, 10, stripLayout());
+    setUp(b, c);
     TDigitHint hint = untouched;
-    EXPECT_EQ(findSingleOption(hint), c.found) << c.name;
+    EXPECT_EQ(findSingleOption(b, hint), c.found) << c.name;
     EXPECT_EQ(hint, c.expected) << c.name;
   }
 }
@@ -76,10 +76,10 @@ TEST(OnlyCellTest, FirstMemberThatAloneCanTakeADigit) {
        {18, 4}},
   };
   for (const Case& c : cases) {
-    traceLayout(5, 5, smallGroups);
-    setUp(c);
+    TBoard b = tracedBoard(5, 5, smallGroups);
+    setUp(b, c);
     TDigitHint hint = untouched;
-    EXPECT_EQ(findOnlyCell(hint), c.found) << c.name;
+    EXPECT_EQ(findOnlyCell(b, hint), c.found) << c.name;
     EXPECT_EQ(hint, c.expected) << c.name;
   }
 }
@@ -87,24 +87,24 @@ TEST(OnlyCellTest, FirstMemberThatAloneCanTakeADigit) {
 // A two-cell group whose cells each are the only place for a digit is left
 // to the single-option finder.
 TEST(OnlyCellTest, TwoCellGroupIsLeftToSingleOption) {
-  traceLayout(5, 5, smallGroups);
-  setOptions({{4, "2"}, {5, "1"}});
+  TBoard b = tracedBoard(5, 5, smallGroups);
+  setOptions(b, {{4, "2"}, {5, "1"}});
   TDigitHint hint = untouched;
-  EXPECT_FALSE(findOnlyCell(hint));
-  EXPECT_TRUE(findSingleOption(hint));
+  EXPECT_FALSE(findOnlyCell(b, hint));
+  EXPECT_TRUE(findSingleOption(b, hint));
   EXPECT_EQ(hint, (TDigitHint{4, 2}));
 }
 
 TEST(DigitHintsRealPuzzles, NothingOnASolvedBoard) {
   for (const TestPuzzle& p : testPuzzles()) {
-    loadGivens(p);
+    TBoard b = givensBoard(p);
     for (std::size_t i = 0; i < p.solution.size(); ++i)
-      if (cells[i + 1].digit == 0) {
-        ASSERT_TRUE(placeDigit(std::uint8_t(i + 1), p.solution[i], dkPlayed)) << p.id;
+      if (b.cells[i + 1].digit == 0) {
+        ASSERT_TRUE(placeDigit(b, std::uint8_t(i + 1), p.solution[i], dkPlayed)) << p.id;
       }
     TDigitHint hint = untouched;
-    EXPECT_FALSE(findSingleOption(hint)) << p.id;
-    EXPECT_FALSE(findOnlyCell(hint)) << p.id;
+    EXPECT_FALSE(findSingleOption(b, hint)) << p.id;
+    EXPECT_FALSE(findOnlyCell(b, hint)) << p.id;
     EXPECT_EQ(hint, untouched) << p.id;
   }
 }

@@ -23,9 +23,10 @@ const char* const layout =
 
 // Every cell of the board has the single option 5, so that only the cells a
 // case sets take part.
-void background() {
-  traceLayout(5, 5, layout);
-  setEveryOption(digits("5"));
+TBoard background() {
+  TBoard b = tracedBoard(5, 5, layout);
+  setEveryOption(b, digits("5"));
+  return b;
 }
 
 // Cell 12 loses 1: group 5 needs it, and its members 16 and 17 that can take
@@ -79,9 +80,9 @@ TEST(ExclusionTest, FindsAndTieBreaks) {
   THintMarks marks;
   std::memset(&marks, 0xA5, sizeof marks);
   for (const Case& c : cases) {
-    background();
-    for (const auto& [cell, list] : c.options) cells[cell].options = digits(list);
-    EXPECT_EQ(findExclusion(marks), c.found) << c.name;
+    TBoard b = background();
+    for (const auto& [cell, list] : c.options) b.cells[cell].options = digits(list);
+    EXPECT_EQ(findExclusion(b, marks), c.found) << c.name;
     EXPECT_EQ(marks, c.expected) << c.name;
   }
 }
@@ -90,60 +91,60 @@ TEST(ExclusionTest, FindsAndTieBreaks) {
 // red digits leave its cell, green ones stay, and the count is of the digits
 // that were there to go. Entries that name no board cell are passed over.
 TEST(ExclusionTest, CarryingOutTakesEveryEntrysRedOptions) {
-  background();
-  setOptions({{12, "12"}, {16, "13"}, {17, "135"}, {20, "25"}});
-  cells[26].options = digits("12");
-  cells[0].options = digits("12");
+  TBoard b = background();
+  setOptions(b, {{12, "12"}, {16, "13"}, {17, "135"}, {20, "25"}});
+  b.cells[26].options = digits("12");
+  b.cells[0].options = digits("12");
   const THintMarks marks = marksOf({{12, 0, digits("1")},
                                     {16, digits("1"), 0},
                                     {17, digits("1"), digits("345")},
                                     {26, 0, digits("1")},
                                     {0, 0, digits("1")},
                                     {20, 0, digits("4")}});
-  EXPECT_EQ(removeHintOptions(marks), 1 + 2);
-  EXPECT_EQ(cells[12].options, digits("2"));
-  EXPECT_EQ(cells[16].options, digits("13"));
-  EXPECT_EQ(cells[17].options, digits("1"));
-  EXPECT_EQ(cells[20].options, digits("25"));
-  EXPECT_EQ(cells[26].options, digits("12")) << "not a board cell";
-  EXPECT_EQ(cells[0].options, digits("12"));
-  EXPECT_EQ(removeHintOptions(marks), 0) << "a second time finds nothing to take";
+  EXPECT_EQ(removeHintOptions(b, marks), 1 + 2);
+  EXPECT_EQ(b.cells[12].options, digits("2"));
+  EXPECT_EQ(b.cells[16].options, digits("13"));
+  EXPECT_EQ(b.cells[17].options, digits("1"));
+  EXPECT_EQ(b.cells[20].options, digits("25"));
+  EXPECT_EQ(b.cells[26].options, digits("12")) << "not a board cell";
+  EXPECT_EQ(b.cells[0].options, digits("12"));
+  EXPECT_EQ(removeHintOptions(b, marks), 0) << "a second time finds nothing to take";
 
   // The exclusion finder's own list, carried out, leaves nothing to find there.
-  background();
-  for (const auto& [cell, list] : fiveCellGroup) cells[cell].options = digits(list);
+  b = background();
+  for (const auto& [cell, list] : fiveCellGroup) b.cells[cell].options = digits(list);
   THintMarks found;
-  ASSERT_TRUE(findExclusion(found));
-  EXPECT_EQ(removeHintOptions(found), 1);
-  EXPECT_EQ(cells[12].options, digits("2"));
-  EXPECT_FALSE(findExclusion(found));
+  ASSERT_TRUE(findExclusion(b, found));
+  EXPECT_EQ(removeHintOptions(b, found), 1);
+  EXPECT_EQ(b.cells[12].options, digits("2"));
+  EXPECT_FALSE(findExclusion(b, found));
 }
 
 // The plain search, every other group for every cell in turn. The finder
 // goes the other way round, from each group to the few cells it can take a
 // digit from, and must come to the same result.
-bool plainExclusion(THintMarks& marks) {
+bool plainExclusion(const TBoard& b, THintMarks& marks) {
   marks = {};
-  for (int c = 1; c <= boardCells(); ++c) {
-    const std::uint8_t options = cells[c].options;
+  for (int c = 1; c <= boardCells(b); ++c) {
+    const std::uint8_t options = b.cells[c].options;
     if (countDigits(options) < 2) continue;
-    for (int g = 1; g <= groupCount; ++g) {
-      if (g == cells[c].group) continue;
+    for (int g = 1; g <= b.groupCount; ++g) {
+      if (g == b.cells[c].group) continue;
       std::uint8_t near = 0, far = 0;
-      for (int k = 1; k <= groupSize[g]; ++k) {
-        const std::uint8_t m = groupMembers[k][g];
-        if (countDigits(cells[m].options) < 2) continue;
-        if (isNeighbour(std::uint8_t(c), m))
-          near |= cells[m].options;
+      for (int k = 1; k <= b.groupSize[g]; ++k) {
+        const std::uint8_t m = b.groupMembers[k][g];
+        if (countDigits(b.cells[m].options) < 2) continue;
+        if (isNeighbour(b, std::uint8_t(c), m))
+          near |= b.cells[m].options;
         else
-          far |= cells[m].options;
+          far |= b.cells[m].options;
       }
       const std::uint8_t remove = options & near & std::uint8_t(~far);
       if (remove == 0) continue;
       marks.entry[1] = {std::uint8_t(c), 0, remove};
-      for (int k = 1; k <= groupSize[g]; ++k) {
-        const std::uint8_t m = groupMembers[k][g];
-        marks.entry[k + 1] = {m, std::uint8_t(cells[m].options & remove), 0};
+      for (int k = 1; k <= b.groupSize[g]; ++k) {
+        const std::uint8_t m = b.groupMembers[k][g];
+        marks.entry[k + 1] = {m, std::uint8_t(b.cells[m].options & remove), 0};
       }
       return true;
     }
@@ -156,18 +157,18 @@ TEST(ExclusionRealPuzzles, SameResultAsTheSearchOverEveryGroup) {
   int finds = 0, boards = 0;
   for (const TestPuzzle& p : testPuzzles()) {
     for (int round = 0; round < 60; ++round) {
-      loadGivens(p);
+      TBoard b = givensBoard(p);
       // Strike out options at random: from none to most of them.
       const unsigned keep = 4 + round % 12;  // in sixteenths
-      for (int i = 1; i <= boardCells(); ++i) {
-        TCell& cell = cells[i];
+      for (int i = 1; i <= boardCells(b); ++i) {
+        TCell& cell = b.cells[i];
         if (cell.digit != 0) continue;
         for (std::uint8_t d = 1; d <= 5; ++d)
           if (random() % 16 >= keep) cell.options &= std::uint8_t(~(1u << d));
       }
       THintMarks fast, plain;
-      const bool found = findExclusion(fast);
-      ASSERT_EQ(found, plainExclusion(plain)) << p.id << " round " << round;
+      const bool found = findExclusion(b, fast);
+      ASSERT_EQ(found, plainExclusion(b, plain)) << p.id << " round " << round;
       ASSERT_EQ(fast, plain) << p.id << " round " << round;
       finds += found;
       ++boards;

@@ -20,9 +20,9 @@ constexpr int puzzlesSolvedByHints = 10;
 
 // Every placed digit is the solution's, and every empty cell keeps its
 // solution digit among its options.
-::testing::AssertionResult onSolutionPath(const TestPuzzle& p) {
+::testing::AssertionResult onSolutionPath(const TBoard& b, const TestPuzzle& p) {
   for (std::size_t i = 0; i < p.solution.size(); ++i) {
-    const TCell& cell = cells[i + 1];
+    const TCell& cell = b.cells[i + 1];
     const std::uint8_t bit = digitBit(p.solution[i]);
     if (cell.digit != 0 ? cell.digit != p.solution[i] : (cell.options & bit) == 0)
       return ::testing::AssertionFailure() << "cell " << i + 1;
@@ -32,9 +32,9 @@ constexpr int puzzlesSolvedByHints = 10;
 
 // The empty cells and their options together: every hint carried out takes
 // one of them away at least.
-int openness() {
+int openness(const TBoard& b) {
   int count = 0;
-  for (int i = 1; i <= boardCells(); ++i) count += cells[i].digit == 0 ? 1 + countDigits(cells[i].options) : 0;
+  for (int i = 1; i <= boardCells(b); ++i) count += b.cells[i].digit == 0 ? 1 + countDigits(b.cells[i].options) : 0;
   return count;
 }
 
@@ -42,20 +42,20 @@ TEST(HintSequenceTestPuzzles, NeverLeavesTheSolution) {
   int solved = 0;
   std::ostringstream runs;  // shown only when the figure is not the recorded one
   for (const TestPuzzle& p : testPuzzles()) {
-    loadGivens(p);
+    TBoard b = givensBoard(p);
     int count[hkSubset + 1] = {};
     for (int step = 0;; ++step) {
       ASSERT_LT(step, 1000) << p.id;
-      ASSERT_EQ(checkConsistency(), 0) << p.id << " step " << step;
-      const int before = openness();
-      const THintKind kind = carryOutNextHint(0);
+      ASSERT_EQ(checkConsistency(b), 0) << p.id << " step " << step;
+      const int before = openness(b);
+      const THintKind kind = carryOutNextHint(b, 0);
       ASSERT_LE(kind, hkSubset) << p.id;
       if (kind == hkNone) break;
       ++count[kind];
-      ASSERT_LT(openness(), before) << p.id << " step " << step << " changed nothing";
-      ASSERT_TRUE(onSolutionPath(p)) << p.id << " step " << step;
+      ASSERT_LT(openness(b), before) << p.id << " step " << step << " changed nothing";
+      ASSERT_TRUE(onSolutionPath(b, p)) << p.id << " step " << step;
     }
-    const bool done = isSolved();
+    const bool done = isSolved(b);
     solved += done;
     runs << p.id << ": " << (done ? "solved" : "stuck") << "; hints: " << count[hkSingleOption] << " single option, "
          << count[hkOnlyCell] << " only cell, " << count[hkExclusion] << " exclusion, " << count[hkSubset]

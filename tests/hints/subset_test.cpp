@@ -71,22 +71,22 @@ TEST(SubsetTest, FindsAndTieBreaks) {
   };
 
   // The group numbers the cases rely on.
-  traceLayout(6, 6, layout);
-  ASSERT_EQ(cells[3].group, 3);
-  ASSERT_EQ(groupSize[3], 5);
-  ASSERT_EQ(cells[16].group, 12);
-  ASSERT_EQ(groupSize[12], 4);
-  ASSERT_EQ(cells[23].group, 16);
-  ASSERT_EQ(cells[25].group, 17);
-  ASSERT_EQ(groupSize[17], 4);
+  TBoard b = tracedBoard(6, 6, layout);
+  ASSERT_EQ(b.cells[3].group, 3);
+  ASSERT_EQ(b.groupSize[3], 5);
+  ASSERT_EQ(b.cells[16].group, 12);
+  ASSERT_EQ(b.groupSize[12], 4);
+  ASSERT_EQ(b.cells[23].group, 16);
+  ASSERT_EQ(b.cells[25].group, 17);
+  ASSERT_EQ(b.groupSize[17], 4);
 
   THintMarks marks;
   std::memset(&marks, 0xA5, sizeof marks);
   for (const Case& c : cases) {
-    traceLayout(6, 6, layout);
-    setEveryOption(digits("5"));
-    for (const auto& [cell, list] : c.options) cells[cell].options = digits(list);
-    EXPECT_EQ(findSubset(marks), c.found) << c.name;
+    b = tracedBoard(6, 6, layout);
+    setEveryOption(b, digits("5"));
+    for (const auto& [cell, list] : c.options) b.cells[cell].options = digits(list);
+    EXPECT_EQ(findSubset(b, marks), c.found) << c.name;
     EXPECT_EQ(marks, c.expected) << c.name;
   }
 }

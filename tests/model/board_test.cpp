@@ -13,7 +13,7 @@ namespace {
 
 class BoardTest : public ::testing::Test {
  protected:
-  void SetUp() override { resetModel(); }
+  TBoard b = emptyBoard();
 };
 
 TEST(MaskTest, LowestDigitAndCount) {
@@ -42,101 +42,101 @@ TEST_F(BoardTest, NeighboursTouchAlsoDiagonally) {
       {5, 5, 6, false},  {5, 6, 5, false},    {5, 6, 2, true},     {5, 25, 19, true},
   };
   for (const Case& c : cases) {
-    gridWidth = c.width;
-    EXPECT_EQ(isNeighbour(c.a, c.b), c.expected) << int(c.width) << ": " << int(c.a) << "," << int(c.b);
+    b.width = c.width;
+    EXPECT_EQ(isNeighbour(b, c.a, c.b), c.expected) << int(c.width) << ": " << int(c.a) << "," << int(c.b);
   }
 }
 
 TEST_F(BoardTest, BorderWallsOnFiveByFive) {
-  gridWidth = 5;
-  gridHeight = 5;
-  for (int i = 1; i <= 150; ++i) cells[i].walls = 15;
-  setBorderWalls();
+  b.width = 5;
+  b.height = 5;
+  for (int i = 1; i <= 150; ++i) b.cells[i].walls = 15;
+  setBorderWalls(b);
   const std::pair<int, int> expected[] = {{1, 3}, {3, 2}, {5, 6}, {11, 1}, {13, 0}, {15, 4}, {21, 9}, {25, 12}};
-  for (auto [cell, walls] : expected) EXPECT_EQ(cells[cell].walls, walls) << "cell " << cell;
-  EXPECT_EQ(cells[26].walls, 15) << "cells past the board are not touched";
+  for (auto [cell, walls] : expected) EXPECT_EQ(b.cells[cell].walls, walls) << "cell " << cell;
+  EXPECT_EQ(b.cells[26].walls, 15) << "cells past the board are not touched";
 }
 
 TEST_F(BoardTest, BorderWallsOnFullBoardTouchNoOtherField) {
-  cells[8] = {dkGiven, 3, 8, 4, 15, 1};
-  setBorderWalls();
-  EXPECT_EQ(cells[1].walls, 3);
-  EXPECT_EQ(cells[15].walls, 6);
-  EXPECT_EQ(cells[136].walls, 9);
-  EXPECT_EQ(cells[150].walls, 12);
-  EXPECT_EQ(cells[8].walls, wallTop);
-  EXPECT_EQ(cells[77].walls, 0);
-  EXPECT_EQ(cells[8].digit, 3);
-  EXPECT_EQ(cells[8].mark, 1);
+  b.cells[8] = {dkGiven, 3, 8, 4, 15, 1};
+  setBorderWalls(b);
+  EXPECT_EQ(b.cells[1].walls, 3);
+  EXPECT_EQ(b.cells[15].walls, 6);
+  EXPECT_EQ(b.cells[136].walls, 9);
+  EXPECT_EQ(b.cells[150].walls, 12);
+  EXPECT_EQ(b.cells[8].walls, wallTop);
+  EXPECT_EQ(b.cells[77].walls, 0);
+  EXPECT_EQ(b.cells[8].digit, 3);
+  EXPECT_EQ(b.cells[8].mark, 1);
 }
 
 // Two groups on a 5 x 5 board: group 1 of three cells (1, 2, 3), group 2 of
 // two cells (4, 5); the other cells are groups of one.
-void smallGroups() {
-  gridWidth = 5;
-  gridHeight = 5;
-  for (std::uint8_t i = 1; i <= 25; ++i) cells[i].group = i + 3;
-  for (std::uint8_t g = 1; g <= 25; ++g) groupSize[g] = 1;
-  cells[1].group = cells[2].group = cells[3].group = 1;
-  cells[4].group = cells[5].group = 2;
-  groupSize[1] = 3;
-  groupSize[2] = 2;
+void smallGroups(TBoard& b) {
+  b.width = 5;
+  b.height = 5;
+  for (std::uint8_t i = 1; i <= 25; ++i) b.cells[i].group = i + 3;
+  for (std::uint8_t g = 1; g <= 25; ++g) b.groupSize[g] = 1;
+  b.cells[1].group = b.cells[2].group = b.cells[3].group = 1;
+  b.cells[4].group = b.cells[5].group = 2;
+  b.groupSize[1] = 3;
+  b.groupSize[2] = 2;
 }
 
 TEST_F(BoardTest, ClearPlayedKeepsGivenDigitsWithMarksAndOptions) {
-  smallGroups();
-  cells[1] = {dkGiven, 1, 2, 1, 3, 1};
-  cells[2] = {dkPlayed, 2, 4, 1, 2, 1};
-  cells[3] = {dkNone, 0, 8, 1, 6, 1};  // an option struck out earlier
-  cells[4] = {dkPlayed, 1, 2, 2, 3, 0};
-  cells[5] = {dkNone, 0, 0, 2, 6, 0};
-  clearDigits(dkPlayed);
-  EXPECT_EQ(cells[1].digit, 1);
-  EXPECT_EQ(cells[1].kind, dkGiven);
-  EXPECT_EQ(cells[1].options, 2);
-  EXPECT_EQ(cells[1].mark, 1);
+  smallGroups(b);
+  b.cells[1] = {dkGiven, 1, 2, 1, 3, 1};
+  b.cells[2] = {dkPlayed, 2, 4, 1, 2, 1};
+  b.cells[3] = {dkNone, 0, 8, 1, 6, 1};  // an option struck out earlier
+  b.cells[4] = {dkPlayed, 1, 2, 2, 3, 0};
+  b.cells[5] = {dkNone, 0, 0, 2, 6, 0};
+  clearDigits(b, dkPlayed);
+  EXPECT_EQ(b.cells[1].digit, 1);
+  EXPECT_EQ(b.cells[1].kind, dkGiven);
+  EXPECT_EQ(b.cells[1].options, 2);
+  EXPECT_EQ(b.cells[1].mark, 1);
   for (int i : {2, 4}) {
-    EXPECT_EQ(cells[i].digit, 0) << i;
-    EXPECT_EQ(cells[i].kind, dkNone) << i;
-    EXPECT_EQ(cells[i].mark, 0) << i;
+    EXPECT_EQ(b.cells[i].digit, 0) << i;
+    EXPECT_EQ(b.cells[i].kind, dkNone) << i;
+    EXPECT_EQ(b.cells[i].mark, 0) << i;
   }
-  EXPECT_EQ(cells[2].options, 14);
-  EXPECT_EQ(cells[3].options, 14);
-  EXPECT_EQ(cells[3].mark, 1) << "an empty cell keeps its mark";
-  EXPECT_EQ(cells[4].options, 6);
-  EXPECT_EQ(cells[5].options, 6);
-  EXPECT_EQ(cells[2].walls, 2);
-  EXPECT_EQ(cells[2].group, 1);
+  EXPECT_EQ(b.cells[2].options, 14);
+  EXPECT_EQ(b.cells[3].options, 14);
+  EXPECT_EQ(b.cells[3].mark, 1) << "an empty cell keeps its mark";
+  EXPECT_EQ(b.cells[4].options, 6);
+  EXPECT_EQ(b.cells[5].options, 6);
+  EXPECT_EQ(b.cells[2].walls, 2);
+  EXPECT_EQ(b.cells[2].group, 1);
 }
 
 TEST_F(BoardTest, ClearAllKeepsEveryWall) {
-  for (std::uint8_t i = 1; i <= 150; ++i) cells[i] = {dkGiven, 2, 4, 7, std::uint8_t(i % 16), 1};
-  gridWidth = 6;
-  gridHeight = 5;
-  clearAll();
+  for (std::uint8_t i = 1; i <= 150; ++i) b.cells[i] = {dkGiven, 2, 4, 7, std::uint8_t(i % 16), 1};
+  b.width = 6;
+  b.height = 5;
+  clearAll(b);
   for (std::uint8_t i = 1; i <= 30; ++i) {
-    EXPECT_EQ(cells[i].walls, i % 16);
-    EXPECT_EQ(cells[i].digit | cells[i].kind | cells[i].group | cells[i].mark | cells[i].options, 0);
+    EXPECT_EQ(b.cells[i].walls, i % 16);
+    EXPECT_EQ(b.cells[i].digit | b.cells[i].kind | b.cells[i].group | b.cells[i].mark | b.cells[i].options, 0);
   }
-  EXPECT_EQ(cells[31].digit, 2) << "cells past the board are not touched";
+  EXPECT_EQ(b.cells[31].digit, 2) << "cells past the board are not touched";
 }
 
 TEST_F(BoardTest, GroupFullMaskNeverReadsPastTheTables) {
-  groupSize[3] = 4;
-  groupSize[4] = 9;
-  EXPECT_EQ(groupFullMask(3), 30);
-  EXPECT_EQ(groupFullMask(4), 0);
-  EXPECT_EQ(groupFullMask(0), 0);
-  EXPECT_EQ(groupFullMask(76), 0);
-  EXPECT_EQ(groupFullMask(255), 0);
+  b.groupSize[3] = 4;
+  b.groupSize[4] = 9;
+  EXPECT_EQ(groupFullMask(b, 3), 30);
+  EXPECT_EQ(groupFullMask(b, 4), 0);
+  EXPECT_EQ(groupFullMask(b, 0), 0);
+  EXPECT_EQ(groupFullMask(b, 76), 0);
+  EXPECT_EQ(groupFullMask(b, 255), 0);
 }
 
 // Every side of cell 13 in the middle of a 5 x 5 board, and each side of the
 // corner cell 1: the wall lands in both cells that share the side, on the
 // board's edge in the one cell only; clearing takes it out of both.
 TEST_F(BoardTest, SideWallIsStoredInBothCells) {
-  gridWidth = 5;
-  gridHeight = 5;
+  b.width = 5;
+  b.height = 5;
   struct Case {
     std::uint8_t cell, side, other, otherSide;
   };
@@ -146,29 +146,29 @@ TEST_F(BoardTest, SideWallIsStoredInBothCells) {
       {5, wallRight, 0, 0},          {21, wallBottom, 0, 0},        {6, wallLeft, 0, 0},
   };
   for (const Case& c : cases) {
-    for (TCell& cell : cells) cell = {dkGiven, 2, 4, 7, 0, 1};
-    setSideWall(c.cell, c.side, true);
+    for (TCell& cell : b.cells) cell = {dkGiven, 2, 4, 7, 0, 1};
+    setSideWall(b, c.cell, c.side, true);
     for (int i = 0; i <= maxCells; ++i) {
       const std::uint8_t expected = i == c.cell ? c.side : i == c.other && c.other != 0 ? c.otherSide : 0;
-      EXPECT_EQ(cells[i].walls, expected) << int(c.cell) << " side " << int(c.side) << ": cell " << i;
-      EXPECT_EQ(cells[i].digit + cells[i].options + cells[i].group + cells[i].mark, 2 + 4 + 7 + 1);
+      EXPECT_EQ(b.cells[i].walls, expected) << int(c.cell) << " side " << int(c.side) << ": cell " << i;
+      EXPECT_EQ(b.cells[i].digit + b.cells[i].options + b.cells[i].group + b.cells[i].mark, 2 + 4 + 7 + 1);
     }
-    for (TCell& cell : cells) cell.walls = 0xFF;
-    setSideWall(c.cell, c.side, false);
-    EXPECT_EQ(cells[c.cell].walls, 0x0F & ~c.side) << "the upper bits go too";
+    for (TCell& cell : b.cells) cell.walls = 0xFF;
+    setSideWall(b, c.cell, c.side, false);
+    EXPECT_EQ(b.cells[c.cell].walls, 0x0F & ~c.side) << "the upper bits go too";
     if (c.other != 0) {
-      EXPECT_EQ(cells[c.other].walls, 0x0F & ~c.otherSide);
+      EXPECT_EQ(b.cells[c.other].walls, 0x0F & ~c.otherSide);
     }
-    EXPECT_EQ(cells[c.cell == 13 ? 3 : 25].walls, 0xFF) << "no other cell changes";
+    EXPECT_EQ(b.cells[c.cell == 13 ? 3 : 25].walls, 0xFF) << "no other cell changes";
   }
 }
 
 TEST_F(BoardTest, SideWallOffTheBoardChangesNothing) {
-  gridWidth = 5;
-  gridHeight = 5;
+  b.width = 5;
+  b.height = 5;
   for (std::uint8_t a : {0, 26, 150}) {
-    setSideWall(a, wallLeft | wallTop, true);
-    for (const TCell& cell : cells) EXPECT_EQ(cell.walls, 0) << int(a);
+    setSideWall(b, a, wallLeft | wallTop, true);
+    for (const TCell& cell : b.cells) EXPECT_EQ(cell.walls, 0) << int(a);
   }
 }
 
@@ -176,14 +176,14 @@ TEST_F(BoardTest, SideWallOffTheBoardChangesNothing) {
 // empty but for their walls; the cells that were on the board keep their
 // fields, and every cell of the new board has only its border walls.
 TEST_F(BoardTest, BoardSizeEmptiesTheCellsThatComeOnAndSetsTheBorder) {
-  for (TCell& cell : cells) cell = {dkGiven, 2, 4, 7, 15, 1};
-  gridWidth = 5;
-  gridHeight = 5;
-  ASSERT_TRUE(setBoardSize(6, 5));
-  EXPECT_EQ(gridWidth, 6);
-  EXPECT_EQ(gridHeight, 5);
+  for (TCell& cell : b.cells) cell = {dkGiven, 2, 4, 7, 15, 1};
+  b.width = 5;
+  b.height = 5;
+  ASSERT_TRUE(setBoardSize(b, 6, 5));
+  EXPECT_EQ(b.width, 6);
+  EXPECT_EQ(b.height, 5);
   for (int i = 1; i <= 30; ++i) {
-    const TCell& c = cells[i];
+    const TCell& c = b.cells[i];
     const int col = (i - 1) % 6, row = (i - 1) / 6;
     const std::uint8_t border = std::uint8_t((col == 0 ? wallLeft : 0) | (col == 5 ? wallRight : 0) |
                                              (row == 0 ? wallTop : 0) | (row == 4 ? wallBottom : 0));
@@ -191,41 +191,41 @@ TEST_F(BoardTest, BoardSizeEmptiesTheCellsThatComeOnAndSetsTheBorder) {
     const int fields = i <= 25 ? 1 + 2 + 4 + 7 + 1 : 0;
     EXPECT_EQ(c.kind + c.digit + c.options + c.group + c.mark, fields) << i;
   }
-  EXPECT_EQ(cells[31].digit, 2) << "cells past the board are not touched";
+  EXPECT_EQ(b.cells[31].digit, 2) << "cells past the board are not touched";
 
   // Shrinking empties nothing; the cells that leave the board keep everything.
-  ASSERT_TRUE(setBoardSize(5, 5));
-  EXPECT_EQ(cells[27].walls, wallBottom) << "as the 6 x 5 board left it";
-  EXPECT_EQ(cells[26].digit, 0);
-  EXPECT_EQ(cells[25].digit, 2);
+  ASSERT_TRUE(setBoardSize(b, 5, 5));
+  EXPECT_EQ(b.cells[27].walls, wallBottom) << "as the 6 x 5 board left it";
+  EXPECT_EQ(b.cells[26].digit, 0);
+  EXPECT_EQ(b.cells[25].digit, 2);
 }
 
 TEST_F(BoardTest, BoardSizeOutsideTheLimitsIsRefused) {
-  cells[1] = {dkGiven, 2, 4, 7, 15, 1};
+  b.cells[1] = {dkGiven, 2, 4, 7, 15, 1};
   for (auto [w, h] : {std::pair{4, 10}, {16, 10}, {15, 4}, {15, 11}, {0, 0}}) {
-    EXPECT_FALSE(setBoardSize(std::uint8_t(w), std::uint8_t(h))) << w << " x " << h;
-    EXPECT_EQ(gridWidth, 15);
-    EXPECT_EQ(gridHeight, 10);
-    EXPECT_EQ(cells[1].walls, 15);
+    EXPECT_FALSE(setBoardSize(b, std::uint8_t(w), std::uint8_t(h))) << w << " x " << h;
+    EXPECT_EQ(b.width, 15);
+    EXPECT_EQ(b.height, 10);
+    EXPECT_EQ(b.cells[1].walls, 15);
   }
-  EXPECT_TRUE(setBoardSize(15, 10)) << "the same size again only resets the walls";
-  EXPECT_EQ(cells[1].walls, wallLeft | wallTop);
+  EXPECT_TRUE(setBoardSize(b, 15, 10)) << "the same size again only resets the walls";
+  EXPECT_EQ(b.cells[1].walls, wallLeft | wallTop);
 }
 
 TEST_F(BoardTest, CellMarkSetAndClearedOnBoardCellsOnly) {
-  gridWidth = 5;
-  gridHeight = 5;
-  setCellMark(7, true);
-  EXPECT_EQ(cells[7].mark, 1);
-  setCellMark(26, true);
-  setCellMark(0, true);
-  EXPECT_EQ(cells[26].mark, 0);
-  EXPECT_EQ(cells[0].mark, 0);
-  cells[26].mark = 1;
-  setCellMark(26, false);
-  EXPECT_EQ(cells[26].mark, 1);
-  setCellMark(7, false);
-  EXPECT_EQ(cells[7].mark, 0);
+  b.width = 5;
+  b.height = 5;
+  setCellMark(b, 7, true);
+  EXPECT_EQ(b.cells[7].mark, 1);
+  setCellMark(b, 26, true);
+  setCellMark(b, 0, true);
+  EXPECT_EQ(b.cells[26].mark, 0);
+  EXPECT_EQ(b.cells[0].mark, 0);
+  b.cells[26].mark = 1;
+  setCellMark(b, 26, false);
+  EXPECT_EQ(b.cells[26].mark, 1);
+  setCellMark(b, 7, false);
+  EXPECT_EQ(b.cells[7].mark, 0);
 }
 
 }  // namespace

@@ -18,43 +18,43 @@ std::string singles(int n) {
 
 class GroupsTest : public ::testing::Test {
  protected:
-  void SetUp() override { resetModel(); }
+  TBoard b = emptyBoard();
 };
 
 TEST_F(GroupsTest, BorderOnlyIsOneOversizedGroup) {
-  gridWidth = 5;
-  gridHeight = 5;
-  setBorderWalls();
-  EXPECT_EQ(buildGroups(), 129);
-  EXPECT_EQ(groupCount, 1);
-  EXPECT_EQ(groupSize[1], 25);
-  for (int k = 1; k <= 5; ++k) EXPECT_EQ(groupMembers[k][1], k);
-  for (int i = 1; i <= 25; ++i) EXPECT_EQ(cells[i].group, 1);
+  b.width = 5;
+  b.height = 5;
+  setBorderWalls(b);
+  EXPECT_EQ(buildGroups(b), 129);
+  EXPECT_EQ(b.groupCount, 1);
+  EXPECT_EQ(b.groupSize[1], 25);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(b.groupMembers[k][1], k);
+  for (int i = 1; i <= 25; ++i) EXPECT_EQ(b.cells[i].group, 1);
 }
 
 TEST_F(GroupsTest, EveryCellWalledInOnFiveByFive) {
-  loadLayout(5, 5, singles(25));
-  EXPECT_EQ(buildGroups(), 0);
-  EXPECT_EQ(groupCount, 25);
+  b = layoutBoard(5, 5, singles(25));
+  EXPECT_EQ(buildGroups(b), 0);
+  EXPECT_EQ(b.groupCount, 25);
   for (int i = 1; i <= 25; ++i) {
-    EXPECT_EQ(cells[i].group, i);
-    EXPECT_EQ(groupSize[i], 1);
-    EXPECT_EQ(groupMembers[1][i], i);
-    EXPECT_EQ(groupMembers[2][i], 0);
+    EXPECT_EQ(b.cells[i].group, i);
+    EXPECT_EQ(b.groupSize[i], 1);
+    EXPECT_EQ(b.groupMembers[1][i], i);
+    EXPECT_EQ(b.groupMembers[2][i], 0);
   }
-  EXPECT_EQ(groupSize[26], 0);
+  EXPECT_EQ(b.groupSize[26], 0);
 }
 
 TEST_F(GroupsTest, MoreThan75GroupsKeepsSizesAndEmptiesMembers) {
-  loadLayout(15, 10, singles(150));
-  groupSize[1] = 42;  // left over from an earlier build
-  std::memset(groupMembers, 7, sizeof groupMembers);
-  EXPECT_EQ(buildGroups(), 64);
-  EXPECT_EQ(groupCount, 150);
-  for (int i = 1; i <= 150; ++i) EXPECT_EQ(cells[i].group, i);
-  EXPECT_EQ(groupSize[1], 42);
+  b = layoutBoard(15, 10, singles(150));
+  b.groupSize[1] = 42;  // left over from an earlier build
+  std::memset(b.groupMembers, 7, sizeof b.groupMembers);
+  EXPECT_EQ(buildGroups(b), 64);
+  EXPECT_EQ(b.groupCount, 150);
+  for (int i = 1; i <= 150; ++i) EXPECT_EQ(b.cells[i].group, i);
+  EXPECT_EQ(b.groupSize[1], 42);
   for (int k = 1; k <= 5; ++k)
-    for (int g = 1; g <= 75; ++g) ASSERT_EQ(groupMembers[k][g], 0);
+    for (int g = 1; g <= 75; ++g) ASSERT_EQ(b.groupMembers[k][g], 0);
 }
 
 // Vertical dominoes on 15 x 10 give 75 groups of two; splitting one gives 76.
@@ -64,54 +64,54 @@ TEST_F(GroupsTest, SeventyFiveGroupsPassSeventySixFail) {
     const int r = i / 15, c = i % 15;
     layout[std::size_t(i)] = char(1 + (r / 2) * 15 + c);
   }
-  loadLayout(15, 10, layout);
-  EXPECT_EQ(buildGroups(), 0);
-  EXPECT_EQ(groupCount, 75);
-  EXPECT_EQ(groupSize[75], 2);
-  EXPECT_EQ(groupMembers[1][75], 135);
-  EXPECT_EQ(groupMembers[2][75], 150);
+  b = layoutBoard(15, 10, layout);
+  EXPECT_EQ(buildGroups(b), 0);
+  EXPECT_EQ(b.groupCount, 75);
+  EXPECT_EQ(b.groupSize[75], 2);
+  EXPECT_EQ(b.groupMembers[1][75], 135);
+  EXPECT_EQ(b.groupMembers[2][75], 150);
 
   layout[149] = char(100);
-  loadLayout(15, 10, layout);
-  EXPECT_EQ(buildGroups(), 64);
-  EXPECT_EQ(groupCount, 76);
+  b = layoutBoard(15, 10, layout);
+  EXPECT_EQ(buildGroups(b), 64);
+  EXPECT_EQ(b.groupCount, 76);
 }
 
 TEST_F(GroupsTest, FirstOversizedGroupIsReportedByItsNumber) {
   // Cells 1 to 69 alone, cells 70 to 150 one group: group 70.
   std::string layout = singles(69) + std::string(81, 'Z');
-  loadLayout(15, 10, layout);
-  EXPECT_EQ(buildGroups(), 198);
-  EXPECT_EQ(groupCount, 70);
-  EXPECT_EQ(groupSize[70], 81);
-  for (int k = 1; k <= 5; ++k) EXPECT_EQ(groupMembers[k][70], 69 + k);
+  b = layoutBoard(15, 10, layout);
+  EXPECT_EQ(buildGroups(b), 198);
+  EXPECT_EQ(b.groupCount, 70);
+  EXPECT_EQ(b.groupSize[70], 81);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(b.groupMembers[k][70], 69 + k);
 
   // Groups 3 and 5 both oversized: only group 3 is reported.
-  loadLayout(5, 5,
-             "ABCCC"
-             "DECCC"
-             "EEEEE"
-             "EEEEE"
-             "EEEEE");
-  EXPECT_EQ(buildGroups(), 131);
-  EXPECT_EQ(groupCount, 5);
-  EXPECT_EQ(groupSize[3], 6);
-  EXPECT_EQ(groupSize[5], 16);
+  b = layoutBoard(5, 5,
+                  "ABCCC"
+                  "DECCC"
+                  "EEEEE"
+                  "EEEEE"
+                  "EEEEE");
+  EXPECT_EQ(buildGroups(b), 131);
+  EXPECT_EQ(b.groupCount, 5);
+  EXPECT_EQ(b.groupSize[3], 6);
+  EXPECT_EQ(b.groupSize[5], 16);
 }
 
 TEST_F(GroupsTest, UShapeIsTracedAsOneGroup) {
-  loadLayout(5, 5,
-             "UXUab"
-             "UUUcd"
-             "efghi"
-             "jklmn"
-             "opqrs");
-  EXPECT_EQ(buildGroups(), 0);
-  for (int cell : {1, 3, 6, 7, 8}) EXPECT_EQ(cells[cell].group, 1) << cell;
-  EXPECT_EQ(cells[2].group, 2);
-  EXPECT_EQ(groupSize[1], 5);
+  b = layoutBoard(5, 5,
+                  "UXUab"
+                  "UUUcd"
+                  "efghi"
+                  "jklmn"
+                  "opqrs");
+  EXPECT_EQ(buildGroups(b), 0);
+  for (int cell : {1, 3, 6, 7, 8}) EXPECT_EQ(b.cells[cell].group, 1) << cell;
+  EXPECT_EQ(b.cells[2].group, 2);
+  EXPECT_EQ(b.groupSize[1], 5);
   const int members[] = {1, 3, 6, 7, 8};
-  for (int k = 1; k <= 5; ++k) EXPECT_EQ(groupMembers[k][1], members[k - 1]);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(b.groupMembers[k][1], members[k - 1]);
 }
 
 // A wall stored in only one of the two cells of a side blocks only the moves
@@ -128,108 +128,108 @@ TEST_F(GroupsTest, OneSidedWallBlocksOnlyItsOwnCell) {
       {"wall in both", wallRight, wallLeft, 130, 2},
   };
   for (const Case& c : cases) {
-    resetModel();
-    gridWidth = 5;
-    gridHeight = 5;
-    setBorderWalls();
+    b = emptyBoard();
+    b.width = 5;
+    b.height = 5;
+    setBorderWalls(b);
     for (int r = 0; r < 5; ++r) {
-      cells[r * 5 + 1].walls |= c.column1Bit;
-      cells[r * 5 + 2].walls |= c.column2Bit;
+      b.cells[r * 5 + 1].walls |= c.column1Bit;
+      b.cells[r * 5 + 2].walls |= c.column2Bit;
     }
-    EXPECT_EQ(buildGroups(), c.result) << c.name;
-    EXPECT_EQ(cells[2].group, c.groupOfCell2) << c.name;
+    EXPECT_EQ(buildGroups(b), c.result) << c.name;
+    EXPECT_EQ(b.cells[2].group, c.groupOfCell2) << c.name;
   }
 }
 
 TEST_F(GroupsTest, BuildTouchesNoOtherFieldAndInitOptionsFollowsSizes) {
-  loadLayout(5, 5,
-             "AABBB"
-             "CDDDD"
-             "EEEEE"
-             "FFGGH"
-             "FFGHH");
-  cells[4].digit = 3;
-  cells[4].kind = dkGiven;
-  cells[4].mark = 1;
-  cells[4].options = 99;
-  EXPECT_EQ(buildGroups(), 0);
-  EXPECT_EQ(cells[4].digit, 3);
-  EXPECT_EQ(cells[4].mark, 1);
-  EXPECT_EQ(cells[4].options, 99);
-  EXPECT_EQ(groupCount, 8);
+  b = layoutBoard(5, 5,
+                  "AABBB"
+                  "CDDDD"
+                  "EEEEE"
+                  "FFGGH"
+                  "FFGHH");
+  b.cells[4].digit = 3;
+  b.cells[4].kind = dkGiven;
+  b.cells[4].mark = 1;
+  b.cells[4].options = 99;
+  EXPECT_EQ(buildGroups(b), 0);
+  EXPECT_EQ(b.cells[4].digit, 3);
+  EXPECT_EQ(b.cells[4].mark, 1);
+  EXPECT_EQ(b.cells[4].options, 99);
+  EXPECT_EQ(b.groupCount, 8);
   const std::uint8_t sizes[] = {0, 2, 3, 1, 4, 5, 4, 3, 3};
-  for (int g = 1; g <= 8; ++g) EXPECT_EQ(groupSize[g], sizes[g]) << g;
-  initOptions();
-  EXPECT_EQ(cells[1].options, 6);
-  EXPECT_EQ(cells[4].options, 14) << "initOptions does not look at the digit";
-  EXPECT_EQ(cells[6].options, 2);
-  EXPECT_EQ(cells[11].options, 62);
-  EXPECT_EQ(cells[25].options, 14);
+  for (int g = 1; g <= 8; ++g) EXPECT_EQ(b.groupSize[g], sizes[g]) << g;
+  initOptions(b);
+  EXPECT_EQ(b.cells[1].options, 6);
+  EXPECT_EQ(b.cells[4].options, 14) << "initOptions does not look at the digit";
+  EXPECT_EQ(b.cells[6].options, 2);
+  EXPECT_EQ(b.cells[11].options, 62);
+  EXPECT_EQ(b.cells[25].options, 14);
 }
 
 TEST_F(GroupsTest, IndexGroupsReproducesABuild) {
   const TestPuzzle& p = testPuzzle("basic-15x10-1");
-  loadGrid(p);
-  ASSERT_EQ(buildGroups(), 0);
-  const std::uint8_t count = groupCount;
-  std::uint8_t sizes[sizeof groupSize];
-  std::uint8_t members[sizeof groupMembers];
-  std::memcpy(sizes, groupSize, sizeof sizes);
-  std::memcpy(members, groupMembers, sizeof members);
+  b = gridBoard(p);
+  ASSERT_EQ(buildGroups(b), 0);
+  const std::uint8_t count = b.groupCount;
+  std::uint8_t sizes[sizeof b.groupSize];
+  std::uint8_t members[sizeof b.groupMembers];
+  std::memcpy(sizes, b.groupSize, sizeof sizes);
+  std::memcpy(members, b.groupMembers, sizeof members);
 
-  groupCount = 0;
-  std::memset(groupSize, 9, sizeof groupSize);
-  std::memset(groupMembers, 9, sizeof groupMembers);
-  indexGroups();
-  EXPECT_EQ(groupCount, count);
-  EXPECT_EQ(std::memcmp(sizes, groupSize, sizeof sizes), 0);
-  EXPECT_EQ(std::memcmp(members, groupMembers, sizeof members), 0);
+  b.groupCount = 0;
+  std::memset(b.groupSize, 9, sizeof b.groupSize);
+  std::memset(b.groupMembers, 9, sizeof b.groupMembers);
+  indexGroups(b);
+  EXPECT_EQ(b.groupCount, count);
+  EXPECT_EQ(std::memcmp(sizes, b.groupSize, sizeof sizes), 0);
+  EXPECT_EQ(std::memcmp(members, b.groupMembers, sizeof members), 0);
 }
 
 // Group numbers from a damaged file must never take the tables out of bounds.
 TEST_F(GroupsTest, IndexGroupsStaysInsideItsTablesWhateverTheCellsHold) {
   const std::uint8_t patterns[] = {0, 1, 75, 76, 150, 255};
   for (std::uint8_t g : patterns) {
-    resetModel();
-    for (int i = 1; i <= 150; ++i) cells[i].group = g;
-    indexGroups();
-    EXPECT_LE(groupCount, 75);
-    for (int h = 0; h <= 75; ++h) EXPECT_LE(groupSize[h], 5) << int(g);
+    b = emptyBoard();
+    for (int i = 1; i <= 150; ++i) b.cells[i].group = g;
+    indexGroups(b);
+    EXPECT_LE(b.groupCount, 75);
+    for (int h = 0; h <= 75; ++h) EXPECT_LE(b.groupSize[h], 5) << int(g);
   }
-  resetModel();
-  for (int i = 1; i <= 150; ++i) cells[i].group = std::uint8_t(i * 37);
-  indexGroups();
-  EXPECT_LE(groupCount, 75);
-  for (int h = 0; h <= 75; ++h) EXPECT_LE(groupSize[h], 5);
+  b = emptyBoard();
+  for (int i = 1; i <= 150; ++i) b.cells[i].group = std::uint8_t(i * 37);
+  indexGroups(b);
+  EXPECT_LE(b.groupCount, 75);
+  for (int h = 0; h <= 75; ++h) EXPECT_LE(b.groupSize[h], 5);
 }
 
 // On real puzzles the traced groups are exactly the layout's groups.
 TEST(GroupsRealPuzzles, TracingGivesTheLayoutsGroups) {
   for (const TestPuzzle& p : testPuzzles()) {
-    loadGrid(p);
-    ASSERT_EQ(buildGroups(), 0) << p.id;
+    TBoard b = gridBoard(p);
+    ASSERT_EQ(buildGroups(b), 0) << p.id;
     const int n = p.width * p.height;
     for (int a = 0; a < n; ++a) {
-      const TCell& cell = cells[a + 1];
+      const TCell& cell = b.cells[a + 1];
       ASSERT_GE(cell.group, 1) << p.id;
-      ASSERT_LE(cell.group, groupCount) << p.id;
-      for (int b = 0; b < a; ++b) {
-        const bool sameLetter = p.layout[std::size_t(a)] == p.layout[std::size_t(b)];
-        ASSERT_EQ(sameLetter, cell.group == cells[b + 1].group) << p.id << " cells " << a + 1 << ", " << b + 1;
+      ASSERT_LE(cell.group, b.groupCount) << p.id;
+      for (int c = 0; c < a; ++c) {
+        const bool sameLetter = p.layout[std::size_t(a)] == p.layout[std::size_t(c)];
+        ASSERT_EQ(sameLetter, cell.group == b.cells[c + 1].group) << p.id << " cells " << a + 1 << ", " << c + 1;
       }
       // Members are listed in ascending order and hold the cell.
       const std::uint8_t g = cell.group;
       bool listed = false;
-      for (int k = 1; k <= groupSize[g]; ++k) {
-        listed |= groupMembers[k][g] == a + 1;
+      for (int k = 1; k <= b.groupSize[g]; ++k) {
+        listed |= b.groupMembers[k][g] == a + 1;
         if (k > 1) {
-          EXPECT_LT(groupMembers[k - 1][g], groupMembers[k][g]);
+          EXPECT_LT(b.groupMembers[k - 1][g], b.groupMembers[k][g]);
         }
       }
       EXPECT_TRUE(listed) << p.id << " cell " << a + 1;
     }
     // Groups are numbered in the order of their lowest cell.
-    for (int g = 2; g <= groupCount; ++g) EXPECT_LT(groupMembers[1][g - 1], groupMembers[1][g]) << p.id;
+    for (int g = 2; g <= b.groupCount; ++g) EXPECT_LT(b.groupMembers[1][g - 1], b.groupMembers[1][g]) << p.id;
   }
 }
 

@@ -6,108 +6,116 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "game_unit.h"
-#include "model_snapshot.h"
 #include "puzzle_data.h"
+#include "same_board.h"
 
 namespace {
 
-TBoardState boardNow() {
+TBoardState stateOf(const TBoard& b) {
   TBoardState s;
-  readBoardState(gameBoard, s);
+  readBoardState(b, s);
   return s;
 }
 
+using TBoardChange = void (*)(TBoard&);
+
 // Records what the change does to the board, as one step.
-bool recordChange(THistory& history, void (*change)()) {
-  const TBoardState before = boardNow();
-  change();
-  return recordStep(history, before, boardNow(), 7, 9);
+bool recordChange(THistory& history, TBoard& b, TBoardChange change) {
+  const TBoardState before = stateOf(b);
+  change(b);
+  return recordStep(history, before, stateOf(b), 7, 9);
 }
 
 class HistoryTest : public ::testing::Test {
  protected:
-  void SetUp() override { loadGivens(testPuzzle("basic-6x6-4")); }
+  TBoard b = givensBoard(testPuzzle("basic-6x6-4"));
   THistory history;
 };
 
-// Each change taken back leaves the whole model as before it, cells past the
+// Each change taken back leaves the whole board as before it, cells past the
 // board included, and done again as after it.
 TEST_F(HistoryTest, StepsTakenBackAndDoneAgainExactly) {
   struct Case {
     const char* name;
-    void (*change)();
+    TBoardChange change;
   };
   const Case cases[] = {
-      {"digit placed", [] { ASSERT_TRUE(placeDigit(8, lowestDigit(cells[8].options), dkPlayed)); }},
-      {"digit removed", [] { removeDigits({dkGiven}); }},
-      {"option struck", [] { strikeOption(8, lowestDigit(cells[8].options)); }},
-      {"wall turned over", [] { setSideWall(8, wallRight, (cells[8].walls & wallRight) == 0); }},
-      {"board shrunk", [] { ASSERT_TRUE(setBoardSize(5, 5)); }},
+      {"digit placed",
+       [](TBoard& board) { ASSERT_TRUE(placeDigit(board, 8, lowestDigit(board.cells[8].options), dkPlayed)); }},
+      {"digit removed", [](TBoard& board) { removeDigits(board, {dkGiven}); }},
+      {"option struck", [](TBoard& board) { strikeOption(board, 8, lowestDigit(board.cells[8].options)); }},
+      {"wall turned over",
+       [](TBoard& board) { setSideWall(board, 8, wallRight, (board.cells[8].walls & wallRight) == 0); }},
+      {"board shrunk", [](TBoard& board) { ASSERT_TRUE(setBoardSize(board, 5, 5)); }},
       {"board grown over a larger one's cells",
-       [] {
-         ASSERT_TRUE(setBoardSize(7, 6));
-         for (int a = 37; a <= 42; ++a) EXPECT_EQ(cells[a].digit, 0);
+       [](TBoard& board) {
+         ASSERT_TRUE(setBoardSize(board, 7, 6));
+         for (int a = 37; a <= 42; ++a) EXPECT_EQ(board.cells[a].digit, 0);
        }},
   };
   // Cells past the board hold what a larger puzzle left there.
-  for (int a = 37; a <= maxCells; ++a) cells[a] = {dkGiven, 2, 4, 9, 15, 0};
-  std::vector<ModelSnapshot> states = {takeSnapshot()};
+  for (int a = 37; a <= maxCells; ++a) b.cells[a] = {dkGiven, 2, 4, 9, 15, 0};
+  std::vector<TBoard> states = {b};
   for (const Case& c : cases) {
-    ASSERT_TRUE(recordChange(history, c.change)) << c.name;
-    states.push_back(takeSnapshot());
-    ASSERT_FALSE(states.back() == states[states.size() - 2]) << c.name;
+    ASSERT_TRUE(recordChange(history, b, c.change)) << c.name;
+    states.push_back(b);
+    ASSERT_FALSE(sameBoard(states.back(), states[states.size() - 2])) << c.name;
   }
   for (std::size_t k = states.size() - 1; k > 0; --k) {
-    const THistoryStep* step = stepBack(history, gameBoard);
+    const THistoryStep* step = stepBack(history, b);
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->cursorBefore, 7);
-    EXPECT_TRUE(takeSnapshot() == states[k - 1]) << "back before " << cases[k - 1].name;
+    EXPECT_TRUE(sameBoard(b, states[k - 1])) << "back before " << cases[k - 1].name;
   }
-  EXPECT_EQ(stepBack(history, gameBoard), nullptr);
-  EXPECT_TRUE(takeSnapshot() == states[0]) << "nothing more to take back changes nothing";
+  EXPECT_EQ(stepBack(history, b), nullptr);
+  EXPECT_TRUE(sameBoard(b, states[0])) << "nothing more to take back changes nothing";
   for (std::size_t k = 1; k < states.size(); ++k) {
-    const THistoryStep* step = stepForward(history, gameBoard);
+    const THistoryStep* step = stepForward(history, b);
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->cursorAfter, 9);
-    EXPECT_TRUE(takeSnapshot() == states[k]) << "again after " << cases[k - 1].name;
+    EXPECT_TRUE(sameBoard(b, states[k])) << "again after " << cases[k - 1].name;
   }
-  EXPECT_EQ(stepForward(history, gameBoard), nullptr);
-  EXPECT_TRUE(takeSnapshot() == states.back());
+  EXPECT_EQ(stepForward(history, b), nullptr);
+  EXPECT_TRUE(sameBoard(b, states.back()));
 }
 
 // Red circles are no part of a step, and a step back or forward leaves them.
 TEST_F(HistoryTest, MarksAreNoStepAndStayPut) {
-  EXPECT_FALSE(recordChange(history, [] { setCellMark(3, true); }));
+  EXPECT_FALSE(recordChange(history, b, [](TBoard& board) { setCellMark(board, 3, true); }));
   EXPECT_TRUE(history.steps.empty());
-  ASSERT_TRUE(recordChange(history, [] { strikeOption(8, lowestDigit(cells[8].options)); }));
-  setCellMark(8, true);
-  stepBack(history, gameBoard);
-  EXPECT_EQ(cells[8].mark, 1);
-  EXPECT_EQ(cells[3].mark, 1);
+  ASSERT_TRUE(
+      recordChange(history, b, [](TBoard& board) { strikeOption(board, 8, lowestDigit(board.cells[8].options)); }));
+  setCellMark(b, 8, true);
+  stepBack(history, b);
+  EXPECT_EQ(b.cells[8].mark, 1);
+  EXPECT_EQ(b.cells[3].mark, 1);
 }
 
 // A step after a step back drops what could have been done again; a board
 // that did not change is no step and keeps it.
 TEST_F(HistoryTest, NewStepDropsTheStepsAhead) {
-  ASSERT_TRUE(recordChange(history, [] { strikeOption(8, lowestDigit(cells[8].options)); }));
-  ASSERT_TRUE(recordChange(history, [] { strikeOption(9, lowestDigit(cells[9].options)); }));
-  stepBack(history, gameBoard);
-  EXPECT_FALSE(recordChange(history, [] {}));
+  ASSERT_TRUE(
+      recordChange(history, b, [](TBoard& board) { strikeOption(board, 8, lowestDigit(board.cells[8].options)); }));
+  ASSERT_TRUE(
+      recordChange(history, b, [](TBoard& board) { strikeOption(board, 9, lowestDigit(board.cells[9].options)); }));
+  stepBack(history, b);
+  EXPECT_FALSE(recordChange(history, b, [](TBoard&) {}));
   EXPECT_EQ(history.steps.size(), 2u);
-  ASSERT_TRUE(recordChange(history, [] { setSideWall(8, wallTop, false); }));
-  const ModelSnapshot now = takeSnapshot();
+  ASSERT_TRUE(recordChange(history, b, [](TBoard& board) { setSideWall(board, 8, wallTop, false); }));
+  const TBoard now = b;
   EXPECT_EQ(history.steps.size(), 2u);
-  EXPECT_EQ(stepForward(history, gameBoard), nullptr);
-  EXPECT_TRUE(takeSnapshot() == now);
+  EXPECT_EQ(stepForward(history, b), nullptr);
+  EXPECT_TRUE(sameBoard(b, now));
 }
 
 // The oldest step goes beyond the limit: of 1,001 steps the last 1,000 can be
 // taken back.
 TEST_F(HistoryTest, KeepsTheLast1000Steps) {
   for (int k = 0; k <= int(historyLimit); ++k) {
-    TBoardState before = boardNow(), after = before;
+    TBoardState before = stateOf(b), after = before;
     after.cell[1].options = std::uint8_t(k);
     after.cell[2].options = std::uint8_t(k >> 8);
     before.cell[1].options = std::uint8_t(k - 1);  // so that every step changes cell 1
@@ -115,9 +123,9 @@ TEST_F(HistoryTest, KeepsTheLast1000Steps) {
   }
   EXPECT_EQ(history.steps.size(), historyLimit);
   std::size_t back = 0;
-  while (stepBack(history, gameBoard) != nullptr) ++back;
+  while (stepBack(history, b) != nullptr) ++back;
   EXPECT_EQ(back, historyLimit);
-  EXPECT_EQ(cells[1].options, 0) << "the step from 0 to 1 is the oldest one kept";
+  EXPECT_EQ(b.cells[1].options, 0) << "the step from 0 to 1 is the oldest one kept";
 }
 
 // What the allocator holds in use, in bytes.
@@ -127,7 +135,9 @@ std::size_t heapInUse() {
 }
 
 // 1,000 steps that each change every one of the 150 cells and the size take
-// less than 2 MB, and a history at its limit does not grow any further.
+// less than 2 MB, and a history at its limit does not grow any further. A
+// step keeps the whole board before and after it, so every step, the largest
+// change or the smallest, takes the same room.
 TEST(HistoryMemory, ThousandLargestStepsTakeLessThanTwoMegabytes) {
   TBoardState a{}, b{};
   a.width = 15;
@@ -138,7 +148,7 @@ TEST(HistoryMemory, ThousandLargestStepsTakeLessThanTwoMegabytes) {
     a.cell[n] = {dkNone, 0, 62, 1, 15};
     b.cell[n] = {dkGiven, 3, 8, 2, 0};
   }
-  constexpr std::size_t largestStep = maxCells * sizeof(TCellChange);
+  constexpr std::size_t largestStep = sizeof(THistoryStep);
 
   const std::size_t start = heapInUse();
   auto history = std::make_unique<THistory>();
@@ -149,7 +159,7 @@ TEST(HistoryMemory, ThousandLargestStepsTakeLessThanTwoMegabytes) {
   ASSERT_EQ(history->steps.size(), historyLimit);
   if (full < historyLimit * largestStep) GTEST_SKIP() << "the allocator does not report what it holds";
 
-  std::printf("history of %zu steps of %zu changed cells: %zu bytes\n", historyLimit, std::size_t(maxCells), full);
+  std::printf("history of %zu steps of %zu bytes: %zu bytes\n", historyLimit, largestStep, full);
   EXPECT_LT(full, 2000000u);
   EXPECT_LT(fullAgain, full + 4096) << "a full history stays at its size";
 }

@@ -17,12 +17,7 @@
 namespace {
 
 // A board of a test puzzle in a mode, as the window has it then.
-TBoard boardOf(const TestPuzzle& p, TGameMode mode) {
-  setUpPuzzle(p, mode);
-  const TBoard b = gameBoard;
-  resetModel();
-  return b;
-}
+TBoard boardOf(const TestPuzzle& p, TGameMode mode) { return puzzleState(p, mode).board; }
 
 struct BoardCase {
   const char* name;

@@ -8,7 +8,7 @@
 
 #include "game_unit.h"
 #include "hint_board.h"
-#include "model_snapshot.h"
+#include "same_board.h"
 
 void PrintTo(const TOptionMark& e, std::ostream* os) {
   *os << "[" << int(e.cell) << " green " << int(e.reasonMask) << " red " << int(e.removeMask) << "]";
@@ -41,14 +41,15 @@ TOptionMark red(int cell, const char* list) { return TOptionMark{std::uint8_t(ce
 
 // The cells of a case are empty with the options given; every other cell
 // holds a digit, so it is never in a clique and never loses anything.
-void emptyCells(TOptionList list) {
-  traceLayout(6, 6, layout);
-  for (int i = 1; i <= boardCells(); ++i) putDigit(i, 1);
+TBoard emptyCells(TOptionList list) {
+  TBoard b = tracedBoard(6, 6, layout);
+  for (int i = 1; i <= boardCells(b); ++i) putDigit(b, i, 1);
   for (const auto& [cell, options] : list) {
-    cells[cell].digit = 0;
-    cells[cell].kind = dkNone;
-    cells[cell].options = digits(options);
+    b.cells[cell].digit = 0;
+    b.cells[cell].kind = dkNone;
+    b.cells[cell].options = digits(options);
   }
+  return b;
 }
 
 TEST(BoundSubsetTest, FindsAndTieBreaks) {
@@ -111,11 +112,11 @@ TEST(BoundSubsetTest, FindsAndTieBreaks) {
   TMarkList marks;
   std::memset(&marks, 0xA5, sizeof marks);
   for (const Case& c : cases) {
-    emptyCells(c.options);
-    const ModelSnapshot before = takeSnapshot();
-    EXPECT_EQ(findBoundSubset(gameBoard, marks, c.maxSize), !c.expected.empty()) << c.name;
+    TBoard b = emptyCells(c.options);
+    const TBoard before = b;
+    EXPECT_EQ(findBoundSubset(b, marks, c.maxSize), !c.expected.empty()) << c.name;
     EXPECT_EQ(entriesOf(marks), c.expected) << c.name;
-    EXPECT_TRUE(takeSnapshot() == before) << c.name;
+    EXPECT_TRUE(sameBoard(b, before)) << c.name;
   }
 }
 

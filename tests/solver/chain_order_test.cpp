@@ -40,42 +40,42 @@ struct TPlayed {
   int chains = 0, forcings = 0, forcingBeforeLongerWhatIf = 0, solutionDigits = 0;
 };
 
-// Plays the puzzle on the window's board by the whole order, its solution
+// Plays the puzzle on a board of its own by the whole order, its solution
 // given, to the end. With compare, every chain step is checked against
 // expectedChainStep.
 void play(const TPuzzle& puzzle, const std::string& name, bool compare, TPlayed& played) {
-  resetModel();
-  placePuzzle(gameBoard, puzzle);
+  TBoard b = emptyBoard();
+  placePuzzle(b, puzzle);
   TSolution solution;
-  ASSERT_EQ(solveGivens(gameBoard, solution), 1) << name;
+  ASSERT_EQ(solveGivens(b, solution), 1) << name;
   THintRequest request;
   request.deeper = true;
   request.solution = &solution;
-  for (int step = 0; step < 1000 && !isSolved(); ++step) {
+  for (int step = 0; step < 1000 && !isSolved(b); ++step) {
     const std::string where = name + " step " + std::to_string(step);
-    const THint hint = nextHint(gameBoard, request);
+    const THint hint = nextHint(b, request);
     ASSERT_TRUE(changesBoard(hint.kind)) << where;
     if (isChainKind(hint.kind)) {
       ++played.chains;
-      ASSERT_EQ(chainFault(gameBoard, hint), "") << where;
+      ASSERT_EQ(chainFault(b, hint), "") << where;
       if (hint.kind != hkWhatIf) ++played.forcings;
       THint whatIf;
-      if (hint.kind != hkWhatIf && findWhatIf(gameBoard, maxChainLength, whatIf)) ++played.forcingBeforeLongerWhatIf;
+      if (hint.kind != hkWhatIf && findWhatIf(b, maxChainLength, whatIf)) ++played.forcingBeforeLongerWhatIf;
     }
     if (compare && (isChainKind(hint.kind) || hint.kind == hkSolutionDigit)) {
       TMarkList list;
-      EXPECT_FALSE(findBoundSubset(gameBoard, list, boundSubsetHintSize)) << where;
-      const THint expected = expectedChainStep(gameBoard);
+      EXPECT_FALSE(findBoundSubset(b, list, boundSubsetHintSize)) << where;
+      const THint expected = expectedChainStep(b);
       EXPECT_EQ(expected.kind, hint.kind == hkSolutionDigit ? hkNone : hint.kind) << where;
       EXPECT_EQ(expected.digit.cell, hint.kind == hkSolutionDigit ? 0 : hint.digit.cell) << where;
       EXPECT_EQ(expected.digit.digit, hint.kind == hkSolutionDigit ? 0 : hint.digit.digit) << where;
       EXPECT_EQ(expected.chain.length, hint.chain.length) << where;
     }
     played.solutionDigits += hint.kind == hkSolutionDigit;
-    ASSERT_TRUE(carryOutHint(gameBoard, hint)) << where;
-    ASSERT_EQ(solutionFault(gameBoard, solution), "") << where;
+    ASSERT_TRUE(carryOutHint(b, hint)) << where;
+    ASSERT_EQ(solutionFault(b, solution), "") << where;
   }
-  ASSERT_TRUE(isSolved()) << name;
+  ASSERT_TRUE(isSolved(b)) << name;
 }
 
 TPuzzle minimalPuzzle(int width, int height, std::uint64_t seed) {

@@ -8,8 +8,8 @@
 #include "chain_steps.h"
 #include "game_unit.h"
 #include "made_puzzles.h"
-#include "model_snapshot.h"
 #include "next_step.h"
+#include "same_board.h"
 
 namespace {
 
@@ -41,11 +41,11 @@ constexpr TMadePuzzle groupForcingFive = {5, 5, fiveByFive.layout,
                                           "51000",
                                           fiveByFive.solution};
 
-void loadStalled(const TMadePuzzle& p) {
-  loadMade(p);
-  carryOutBasicHints();
+void loadStalled(TBoard& b, const TMadePuzzle& p) {
+  b = madeBoard(p);
+  carryOutBasicHints(b);
   TMarkList list;
-  ASSERT_FALSE(findBoundSubset(gameBoard, list, boundSubsetHintSize));
+  ASSERT_FALSE(findBoundSubset(b, list, boundSubsetHintSize));
 }
 
 // Cell 13 holds 2 or 4. With 2, cell 19 keeps only 1, which it takes from
@@ -53,11 +53,12 @@ void loadStalled(const TMadePuzzle& p) {
 // hold 1, 3 and 5 together, which they take from cell 15. Either way cell 15
 // loses 1.
 TEST(ForcingTest, BothOptionsOfACellReachOneConclusion) {
-  ASSERT_NO_FATAL_FAILURE(loadStalled(cellForcingFive));
-  const ModelSnapshot before = takeSnapshot();
+  TBoard b = emptyBoard();
+  ASSERT_NO_FATAL_FAILURE(loadStalled(b, cellForcingFive));
+  const TBoard before = b;
   THint hint = {};
-  ASSERT_TRUE(findForcing(gameBoard, maxChainLength, hint));
-  EXPECT_TRUE(takeSnapshot() == before);
+  ASSERT_TRUE(findForcing(b, maxChainLength, hint));
+  EXPECT_TRUE(sameBoard(b, before));
   EXPECT_EQ(hint.kind, hkCellForcing);
   EXPECT_EQ(hint.digit.cell, 15);
   EXPECT_EQ(hint.digit.digit, 1);
@@ -73,13 +74,13 @@ TEST(ForcingTest, BothOptionsOfACellReachOneConclusion) {
   EXPECT_EQ(chain.branch[0].contradiction, 0);
   EXPECT_EQ(chain.branch[1].contradiction, 0);
   EXPECT_EQ(chain.length, 4);
-  EXPECT_EQ(chainFault(gameBoard, hint), "");
+  EXPECT_EQ(chainFault(b, hint), "");
 
-  EXPECT_FALSE(findForcing(gameBoard, 3, hint));
-  ASSERT_TRUE(carryOutHint(gameBoard, hint));
-  ModelSnapshot expected = before;
-  expected.board.cells[15].options &= std::uint8_t(~digitBit(1));
-  EXPECT_TRUE(takeSnapshot() == expected);
+  EXPECT_FALSE(findForcing(b, 3, hint));
+  ASSERT_TRUE(carryOutHint(b, hint));
+  TBoard expected = before;
+  expected.cells[15].options &= std::uint8_t(~digitBit(1));
+  EXPECT_TRUE(sameBoard(b, expected));
 }
 
 // 4 goes in cell 6 or cell 16 of the first column. In 6 it takes 4 from
@@ -87,9 +88,10 @@ TEST(ForcingTest, BothOptionsOfACellReachOneConclusion) {
 // that touch cell 9. In 16 it takes 4 from cell 17, and cell 13 is the only
 // place of 4 in its group, which touches cell 9. Either way cell 9 loses 4.
 TEST(ForcingTest, BothPlacesOfADigitInAGroupReachOneConclusion) {
-  ASSERT_NO_FATAL_FAILURE(loadStalled(groupForcingFive));
+  TBoard b = emptyBoard();
+  ASSERT_NO_FATAL_FAILURE(loadStalled(b, groupForcingFive));
   THint hint = {};
-  ASSERT_TRUE(findForcing(gameBoard, maxChainLength, hint));
+  ASSERT_TRUE(findForcing(b, maxChainLength, hint));
   EXPECT_EQ(hint.kind, hkGroupForcing);
   EXPECT_EQ(hint.digit.cell, 9);
   EXPECT_EQ(hint.digit.digit, 4);
@@ -100,31 +102,32 @@ TEST(ForcingTest, BothPlacesOfADigitInAGroupReachOneConclusion) {
   EXPECT_EQ(assumedText(chain.branch[1]), "16=4");
   EXPECT_EQ(stepTexts(chain.branch[1]), std::vector<std::string>{"only cell 13=4 takes 9:4"});
   EXPECT_EQ(chain.length, 4);
-  EXPECT_EQ(chainFault(gameBoard, hint), "");
+  EXPECT_EQ(chainFault(b, hint), "");
 }
 
 // Boards whose cells and group tables do not agree give no chain step.
 TEST(ForcingTest, NothingOnABoardWhoseGroupsDisagree) {
-  ASSERT_NO_FATAL_FAILURE(loadStalled(cellForcingFive));
+  TBoard b = emptyBoard();
+  ASSERT_NO_FATAL_FAILURE(loadStalled(b, cellForcingFive));
   struct Case {
     const char* name;
-    void (*damage)();
+    void (*damage)(TBoard&);
   };
   const Case cases[] = {
-      {"a cell outside every group", [] { cells[7].group = 0; }},
-      {"a group that lists a cell twice", [] { groupMembers[2][1] = groupMembers[1][1]; }},
-      {"an option beyond its group's digits", [] { cells[19].options |= digitBit(5); }},
-      {"a placed digit with other options", [] { cells[1].options |= digitBit(2); }},
+      {"a cell outside every group", [](TBoard& b) { b.cells[7].group = 0; }},
+      {"a group that lists a cell twice", [](TBoard& b) { b.groupMembers[2][1] = b.groupMembers[1][1]; }},
+      {"an option beyond its group's digits", [](TBoard& b) { b.cells[19].options |= digitBit(5); }},
+      {"a placed digit with other options", [](TBoard& b) { b.cells[1].options |= digitBit(2); }},
   };
   for (const Case& c : cases) {
-    ASSERT_NO_FATAL_FAILURE(loadStalled(cellForcingFive));
-    c.damage();
-    const ModelSnapshot before = takeSnapshot();
+    ASSERT_NO_FATAL_FAILURE(loadStalled(b, cellForcingFive));
+    c.damage(b);
+    const TBoard before = b;
     THint hint = {};
-    EXPECT_FALSE(findForcing(gameBoard, maxChainLength, hint)) << c.name;
-    EXPECT_FALSE(findWhatIf(gameBoard, maxChainLength, hint)) << c.name;
-    EXPECT_FALSE(findChainHint(gameBoard, hint)) << c.name;
-    EXPECT_TRUE(takeSnapshot() == before) << c.name;
+    EXPECT_FALSE(findForcing(b, maxChainLength, hint)) << c.name;
+    EXPECT_FALSE(findWhatIf(b, maxChainLength, hint)) << c.name;
+    EXPECT_FALSE(findChainHint(b, hint)) << c.name;
+    EXPECT_TRUE(sameBoard(b, before)) << c.name;
   }
 }
 

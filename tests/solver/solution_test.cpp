@@ -9,7 +9,7 @@
 #include "game_unit.h"
 #include "hint_board.h"
 #include "made_puzzles.h"
-#include "model_snapshot.h"
+#include "same_board.h"
 
 namespace {
 
@@ -22,49 +22,49 @@ std::vector<int> cellsOf(const TCellList& list) {
 TEST(SolutionCheckTest, NamesTheCellsThatDisagree) {
   struct Case {
     const char* name;
-    void (*play)();
+    void (*play)(TBoard&);
     std::vector<int> wrong;
   };
   const Case cases[] = {
-      {"nothing played", [] {}, {}},
+      {"nothing played", [](TBoard&) {}, {}},
       {"digits of the solution played",
-       [] {
-         placeDigit(1, 1, dkPlayed);
-         placeDigit(7, 5, dkPlayed);
+       [](TBoard& b) {
+         placeDigit(b, 1, 1, dkPlayed);
+         placeDigit(b, 7, 5, dkPlayed);
        },
        {}},
-      {"options struck that are not the solution's", [] { cells[23].options = digits("5"); }, {}},
+      {"options struck that are not the solution's", [](TBoard& b) { b.cells[23].options = digits("5"); }, {}},
       // 2 in cell 1 takes 2 from cell 6, whose digit it is.
-      {"a wrong digit played", [] { placeDigit(1, 2, dkPlayed); }, {1, 6}},
-      {"the solution's digit struck out", [] { cells[23].options &= ~digits("5"); }, {23}},
+      {"a wrong digit played", [](TBoard& b) { placeDigit(b, 1, 2, dkPlayed); }, {1, 6}},
+      {"the solution's digit struck out", [](TBoard& b) { b.cells[23].options &= ~digits("5"); }, {23}},
       {"both, in increasing order",
-       [] {
-         cells[23].options &= ~digits("5");
-         placeDigit(1, 2, dkPlayed);
+       [](TBoard& b) {
+         b.cells[23].options &= ~digits("5");
+         placeDigit(b, 1, 2, dkPlayed);
        },
        {1, 6, 23}},
   };
   for (const Case& c : cases) {
-    loadMade(fiveByFive);
+    TBoard b = madeBoard(fiveByFive);
     TSolution solution;
-    ASSERT_EQ(solveGivens(gameBoard, solution), 1);
-    c.play();
-    const ModelSnapshot before = takeSnapshot();
+    ASSERT_EQ(solveGivens(b, solution), 1);
+    c.play(b);
+    const TBoard before = b;
     TCellList wrong;
     std::memset(&wrong, 0xA5, sizeof wrong);
-    EXPECT_EQ(checkSolution(gameBoard, solution, wrong), c.wrong.size()) << c.name;
+    EXPECT_EQ(checkSolution(b, solution, wrong), c.wrong.size()) << c.name;
     EXPECT_EQ(cellsOf(wrong), c.wrong) << c.name;
-    EXPECT_TRUE(takeSnapshot() == before) << c.name;
+    EXPECT_TRUE(sameBoard(b, before)) << c.name;
   }
 }
 
 TEST(SolutionCheckTest, NamesNothingWithoutAUniqueSolution) {
-  loadMade(twoSolutions);
-  placeDigit(1, 2, dkPlayed);
+  TBoard b = madeBoard(twoSolutions);
+  placeDigit(b, 1, 2, dkPlayed);
   TSolution solution;
-  ASSERT_EQ(solveGivens(gameBoard, solution), 2);
+  ASSERT_EQ(solveGivens(b, solution), 2);
   TCellList wrong;
-  EXPECT_EQ(checkSolution(gameBoard, solution, wrong), 0);
+  EXPECT_EQ(checkSolution(b, solution, wrong), 0);
   EXPECT_EQ(wrong.count, 0);
 }
 
@@ -84,32 +84,32 @@ TEST(SolutionDigitTest, FewestOptionsThenLowestCell) {
       {"fewer options win over a lower cell", {{12, "123"}, {4, "45"}, {24, "4"}}, {24, 4}},
   };
   for (const Case& c : cases) {
-    loadMade(fiveByFive);
+    TBoard b = madeBoard(fiveByFive);
     TSolution solution;
-    ASSERT_EQ(solveGivens(gameBoard, solution), 1);
-    setOptions(c.options);
+    ASSERT_EQ(solveGivens(b, solution), 1);
+    setOptions(b, c.options);
     TDigitHint hint = {0, 0};
-    EXPECT_TRUE(findSolutionDigit(gameBoard, solution, hint)) << c.name;
+    EXPECT_TRUE(findSolutionDigit(b, solution, hint)) << c.name;
     EXPECT_EQ(hint, c.expected) << c.name;
   }
 }
 
 TEST(SolutionDigitTest, NothingWithoutAnEmptyCellOrAUniqueSolution) {
-  loadMade(fiveByFive);
+  TBoard b = madeBoard(fiveByFive);
   TSolution solution;
-  ASSERT_EQ(solveGivens(gameBoard, solution), 1);
-  for (int i = 1; i <= boardCells(); ++i) {
-    if (cells[i].digit == 0) {
-      ASSERT_TRUE(placeDigit(std::uint8_t(i), solution.digit[i], dkPlayed));
+  ASSERT_EQ(solveGivens(b, solution), 1);
+  for (int i = 1; i <= boardCells(b); ++i) {
+    if (b.cells[i].digit == 0) {
+      ASSERT_TRUE(placeDigit(b, std::uint8_t(i), solution.digit[i], dkPlayed));
     }
   }
   TDigitHint hint = {7, 7};
-  EXPECT_FALSE(findSolutionDigit(gameBoard, solution, hint));
+  EXPECT_FALSE(findSolutionDigit(b, solution, hint));
   EXPECT_EQ(hint, (TDigitHint{7, 7}));
 
-  loadMade(twoSolutions);
-  ASSERT_EQ(solveGivens(gameBoard, solution), 2);
-  EXPECT_FALSE(findSolutionDigit(gameBoard, solution, hint));
+  b = madeBoard(twoSolutions);
+  ASSERT_EQ(solveGivens(b, solution), 2);
+  EXPECT_FALSE(findSolutionDigit(b, solution, hint));
   EXPECT_EQ(hint, (TDigitHint{7, 7}));
 }
 

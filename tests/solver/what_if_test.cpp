@@ -11,8 +11,8 @@
 #include "game_unit.h"
 #include "hint_board.h"
 #include "made_puzzles.h"
-#include "model_snapshot.h"
 #include "next_step.h"
+#include "same_board.h"
 
 namespace {
 
@@ -35,11 +35,11 @@ constexpr TMadePuzzle stalledFive = {5, 5, fiveByFive.layout,
                                      "42312"
                                      "51543"};
 
-void loadStalledFive() {
-  loadMade(stalledFive);
-  carryOutBasicHints();
+void loadStalledFive(TBoard& b) {
+  b = madeBoard(stalledFive);
+  carryOutBasicHints(b);
   TMarkList list;
-  ASSERT_FALSE(findBoundSubset(gameBoard, list, boundSubsetHintSize));
+  ASSERT_FALSE(findBoundSubset(b, list, boundSubsetHintSize));
 }
 
 // 4 in cell 5 takes 4 from cells 4, 10, 14 and 15. Then 5 is all that cells
@@ -47,11 +47,12 @@ void loadStalledFive() {
 // 14 and 4 in cell 7 leave cell 13 without options. The hint button's order
 // would place 5 in cell 4 first; the contradiction does not need it.
 TEST(WhatIfTest, ChainLeavesOutWhatTheContradictionDoesNotNeed) {
-  ASSERT_NO_FATAL_FAILURE(loadStalledFive());
-  const ModelSnapshot before = takeSnapshot();
+  TBoard b = emptyBoard();
+  ASSERT_NO_FATAL_FAILURE(loadStalledFive(b));
+  const TBoard before = b;
   THint hint = {};
-  ASSERT_TRUE(findWhatIf(gameBoard, maxChainLength, hint));
-  EXPECT_TRUE(takeSnapshot() == before);
+  ASSERT_TRUE(findWhatIf(b, maxChainLength, hint));
+  EXPECT_TRUE(sameBoard(b, before));
   EXPECT_EQ(hint.kind, hkWhatIf);
   EXPECT_EQ(hint.digit.cell, 5);
   EXPECT_EQ(hint.digit.digit, 4);
@@ -66,10 +67,10 @@ TEST(WhatIfTest, ChainLeavesOutWhatTheContradictionDoesNotNeed) {
   EXPECT_EQ(hint.whatIf.digit, 4);
   EXPECT_EQ(hint.whatIf.steps, 2);
   EXPECT_EQ(hint.whatIf.code, ccNoOptions + 13);
-  EXPECT_EQ(chainFault(gameBoard, hint), "");
+  EXPECT_EQ(chainFault(b, hint), "");
 
-  ASSERT_TRUE(placeDigit(5, 4, dkPlayed));
-  const THint first = nextHint(gameBoard, orderUpTo(boundSubsetWhatIfSize));
+  ASSERT_TRUE(placeDigit(b, 5, 4, dkPlayed));
+  const THint first = nextHint(b, orderUpTo(boundSubsetWhatIfSize));
   EXPECT_EQ(first.kind, hkSingleOption);
   EXPECT_EQ(first.digit.cell, 4);
   EXPECT_EQ(first.digit.digit, 5);
@@ -77,22 +78,24 @@ TEST(WhatIfTest, ChainLeavesOutWhatTheContradictionDoesNotNeed) {
 
 // No digit of that board runs aground in fewer than two steps.
 TEST(WhatIfTest, NothingBeyondTheLimit) {
-  ASSERT_NO_FATAL_FAILURE(loadStalledFive());
+  TBoard b = emptyBoard();
+  ASSERT_NO_FATAL_FAILURE(loadStalledFive(b));
   THint hint = {};
   hint.kind = hkSolutionDigit;
-  EXPECT_FALSE(findWhatIf(gameBoard, 1, hint));
+  EXPECT_FALSE(findWhatIf(b, 1, hint));
   EXPECT_EQ(hint.kind, hkSolutionDigit);
-  EXPECT_TRUE(findWhatIf(gameBoard, 2, hint));
+  EXPECT_TRUE(findWhatIf(b, 2, hint));
   EXPECT_EQ(hint.chain.length, 2);
 }
 
 // Carried out, the what-if strikes its digit out and changes nothing else.
 TEST(WhatIfTest, CarriedOutStrikesTheDigit) {
-  ASSERT_NO_FATAL_FAILURE(loadStalledFive());
-  ModelSnapshot expected = takeSnapshot();
-  expected.board.cells[5].options &= std::uint8_t(~digitBit(4));
-  EXPECT_EQ(carryOutNextHint(0, true), hkWhatIf);
-  EXPECT_TRUE(takeSnapshot() == expected);
+  TBoard b = emptyBoard();
+  ASSERT_NO_FATAL_FAILURE(loadStalledFive(b));
+  TBoard expected = b;
+  expected.cells[5].options &= std::uint8_t(~digitBit(4));
+  EXPECT_EQ(carryOutNextHint(b, 0, true), hkWhatIf);
+  EXPECT_TRUE(sameBoard(b, expected));
 }
 
 // The order of what-ifs: (length, steps followed, cell, digit).
@@ -104,20 +107,20 @@ struct TTies {
 
 // Every digit of every empty cell tried alone: none ranks before the find.
 // Counts the finds that a tie decided, by what decided it.
-void checkBest(const THint& found, TTies& ties, const std::string& where) {
+void checkBest(const TBoard& b, const THint& found, TTies& ties, const std::string& where) {
   const int length = found.chain.length;
   std::uint16_t followed = 0;
   THint again;
-  ASSERT_TRUE(findWhatIfOf(gameBoard, found.digit.cell, found.digit.digit, std::uint8_t(length), again, followed));
+  ASSERT_TRUE(findWhatIfOf(b, found.digit.cell, found.digit.digit, std::uint8_t(length), again, followed));
   ASSERT_EQ(again.chain.length, length) << where;
   const TRank best = {length, followed, found.digit.cell, found.digit.digit};
   TRank runnerUp = {99, 0, 0, 0};
-  for (int c = 1; c <= boardCells(); ++c)
+  for (int c = 1; c <= boardCells(b); ++c)
     for (int d = 1; d <= 5; ++d) {
-      if (cells[c].digit != 0 || (cells[c].options & digitBit(std::uint8_t(d))) == 0) continue;
+      if (b.cells[c].digit != 0 || (b.cells[c].options & digitBit(std::uint8_t(d))) == 0) continue;
       if (c == found.digit.cell && d == found.digit.digit) continue;
       std::uint16_t steps = 0;
-      if (!findWhatIfOf(gameBoard, std::uint8_t(c), std::uint8_t(d), std::uint8_t(length), again, steps)) continue;
+      if (!findWhatIfOf(b, std::uint8_t(c), std::uint8_t(d), std::uint8_t(length), again, steps)) continue;
       const TRank rank = {again.chain.length, steps, c, d};
       ASSERT_LT(best, rank) << where << ": " << c << "=" << d << " ranks first";
       runnerUp = std::min(runnerUp, rank);
@@ -137,13 +140,13 @@ void checkBest(const THint& found, TTies& ties, const std::string& where) {
 TEST(WhatIfTest, ShortestChainWinsThenFewestStepsThenLowestCellAndDigit) {
   TTies ties;
   for (const char* id : {"deep-6x6-1", "deep-6x6-2", "deep-8x8-1", "deep-8x8-2", "deep-8x8-3", "deep-6x6-4"}) {
-    loadGivens(madePuzzle(id));
-    for (int step = 0; step < 200 && !isSolved() && checkConsistency() == 0; ++step) {
-      if (carryOutNextHint(boundSubsetHintSize) != hkNone) continue;
+    TBoard b = givensBoard(madePuzzle(id));
+    for (int step = 0; step < 200 && !isSolved(b) && checkConsistency(b) == 0; ++step) {
+      if (carryOutNextHint(b, boundSubsetHintSize) != hkNone) continue;
       THint found;
-      if (!findWhatIf(gameBoard, maxChainLength, found)) break;
-      ASSERT_NO_FATAL_FAILURE(checkBest(found, ties, std::string(id) + " step " + std::to_string(step)));
-      ASSERT_TRUE(carryOutHint(gameBoard, found));
+      if (!findWhatIf(b, maxChainLength, found)) break;
+      ASSERT_NO_FATAL_FAILURE(checkBest(b, found, ties, std::string(id) + " step " + std::to_string(step)));
+      ASSERT_TRUE(carryOutHint(b, found));
     }
   }
   EXPECT_GT(ties.byFollowed, 0);
