@@ -2,6 +2,7 @@
 #include "game.h"
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -116,8 +117,11 @@ TChange TGame::applyMove(const TMove& m) {
         setSideWall(b, m.cell, m.sides, m.on);
         return 0;
       });
-    case mvSize: return changeBoard([&] { return setBoardSize(b, m.width, m.height); });
+    case mvSize:
+      waiting_.clear();
+      return changeBoard([&] { return setBoardSize(b, m.width, m.height); });
     case mvBorderWalls:
+      waiting_.clear();
       return changeBoard([&] {
         setBorderWalls(b);
         return 0;
@@ -125,7 +129,9 @@ TChange TGame::applyMove(const TMove& m) {
     case mvTraceGroups:
       return changeBoard([&] {
         const std::uint8_t code = buildGroups(b);
-        if (code == bgOk) initOptions(b);
+        if (code != bgOk) return code;
+        initOptions(b);
+        placeWaitingGivens();
         return code;
       });
     case mvPlace: return changeBoard([&] { return placeDigit(b, m.cell, m.digit, m.digitKind); });
@@ -149,6 +155,7 @@ TChange TGame::applyMove(const TMove& m) {
         return 0;
       });
     case mvClearAll:
+      waiting_.clear();
       return changeBoard([&] {
         clearAll(b);
         return 0;
@@ -166,11 +173,15 @@ TChange TGame::applyMove(const TMove& m) {
     case mvOpen:
     case mvNewBoard: {
       if (m.board == nullptr) return {};
+      if (m.kind == mvNewBoard && !action_.replaced) {
+        action_.replaced = true;
+        action_.wholeBefore = std::make_shared<const TWholeBoard>(TWholeBoard{board_, mode_});
+      }
       const TChange change = changeBoard([&] {
         putBoard(*m.board, m.mode, m.kind == mvNewBoard);
         return 0;
       });
-      action_.opened = true;
+      if (m.kind == mvOpen) action_.opened = true;
       return change;
     }
     case mvUndo:
@@ -204,15 +215,31 @@ void TGame::setMode(TGameMode mode) {
   if (mode == gmPlay) hintCount_ = 0;
 }
 
+void TGame::placeWaitingGivens() {
+  for (const TDigitHint& given : waiting_) placeDigit(board_, given.cell, given.digit, dkGiven);
+  waiting_.clear();
+}
+
 // A puzzle file's board replaces the board's size and its cells, each with
 // no red circle; cells past the new board keep what they held, and the
 // group tables are indexed from the cells' groups outside grid mode (in grid
 // mode the groups are traced when the mode is left). A whole new board
-// brings its cells past the board and its group tables as well.
+// brings its cells past the board, its red circles and its group tables as
+// well; in grid mode a board holds its walls alone, and its given digits
+// wait for the groups to be traced.
 void TGame::putBoard(const TBoard& from, TGameMode mode, bool whole) {
   setMode(mode);
+  waiting_.clear();
   if (whole) {
     board_ = from;
+    if (mode != gmGrid) return;
+    const std::uint8_t n = ::boardCells(board_);
+    for (std::uint8_t i = 1; i <= n; ++i) {
+      TCell& c = board_.cells[i];
+      if (c.digit != 0 && c.kind == dkGiven) waiting_.push_back({i, c.digit});
+      c = TCell{.kind = 0, .digit = 0, .options = 0, .group = 0, .walls = c.walls, .mark = c.mark};
+    }
+    board_.groupCount = 0;
     return;
   }
   board_.width = from.width;
@@ -237,6 +264,12 @@ TChange TGame::stepHistory(bool back) {
   TChange change;
   change.board = true;
   change.size = board_.width != before.width || board_.height != before.height;
+  // A step that put a new puzzle in place takes its mode with it.
+  if (const auto& whole = back ? step->wholeBefore : step->wholeAfter) {
+    change.mode = whole->mode != mode_;
+    mode_ = whole->mode;
+  }
+  waiting_ = back ? step->waitingBefore : step->waitingAfter;
   if (!action_.touched) {
     action_.touched = true;
     action_.before = before;
@@ -249,30 +282,43 @@ void TGame::beginAction(const TActionRule& rule) {
   action_.rule = rule;
   action_.touched = false;
   action_.opened = false;
+  action_.replaced = false;
+  action_.wholeBefore = nullptr;
   action_.stepped = false;
   action_.cursorBefore = cursor_;
   action_.modeBefore = mode_;
+  action_.waitingBefore = waiting_;
 }
 
 // What the action's change means, said once: the pending hint is dropped
 // and deeper help ends (unless the action's rule keeps them), and the change
-// is one step of the history; a new mode or a puzzle opened starts a new
-// history, and an undo or redo makes no step.
+// is one step of the history; a new mode or a puzzle file opened starts a
+// new history, a whole new board is one step with its mode, and an undo or
+// redo makes no step.
 void TGame::endAction() {
   if (action_.depth == 0 || --action_.depth > 0) return;
   const bool newMode = mode_ != action_.modeBefore;
   const bool boardChanged = action_.touched && !(stateOf(board_) == action_.before);
-  const bool changed = newMode || action_.opened || boardChanged;
+  const bool changed = newMode || action_.opened || action_.replaced || boardChanged;
   const TActionRule rule = action_.rule;
   if (rule.hint == hrDropAlways || (changed && rule.hint == hrDropOnChange)) {
     pending_ = {};
     deeperHelp_ = false;
     hintStalled_ = false;
   }
-  if (newMode || action_.opened || (changed && rule.history == hrFreshHistory)) {
+  const TBoardState after = stateOf(board_);
+  if (action_.stepped) {
+    // An undo or redo makes no step.
+  } else if (action_.replaced && !action_.opened) {
+    // A whole new board is one step, with its mode and group tables.
+    recordStep(history_, THistoryStep{action_.touched ? action_.before : after, after, action_.cursorBefore, cursor_,
+                                      action_.waitingBefore, waiting_, action_.wholeBefore,
+                                      std::make_shared<const TWholeBoard>(TWholeBoard{board_, mode_})});
+  } else if (newMode || action_.opened || (changed && rule.history == hrFreshHistory)) {
     emptyHistory(history_);
-  } else if (boardChanged && rule.history == hrStep && !action_.stepped) {
-    recordStep(history_, action_.before, stateOf(board_), action_.cursorBefore, cursor_);
+  } else if (rule.history == hrStep && (boardChanged || action_.waitingBefore.size() != waiting_.size())) {
+    recordStep(history_, THistoryStep{action_.touched ? action_.before : after, after, action_.cursorBefore, cursor_,
+                                      action_.waitingBefore, waiting_, nullptr, nullptr});
   }
   if (changed) ++revision_;
 }

@@ -71,7 +71,7 @@ constexpr TMoveKind mvClearAll = 9;       // every cell emptied but its walls (c
 constexpr TMoveKind mvResetOptions = 10;  // every option rebuilt from the digits (recomputeOptions)
 constexpr TMoveKind mvCarryOutHint = 11;  // the pending hint carried out (carryOutHint)
 constexpr TMoveKind mvOpen = 12;          // board, mode: a puzzle file's board (cells past it stay)
-constexpr TMoveKind mvNewBoard = 13;      // board, mode: a whole new board (a puzzle from elsewhere)
+constexpr TMoveKind mvNewBoard = 13;      // board, mode: a whole new board, one step (a picture read)
 constexpr TMoveKind mvUndo = 14;          // the last step taken back
 constexpr TMoveKind mvRedo = 15;          // the step taken back last done again
 // The red circles: no part of the history.
@@ -134,6 +134,7 @@ struct TMove {
 struct TChange {
   bool board = false;  // the board changed: its size or a cell but for its red circle
   bool size = false;   // the board's size changed
+  bool mode = false;   // an undo or redo changed the mode
   // mvTraceGroups: buildGroups' code (bgOk when the groups are valid);
   // mvPlace: 1 when the digit was placed, else 0.
   std::uint8_t result = 0;
@@ -182,6 +183,12 @@ class TGame {
   // changed since.
   bool hintStalled() const { return hintStalled_; }
 
+  // The given digits of a puzzle brought in grid mode (mvNewBoard): in grid
+  // mode a board holds walls alone, so its digits wait here until the grid
+  // is traced, which places them as given digits where they are options. A
+  // new size, a cleared grid or another puzzle drops them.
+  const TWaitingGivens& waitingGivens() const { return waiting_; }
+
   // The solution of the given digits, worked out when first asked for and
   // kept until the givens change: a search can take tens of milliseconds.
   const TSolution& givensSolution() const;
@@ -199,11 +206,14 @@ class TGame {
     bool held = false;
     TActionRule rule;
     bool touched = false;  // a board move changed the board since the action began
-    bool opened = false;   // a puzzle came in
-    bool stepped = false;  // an undo or redo moved through the history
+    bool opened = false;    // a puzzle file came in
+    bool replaced = false;  // a whole new board came in
+    bool stepped = false;   // an undo or redo moved through the history
     TBoardState before;    // the board before the first change, when touched
     std::uint8_t cursorBefore = 0;
     TGameMode modeBefore = gmGrid;
+    TWaitingGivens waitingBefore;
+    std::shared_ptr<const TWholeBoard> wholeBefore;  // the board before a whole new one came
   };
 
   // Carries out a move that may change the board, and notes what it did.
@@ -215,6 +225,7 @@ class TGame {
   TChange stepHistory(bool back);
   void putBoard(const TBoard& b, TGameMode mode, bool whole);
   void setMode(TGameMode mode);
+  void placeWaitingGivens();
 
   TBoard board_;
   TGameMode mode_ = gmGrid;
@@ -224,6 +235,7 @@ class TGame {
   bool deeperHelp_ = false;
   bool hintStalled_ = false;
   unsigned revision_ = 0;
+  TWaitingGivens waiting_;
   TAction action_;
   THistory history_;
 

@@ -18,6 +18,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 // ---------------------------------------------------------------------------
@@ -630,16 +631,23 @@ void readBoardState(const TBoard& b, TBoardState& state);
 // mode keeps its digits here until its groups are traced (cell, digit).
 using TWaitingGivens = std::vector<TDigitHint>;
 
+// A whole board with its mode, for the steps that put a new puzzle in place.
+struct TWholeBoard {
+  TBoard board;
+  TGameMode mode;
+};
+
 // One user action that changed the board. The cursor cells are the game's
-// and are only kept here: 0 stands for no cursor. Most steps keep the mode;
-// a new puzzle put on the board (a picture read) changes it, and the givens
-// waiting for the grid with it.
+// and are only kept here: 0 stands for no cursor. A step keeps the givens
+// waiting for the grid as they were before and after it. A step that put a
+// whole new puzzle in place (a picture read) keeps both boards whole, with
+// their group tables and modes; other steps keep neither.
 struct THistoryStep {
   TBoardState before;
   TBoardState after;
   std::uint8_t cursorBefore, cursorAfter;
-  TGameMode modeBefore = 0, modeAfter = 0;
   TWaitingGivens waitingBefore, waitingAfter;
+  std::shared_ptr<const TWholeBoard> wholeBefore, wholeAfter;
 };
 
 // The most steps kept; beyond it the oldest step goes.
@@ -650,17 +658,19 @@ struct THistory {
   std::size_t done = 0;            // steps before this one can be undone, the others redone
 };
 
-// Adds the step, unless it changes nothing (the same board, mode and
-// waiting givens before and after): whatever could be redone goes, and the
-// oldest step goes beyond the limit. Returns whether a step was added.
+// Adds the step, unless it changes nothing (the same board and waiting
+// givens before and after, and no whole boards): whatever could be redone
+// goes, and the oldest step goes beyond the limit. Returns whether a step was
+// added.
 bool recordStep(THistory& history, THistoryStep step);
-// The same for a step of the board alone, in one mode with no givens waiting.
+// The same for a step of the board alone, with no givens waiting.
 bool recordStep(THistory& history, const TBoardState& before, const TBoardState& after, std::uint8_t cursorBefore,
                 std::uint8_t cursorAfter);
 
 // Puts the board of the last done step back on board b as it was before it
 // (stepBack), or of the first undone step as it was after it (stepForward):
-// the size and every cell; marks stay as they are. Returns that step, or
+// the size and every cell, and for a step with whole boards the group tables
+// as well; marks stay as they are. Returns that step, or
 // nullptr when there is none, and then the board is left alone.
 const THistoryStep* stepBack(THistory& history, TBoard& b);
 const THistoryStep* stepForward(THistory& history, TBoard& b);

@@ -28,7 +28,7 @@ void readBoardState(const TBoard& b, TBoardState& state) {
 
 bool recordStep(THistory& history, const TBoardState& before, const TBoardState& after, std::uint8_t cursorBefore,
                 std::uint8_t cursorAfter) {
-  return recordStep(history, THistoryStep{before, after, cursorBefore, cursorAfter, gmGrid, gmGrid, {}, {}});
+  return recordStep(history, THistoryStep{before, after, cursorBefore, cursorAfter, {}, {}, nullptr, nullptr});
 }
 
 bool recordStep(THistory& history, THistoryStep step) {
@@ -37,8 +37,7 @@ bool recordStep(THistory& history, THistoryStep step) {
              return x.cell == y.cell && x.digit == y.digit;
            });
   };
-  if (step.before == step.after && step.modeBefore == step.modeAfter &&
-      sameGivens(step.waitingBefore, step.waitingAfter))
+  if (step.before == step.after && sameGivens(step.waitingBefore, step.waitingAfter) && !step.wholeBefore)
     return false;
   history.steps.resize(history.done);
   history.steps.push_back(std::move(step));
@@ -49,7 +48,13 @@ bool recordStep(THistory& history, THistoryStep step) {
 
 namespace {
 
-void putState(TBoard& b, const TBoardState& state) {
+void putState(TBoard& b, const TBoardState& state, const std::shared_ptr<const TWholeBoard>& whole) {
+  if (whole) {
+    const TBoard kept = b;
+    b = whole->board;
+    for (int a = 1; a <= maxCells; ++a) b.cells[a].mark = kept.cells[a].mark;
+    return;
+  }
   b.width = state.width;
   b.height = state.height;
   for (int a = 1; a <= maxCells; ++a) putCell(b, std::uint8_t(a), state.cell[a]);
@@ -60,14 +65,14 @@ void putState(TBoard& b, const TBoardState& state) {
 const THistoryStep* stepBack(THistory& history, TBoard& b) {
   if (history.done == 0) return nullptr;
   const THistoryStep& step = history.steps[--history.done];
-  putState(b, step.before);
+  putState(b, step.before, step.wholeBefore);
   return &step;
 }
 
 const THistoryStep* stepForward(THistory& history, TBoard& b) {
   if (history.done == history.steps.size()) return nullptr;
   const THistoryStep& step = history.steps[history.done++];
-  putState(b, step.after);
+  putState(b, step.after, step.wholeAfter);
   return &step;
 }
 

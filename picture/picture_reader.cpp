@@ -22,7 +22,7 @@ struct TGuess {
 };
 
 // A place the search may change, to its next most likely reading.
-struct TChange {
+struct TReadingChange {
   std::uint8_t cell;
   TDoubtPlace place;
   float certainty;
@@ -45,7 +45,7 @@ std::optional<TBoard> boardOf(const TGuess& g) {
   return b;
 }
 
-void apply(TGuess& g, const TChange& c) {
+void apply(TGuess& g, const TReadingChange& c) {
   switch (c.place) {
     case dpWallRight: g.right[c.cell] = !g.right[c.cell]; break;
     case dpWallBottom: g.bottom[c.cell] = !g.bottom[c.cell]; break;
@@ -75,7 +75,7 @@ TPictureReading settleReading(const TSeenBoard& seen) {
   guess.height = seen.height;
   const std::uint8_t w = seen.width, h = seen.height;
   const int n = w * h;
-  std::vector<TChange> changes;
+  std::vector<TReadingChange> changes;
   for (int a = 1; a <= n; ++a) {
     const auto cell = std::uint8_t(a);
     const bool lastColumn = (a - 1) % w + 1 == w, lastRow = a + w > n;
@@ -94,10 +94,10 @@ TPictureReading settleReading(const TSeenBoard& seen) {
     changes.push_back({cell, dpDigit, seen.digit[a].certainty, seen.digit[a].second});
   }
   std::stable_sort(changes.begin(), changes.end(),
-                   [](const TChange& x, const TChange& y) { return x.certainty < y.certainty; });
+                   [](const TReadingChange& x, const TReadingChange& y) { return x.certainty < y.certainty; });
 
   TTried chosen = tryGuess(guess);
-  std::vector<TChange> made;
+  std::vector<TReadingChange> made;
   if (!chosen.unique()) {
     // The least certain places first; among the changes that give exactly one
     // solution the one that gives up the least certainty, a single change
@@ -145,7 +145,7 @@ TPictureReading settleReading(const TSeenBoard& seen) {
   reading.decided = chosen.solution.decided != 0;
   const auto isMade = [&made](std::uint8_t cell, TDoubtPlace place) {
     return std::any_of(made.begin(), made.end(),
-                       [cell, place](const TChange& c) { return c.cell == cell && c.place == place; });
+                       [cell, place](const TReadingChange& c) { return c.cell == cell && c.place == place; });
   };
   for (int a = 1; a <= n; ++a) {
     const auto cell = std::uint8_t(a);

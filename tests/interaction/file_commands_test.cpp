@@ -27,7 +27,7 @@ const char* const fifteenByTen = "deep-15x10-1";
 // model the window shows is left as it was.
 QByteArray puzzleFile(const char* id, TGameMode m) {
   TFileImage image;
-  encodeImage(image, puzzleBoard(testPuzzle(id), m), m);
+  encodeImage(image, puzzleState(testPuzzle(id), m).board, m);
   return imageBytes(image);
 }
 

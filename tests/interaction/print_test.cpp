@@ -139,7 +139,7 @@ TEST_F(PrintTest, OnlyCtrlPPrints) {
 TEST_F(PrintTest, TheCaptionNamesTheFileOrTheSize) {
   const QString opened = dir_.filePath(QStringLiteral("quor_opened"));
   TFileImage image;
-  encodeImage(image, puzzleBoard(testPuzzle("basic-8x8-1"), gmDigits), gmDigits);
+  encodeImage(image, puzzleState(testPuzzle("basic-8x8-1"), gmDigits).board, gmDigits);
   writeFileBytes(opened, imageBytes(image));
 
   QString expected = QStringLiteral("15x10");

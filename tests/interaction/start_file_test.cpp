@@ -32,7 +32,7 @@ const char* const puzzleId = "basic-6x6-1";
 // The bytes of the puzzle's file in mode m.
 QByteArray puzzleFile(TGameMode m) {
   TFileImage image;
-  encodeImage(image, puzzleBoard(testPuzzle(puzzleId), m), m);
+  encodeImage(image, puzzleState(testPuzzle(puzzleId), m).board, m);
   return imageBytes(image);
 }
 

@@ -299,3 +299,63 @@ TEST_F(GameTest, TheGivensSolutionFollowsTheGivens) {
 }
 
 }  // namespace
+
+namespace {
+
+// A puzzle put on the board as a whole (a picture read): in grid mode its
+// digits wait for the grid to be traced, which places them; a new size
+// drops them.
+TEST(GameNewBoard, InGridModeTheDigitsWaitForTheGroups) {
+  const TestPuzzle& p = testPuzzle("basic-6x6-4");
+  const TBoard puzzle = givensBoard(p);
+  TGame game;
+  game.apply(TMove::newBoard(puzzle, gmGrid));
+  EXPECT_EQ(game.gameMode(), gmGrid);
+  std::size_t givens = 0;
+  for (int a = 1; a <= 36; ++a) {
+    EXPECT_EQ(game.cells()[a].walls, puzzle.cells[a].walls) << a;
+    EXPECT_EQ(game.cells()[a].digit | game.cells()[a].options | game.cells()[a].group, 0) << a;
+    givens += p.givens[std::size_t(a - 1)] != 0;
+  }
+  ASSERT_EQ(game.waitingGivens().size(), givens);
+
+  game.apply(TMove::wall(1, wallRight, (puzzle.cells[1].walls & wallRight) == 0));  // a wall mended...
+  game.apply(TMove::wall(1, wallRight, (puzzle.cells[1].walls & wallRight) != 0));  // ...and back
+  EXPECT_EQ(game.waitingGivens().size(), givens) << "walls drawn keep them";
+  ASSERT_EQ(game.apply(TMove::only(mvTraceGroups)).result, bgOk);
+  EXPECT_TRUE(game.waitingGivens().empty());
+  EXPECT_EQ(std::memcmp(game.cells(), puzzle.cells, sizeof puzzle.cells), 0) << "the givens placed, options following";
+
+  game.apply(TMove::newBoard(puzzle, gmGrid));
+  game.apply(TMove::size(7, 6));
+  EXPECT_TRUE(game.waitingGivens().empty()) << "another size drops them";
+}
+
+// A whole new board is one step, with its mode: undo gives back the board,
+// the mode and the groups from before, redo the new one with its waiting
+// digits.
+TEST(GameNewBoard, IsOneStepWithItsMode) {
+  TGame game;
+  const TBoard before = givensBoard(testPuzzle("basic-8x8-1"));
+  game.apply(TMove::open(before, gmPlay));
+  const ModelSnapshot played = takeSnapshot(game);
+  const TBoard picture = givensBoard(testPuzzle("basic-6x6-4"));
+  game.apply(TMove::begin(arEdit));
+  game.apply(TMove::newBoard(picture, gmGrid));
+  game.apply(TMove::only(mvEndAction));
+  const ModelSnapshot read = takeSnapshot(game);
+  const TWaitingGivens waiting = game.waitingGivens();
+  ASSERT_EQ(game.history().steps.size(), 1u);
+
+  TChange change = game.apply(TMove::only(mvUndo));
+  EXPECT_TRUE(change.mode);
+  EXPECT_TRUE(change.size);
+  EXPECT_TRUE(takeSnapshot(game) == played);
+  EXPECT_TRUE(game.waitingGivens().empty());
+  change = game.apply(TMove::only(mvRedo));
+  EXPECT_TRUE(change.mode);
+  EXPECT_TRUE(takeSnapshot(game) == read);
+  EXPECT_EQ(game.waitingGivens().size(), waiting.size());
+}
+
+}  // namespace
