@@ -8,6 +8,7 @@
 
 #include "io_unit.h"
 #include "messages.h"
+#include "picture_reader.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void withoutQtNotes(QtMsgType type, const QMessageLogContext& context, const QSt
 const QString solveOption = QStringLiteral("--solve");
 const QString newOption = QStringLiteral("--new");
 const QString exportOption = QStringLiteral("--export");
+const QString importOption = QStringLiteral("--import");
 
 // The arguments taken apart: the command, its options and the other words.
 struct TWords {
@@ -88,9 +90,11 @@ std::optional<QString> readOption(const QStringList& arguments, int& i, TWords& 
   const QString& a = arguments[i];
   TCommandLine& line = words.line;
   QString fault;
-  if (a == solveOption || a == exportOption) {
+  if (a == solveOption || a == exportOption || a == importOption) {
     ++words.commands;
-    line.action = a == solveOption ? TCommandLine::clSolve : TCommandLine::clExport;
+    line.action = a == solveOption    ? TCommandLine::clSolve
+                  : a == exportOption ? TCommandLine::clExport
+                                      : TCommandLine::clImport;
   } else if (const std::optional<QString> level = optionValue(arguments, i, newOption, fault)) {
     ++words.commands;
     line.action = TCommandLine::clNew;
@@ -134,6 +138,9 @@ std::optional<QString> readPaths(TWords& words) {
     if (rest.isEmpty()) return QStringLiteral("--export needs a PATH after OUT");
     if (suffix != "pdf" && rest.size() > 1)
       return QStringLiteral("a .%1 picture holds one puzzle; several go into a .pdf").arg(suffix);
+  } else if (line.action == TCommandLine::clImport) {
+    if (rest.size() != 2) return QStringLiteral("--import takes a PICTURE and OUT");
+    line.out = rest.takeLast();
   } else {
     const QString command = line.action == TCommandLine::clSolve ? solveOption : newOption;
     if (rest.isEmpty()) return command + QStringLiteral(" needs a PATH");
@@ -148,7 +155,9 @@ std::optional<QString> readPaths(TWords& words) {
 bool isCommandLine(const QStringList& arguments) {
   for (const QString& a : arguments) {
     if (a == QLatin1String("--")) return false;
-    if (a == solveOption || a == exportOption || a == newOption || a.startsWith(newOption + u'=')) return true;
+    if (a == solveOption || a == exportOption || a == importOption || a == newOption ||
+        a.startsWith(newOption + u'='))
+      return true;
   }
   return false;
 }
@@ -166,7 +175,7 @@ std::variant<TCommandLine, QString> readCommandLine(const QStringList& arguments
       return *fault;
     }
   }
-  if (words.commands != 1) return QStringLiteral("give one of --solve, --new and --export");
+  if (words.commands != 1) return QStringLiteral("give one of --solve, --new, --export and --import");
   if (const std::optional<QString> fault = misplacedOption(words)) return *fault;
   if (const std::optional<QString> fault = readPaths(words)) return *fault;
   return words.line;
@@ -179,16 +188,19 @@ int runCommandLine(const QStringList& arguments, char* argv0) {
     return 2;
   }
   const TCommandLine& line = std::get<TCommandLine>(read);
-  if (line.action == TCommandLine::clSolve) return solveCommand(line);
   if (line.action == TCommandLine::clNew) return newCommand(line);
-  // Pictures need fonts, which come with a GUI application; its offscreen
-  // platform needs no display.
+  // Pictures, read or written, need Qt's image plugins and fonts, which come
+  // with a GUI application; its offscreen platform needs no display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qtHandler = qInstallMessageHandler(withoutQtNotes);
   int qtArgc = 1;
   char* qtArgv[] = {argv0, nullptr};
   const QGuiApplication application(qtArgc, qtArgv);
-  return exportCommand(line);
+  switch (line.action) {
+    case TCommandLine::clSolve: return solveCommand(line);
+    case TCommandLine::clImport: return importCommand(line);
+    default: return exportCommand(line);
+  }
 }
 
 void printLine(const QString& text) { std::fputs((text + u'\n').toUtf8().constData(), stdout); }
@@ -200,6 +212,16 @@ void printError(const QString& text) {
 QString shownPath(const QString& path) { return visibleFileName(path); }
 
 std::optional<TBoard> readPuzzle(const QString& path) {
+  if (isPictureFile(path)) {
+    const TPictureReading reading = readPictureFile(path);
+    if (reading.status != psRead) {
+      printError(shownPath(path) + QStringLiteral(": ") + pictureMessage(reading));
+      return std::nullopt;
+    }
+    for (const TPictureDoubt& doubt : reading.doubts)
+      printError(shownPath(path) + QStringLiteral(": in doubt: ") + doubtText(reading.board, doubt));
+    return reading.board;
+  }
   // The open dialog's answer: the path, made absolute as the dialog gives it.
   TNamedFile answer(absoluteFileName(path));
   TFilePuzzle puzzle;

@@ -1,7 +1,7 @@
-// The command line's work without a window: --solve, --new and --export.
-// These read and write puzzle files as the window's "open" and "save" do and
-// ask the same model for the solution, the hints and new puzzles; they need
-// no display.
+// The command line's work without a window: --solve, --new, --export and
+// --import. These read and write puzzle files as the window's "open" and
+// "save" do, read pictures of puzzles as the window does, and ask the same
+// model for the solution, the hints and new puzzles; they need no display.
 #pragma once
 
 #include <QString>
@@ -12,19 +12,19 @@
 
 #include "game_unit.h"
 
-// What a command line of one of the three commands asks for.
+// What a command line of one of the four commands asks for.
 struct TCommandLine {
-  enum TAction : std::uint8_t { clSolve, clNew, clExport } action = clSolve;
+  enum TAction : std::uint8_t { clSolve, clNew, clExport, clImport } action = clSolve;
   bool steps = false;     // --solve --steps: every hint step too
   bool solution = false;  // --export --solution: the solution's digits in the empty cells
   TPuzzleLevel level = plBasic;
   std::uint8_t width = maxWidth, height = maxHeight;
   std::optional<std::uint64_t> seed;  // --new without --seed: from the clock
-  QString out;                        // --export: the picture's file
-  QStringList paths;                  // the puzzle files
+  QString out;                        // --export: the picture's file; --import: the puzzle file
+  QStringList paths;                  // the puzzle files; --import: the picture
 };
 
-// Whether the arguments name one of the three commands; the others are the
+// Whether the arguments name one of the four commands; the others are the
 // window's (readStartOptions).
 bool isCommandLine(const QStringList& arguments);
 
@@ -34,13 +34,15 @@ std::variant<TCommandLine, QString> readCommandLine(const QStringList& arguments
 
 // Runs the command and returns the program's exit code: 0 done, 1 a file
 // that cannot be read or written or a puzzle that is refused, 2 a malformed
-// command line. Output goes to stdout, messages to stderr, one line each.
+// command line, 3 (--import) a picture read with places in doubt. Output goes
+// to stdout, messages to stderr, one line each.
 int runCommandLine(const QStringList& arguments, char* argv0);
 
 // The commands, run on what readCommandLine gave.
 int solveCommand(const TCommandLine& line);
 int newCommand(const TCommandLine& line);
 int exportCommand(const TCommandLine& line);
+int importCommand(const TCommandLine& line);
 
 // ---------------------------------------------------------------------------
 // Shared by the commands
@@ -51,9 +53,11 @@ void printLine(const QString& text);
 void printError(const QString& text);
 
 // A puzzle file read as "open" reads it (the same name rule, checks and
-// messages), and a grid-mode file traced as "cijfers" traces it. On success
-// the board; otherwise the message (the window's, with the path in front) has
-// been printed and the result is empty.
+// messages), and a grid-mode file traced as "cijfers" traces it; a file whose
+// content is a picture is read as one, whatever its name, and its places in
+// doubt, if any, are named on stderr. On success the board; otherwise the
+// message (the window's, with the path in front) has been printed and the
+// result is empty.
 std::optional<TBoard> readPuzzle(const QString& path);
 
 // The path as it can be shown in a message.

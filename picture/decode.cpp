@@ -125,37 +125,63 @@ TPictureReading readPictureBytes(QByteArrayView bytes) {
   return readPixels(decoded.picture);
 }
 
-// Only a regular file is read, as the puzzle files are: the open cannot block
-// (O_NONBLOCK) and the kind is taken from the open file, so a FIFO without a
-// writer or a folder is refused at once.
-TPictureReading readPictureFile(const QString& path) {
+namespace {
+
+// Opens a regular file for reading, as the puzzle files are: the open cannot
+// block (O_NONBLOCK) and the kind is taken from the open file, so a FIFO
+// without a writer or a folder is refused at once. -1 when it is none.
+int openRegularFile(const QString& path, struct stat& info) {
   const QByteArray name = encodeFileName(path);
   const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return refused(psNoPicture, pfNotRegularFile);
-  struct stat info {};
+  if (fd < 0) return -1;
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    return refused(psNoPicture, pfNotRegularFile);
+    return -1;
   }
-  if (info.st_size > maxPictureFileBytes) {
-    ::close(fd);
-    return refused(psNoPicture, pfTooLarge);
-  }
-  QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
+  return fd;
+}
+
+// Reads up to size bytes; false on a read error.
+bool readUpTo(int fd, QByteArray& bytes) {
   qsizetype got = 0;
   while (got < bytes.size()) {
     const ssize_t n = ::read(fd, bytes.data() + got, std::size_t(bytes.size() - got));
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      ::close(fd);
-      return refused(psNoPicture, pfNotRegularFile);
+      return false;
     }
     got += n;
   }
-  ::close(fd);
   bytes.truncate(got);
+  return true;
+}
+
+}  // namespace
+
+TPictureReading readPictureFile(const QString& path) {
+  struct stat info {};
+  const int fd = openRegularFile(path, info);
+  if (fd < 0) return refused(psNoPicture, pfNotRegularFile);
+  if (info.st_size > maxPictureFileBytes) {
+    ::close(fd);
+    return refused(psNoPicture, pfTooLarge);
+  }
+  QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
+  const bool read = readUpTo(fd, bytes);
+  ::close(fd);
+  if (!read) return refused(psNoPicture, pfNotRegularFile);
   return readPictureBytes(bytes);
+}
+
+bool isPictureFile(const QString& path) {
+  struct stat info {};
+  const int fd = openRegularFile(path, info);
+  if (fd < 0) return false;
+  QByteArray head(pictureHeadBytes, Qt::Uninitialized);
+  const bool read = readUpTo(fd, head);
+  ::close(fd);
+  return read && looksLikePicture(head);
 }
 
 QString doubtText(const TBoard& board, const TPictureDoubt& doubt) {

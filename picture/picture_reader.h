@@ -115,6 +115,15 @@ TPictureReading readPictureFile(const QString& path);
 // reads: a file whose content is a picture is read as one whatever its name.
 bool looksLikePicture(QByteArrayView head);
 
+// How many of a file's first bytes looksLikePicture is given by
+// isPictureFile.
+constexpr qsizetype pictureHeadBytes = 512;
+
+// Whether path names a regular file whose first bytes are those of a
+// picture (looksLikePicture); false for anything else, without waiting on a
+// FIFO or a device.
+bool isPictureFile(const QString& path);
+
 // A place in doubt in one line of English, for the command line:
 // "r4c7 wall right?", "r2c3 digit 3 or 5?", "r1c1 digit 2 or none?".
 QString doubtText(const TBoard& board, const TPictureDoubt& doubt);

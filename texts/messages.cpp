@@ -38,3 +38,54 @@ QString noHintMessage(bool options) {
   return options ? QCoreApplication::translate("hints", "geen hints gevonden")
                  : QCoreApplication::translate("hints", "selecteer OPTIES voor meer hulp");
 }
+
+namespace {
+
+int givenCount(const TBoard& b) {
+  int n = 0;
+  for (int a = 1; a <= boardCells(b); ++a) n += b.cells[a].kind == dkGiven;
+  return n;
+}
+
+QString doubtMessage(const TPictureReading& reading) {
+  const int places = int(reading.doubts.size());
+  if (!reading.decided)
+    return QCoreApplication::translate("picture", "plaatje gelezen, %n plek(ken) onzeker; aantal oplossingen onbekend",
+                                       nullptr, places);
+  switch (reading.solutions) {
+    case 0:
+      return QCoreApplication::translate("picture", "plaatje gelezen, %n plek(ken) onzeker; geen oplossing", nullptr,
+                                         places);
+    case 1:
+      return QCoreApplication::translate("picture", "plaatje gelezen, %n plek(ken) onzeker; één oplossing", nullptr,
+                                         places);
+    default:
+      return QCoreApplication::translate("picture", "plaatje gelezen, %n plek(ken) onzeker; meer dan één oplossing",
+                                         nullptr, places);
+  }
+}
+
+}  // namespace
+
+QString pictureMessage(const TPictureReading& reading) {
+  switch (reading.status) {
+    case psRead:
+      if (!reading.sure) return doubtMessage(reading);
+      return QCoreApplication::translate("picture", "plaatje gelezen: %1 × %2, %3 groepen, %4 cijfers")
+          .arg(reading.board.width)
+          .arg(reading.board.height)
+          .arg(reading.board.groupCount)
+          .arg(givenCount(reading.board));
+    case psNoPuzzle: return QCoreApplication::translate("picture", "geen puzzel gevonden in het plaatje");
+    default: break;
+  }
+  switch (reading.fault) {
+    case pfTooLarge: return QCoreApplication::translate("picture", "plaatje te groot");
+    case pfNotRegularFile: return QCoreApplication::translate("file", "leesfout");
+    default: return QCoreApplication::translate("picture", "plaatje niet te lezen");
+  }
+}
+
+QString noClipboardPictureMessage() {
+  return QCoreApplication::translate("picture", "geen plaatje op het klembord");
+}

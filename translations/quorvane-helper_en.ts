@@ -223,6 +223,57 @@
     </message>
 </context>
 <context>
+    <name>picture</name>
+    <message numerus="yes">
+        <source>plaatje gelezen, %n plek(ken) onzeker; aantal oplossingen onbekend</source>
+        <translation>
+            <numerusform>picture read, %n place in doubt; number of solutions unknown</numerusform>
+            <numerusform>picture read, %n places in doubt; number of solutions unknown</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>plaatje gelezen, %n plek(ken) onzeker; geen oplossing</source>
+        <translation>
+            <numerusform>picture read, %n place in doubt; no solution</numerusform>
+            <numerusform>picture read, %n places in doubt; no solution</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>plaatje gelezen, %n plek(ken) onzeker; één oplossing</source>
+        <translation>
+            <numerusform>picture read, %n place in doubt; one solution</numerusform>
+            <numerusform>picture read, %n places in doubt; one solution</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>plaatje gelezen, %n plek(ken) onzeker; meer dan één oplossing</source>
+        <translation>
+            <numerusform>picture read, %n place in doubt; more than one solution</numerusform>
+            <numerusform>picture read, %n places in doubt; more than one solution</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>plaatje gelezen: %1 × %2, %3 groepen, %4 cijfers</source>
+        <translation>picture read: %1 × %2, %3 groups, %4 digits</translation>
+    </message>
+    <message>
+        <source>geen puzzel gevonden in het plaatje</source>
+        <translation>no puzzle found in the picture</translation>
+    </message>
+    <message>
+        <source>plaatje te groot</source>
+        <translation>picture too large</translation>
+    </message>
+    <message>
+        <source>plaatje niet te lezen</source>
+        <translation>picture cannot be read</translation>
+    </message>
+    <message>
+        <source>geen plaatje op het klembord</source>
+        <translation>no picture on the clipboard</translation>
+    </message>
+</context>
+<context>
     <name>warnings</name>
     <message>
         <source>geen opties in veld </source>

@@ -17,7 +17,10 @@
 #include "controls.h"
 #include "game_unit.h"
 #include "help_window.h"
+#include "picture_reader.h"
 
+class QDragEnterEvent;
+class QDropEvent;
 class QPrinter;
 class QTimer;
 class QUrl;
@@ -93,6 +96,9 @@ class TForm1 : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // A file dropped on the window is opened as "open" opens a chosen one.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
@@ -200,7 +206,12 @@ constexpr TCommand cmSolved = 5;
 // The hint shown and not yet carried out, and the count of hints shown since
 // play mode began, are the game's pendingHint and hintCount.
 
+// Enters a mode: the game's mode, the cursor (none in grid mode, on cell 1
+// in digits mode), and the mode's look (showMode).
 void setMode(TGameMode m);
+// The look of a mode that the game is in: the caption, the message line,
+// the pressed mode button and the size buttons.
+void showMode(TGameMode m);
 void runCommand(TCommand c);
 bool checkGrid();
 void deleteAtCursor();
@@ -242,6 +253,30 @@ void takePuzzle(const TPuzzle& puzzle);
 // Where the seeds of new puzzles come from: the clock in nanoseconds
 // (clockSeed) unless a test sets another source (none puts the clock back).
 void setPuzzleSeedSource(std::function<std::uint64_t()> source);
+
+// ---------------------------------------------------------------------------
+// Puzzles from pictures
+
+// Ctrl+V, in every mode: the picture on the clipboard read as a puzzle
+// (takePicture), or a message that there is none. Returns whether the key
+// was Ctrl+V.
+bool pasteKey(int qtKey, Qt::KeyboardModifiers modifiers);
+// When path names a file whose content is a picture, whatever its name:
+// reads it as a puzzle (takePicture) and returns true. Otherwise false, and
+// nothing happens.
+bool openPictureFile(const QString& path);
+// Takes a picture's reading in as one board action: a puzzle read replaces
+// the board, in play mode when the reading is sure, else in grid mode for a
+// wall in doubt or digits mode for a digit in doubt, with the places in
+// doubt circled red until the board next changes; the message line says
+// what was read. A reading without a puzzle changes nothing and says why.
+// path is the picture's file, for the caption and the printout; empty for a
+// pasted picture.
+void takePicture(const TPictureReading& reading, const QString& path);
+// Whether red circles show the places in doubt of the last picture read.
+extern bool doubtsShown;
+// Wipes those circles: the board changed.
+void forgetDoubts();
 
 // ---------------------------------------------------------------------------
 // Printing

@@ -11,8 +11,12 @@ void TForm1::storeBtnClick(QObject*) {
 
 void TForm1::loadBtnClick(QObject*) {
   clearActiveControl();
+  if (!OpenDialog1->Execute()) return;
+  // A file whose content is a picture is read as one, whatever its name.
+  if (openPictureFile(OpenDialog1->FileName)) return;
+  TNamedFile chosen(OpenDialog1->FileName);
   TFilePuzzle puzzle;
-  const std::optional<TLoadResult> result = loadPuzzle(*OpenDialog1, puzzle);
+  const std::optional<TLoadResult> result = loadPuzzle(chosen, puzzle);
   if (!result) return;
   if (*result != lrLoaded) {
     setMessage(loadMessage(*result));

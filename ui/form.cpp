@@ -3,6 +3,7 @@
 // and the size display.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
@@ -221,7 +222,9 @@ struct TForm1::Impl {
     TKeyStroke stroke = translateKey(event->key(), event->modifiers(), event->text());
     asBoardAction([&] {
       form->FormKeyDown(form, stroke.key);
-      if (newPuzzleKey(stroke.qtKey, stroke.modifiers) || printKey(stroke.qtKey, stroke.modifiers)) return;
+      if (newPuzzleKey(stroke.qtKey, stroke.modifiers) || printKey(stroke.qtKey, stroke.modifiers) ||
+          pasteKey(stroke.qtKey, stroke.modifiers))
+        return;
       if (stroke.typesChar) {
         char ch = stroke.ch;
         form->FormKeyPress(form, ch);
@@ -254,6 +257,7 @@ TForm1::TForm1(QWidget* parent)
   palette.setColor(QPalette::Window, clBtnFace());
   setPalette(palette);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setAcceptDrops(true);
   // The window's default font; controls without a font of their own use it.
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPixelSize(pixelSizeForCellHeight(font.family(), 11));
@@ -295,12 +299,19 @@ const TGame& game() { return Form1->game(); }
 
 TChange applyMove(const TMove& move) {
   TGame& g = Form1->game();
-  if (!showsChain(g.pendingHint())) return g.apply(move);
-  // The chain's picture goes with its hint, drawn away from the board as the
-  // move left it.
-  const TChain chain = g.pending().chain;
-  const TChange change = g.apply(move);
-  if (g.pendingHint() == hkNone) eraseChain(chain);
+  TChange change;
+  if (!showsChain(g.pendingHint())) {
+    change = g.apply(move);
+  } else {
+    // The chain's picture goes with its hint, drawn away from the board as
+    // the move left it.
+    const TChain chain = g.pending().chain;
+    change = g.apply(move);
+    if (g.pendingHint() == hkNone) eraseChain(chain);
+  }
+  // The places in doubt of a picture read are circled until the board
+  // changes.
+  if (change.board) forgetDoubts();
   return change;
 }
 
@@ -310,6 +321,29 @@ void TForm1::clearActiveControl() {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) { Impl::dispatchKey(this, event); }
+
+namespace {
+
+// The first local file of a drop, or "" for none.
+QString droppedFile(const QMimeData* data) {
+  if (data == nullptr) return {};
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) return url.toLocalFile();
+  return {};
+}
+
+}  // namespace
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!droppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const QString path = droppedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  openAtStart(path);
+}
 
 void TForm1::paintEvent(QPaintEvent*) {
   QPainter painter(this);

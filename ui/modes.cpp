@@ -56,20 +56,19 @@ void setMode(TGameMode m) {
   // No option stays framed as being under the mouse. (The action around a
   // change of mode drops the pending hint and ends deeper help.)
   dropHover();
+  if (m == gmGrid) hideCursor();
+  if (m == gmDigits) moveCursor(1);
+  showMode(m);
+}
+
+void showMode(TGameMode m) {
   switch (m) {
     case gmGrid:
-      hideCursor();
-      Form1->setWindowTitle(appCaption);
-      setMessage(modeMessage(gmGrid, game().hintCount()));
-      Form1->gridBtn->setPressed(true);
-      enableSizeButtons(true);
-      break;
     case gmDigits:
-      moveCursor(1);
       Form1->setWindowTitle(appCaption);
-      setMessage(modeMessage(gmDigits, game().hintCount()));
-      Form1->digitBtn->setPressed(true);
-      enableSizeButtons(false);
+      setMessage(modeMessage(m, game().hintCount()));
+      (m == gmGrid ? Form1->gridBtn : Form1->digitBtn)->setPressed(true);
+      enableSizeButtons(m == gmGrid);
       break;
     case gmPlay:
       setMessage(modeMessage(gmPlay, game().hintCount()));
@@ -266,6 +265,7 @@ void TForm1::helpBtnClick(QObject*) {
 
 void resetWindowState() {
   marksShown = 0;
+  doubtsShown = false;
   wallStroke = 0;
   sizeStep = 0;
   hoverCell = 0;

@@ -8,8 +8,9 @@ namespace {
 
 // Every undo and redo ends here, after the game put another board in place:
 // the framed option and the red circles go, the board is fitted to its size
-// when that changed, and the board is repainted in full, with the cursor
-// where the game put it. (The action around the undo drops the hint.)
+// when that changed, a mode that changed is shown, and the board is
+// repainted in full, with the cursor where the game put it. (The action
+// around the undo drops the hint.)
 void stepHistory(TMoveKind kind) {
   const TChange change = applyMove(TMove::only(kind));
   if (!change.board) return;
@@ -19,6 +20,7 @@ void stepHistory(TMoveKind kind) {
     fitBoard();
     showSize();
   }
+  if (change.mode) showMode(game().gameMode());
   clearMarks();
   Form1->PaintBox1->invalidate();
   Form1->PaintBox1->repaintNow();

@@ -301,6 +301,27 @@ TEST(EnglishMessages, EveryHintAndFileMessageIsTranslated) {
       out.push_back({"save result " + std::to_string(result), saveMessage(TSaveResult(result))});
       out.push_back({"load result " + std::to_string(result), loadMessage(TLoadResult(result))});
     }
+    // Every outcome of a picture: sure, in doubt with each count of
+    // solutions, and each fault.
+    TPictureReading reading;
+    reading.status = psRead;
+    reading.sure = true;
+    out.push_back({"picture read", pictureMessage(reading)});
+    reading.sure = false;
+    reading.doubts.resize(2);
+    for (const std::uint8_t solutions : {0, 1, 2}) {
+      reading.solutions = solutions;
+      reading.decided = true;
+      out.push_back({"picture in doubt, solutions " + std::to_string(solutions), pictureMessage(reading)});
+    }
+    reading.decided = false;
+    out.push_back({"picture in doubt, solutions undetermined", pictureMessage(reading)});
+    for (int fault = pfNone; fault <= pfBadGroups; ++fault) {
+      reading.status = fault >= pfNoBoard ? psNoPuzzle : psNoPicture;
+      reading.fault = TPictureFault(fault);
+      out.push_back({"picture fault " + std::to_string(fault), pictureMessage(reading)});
+    }
+    out.push_back({"no picture on the clipboard", noClipboardPictureMessage()});
     return out;
   };
   setLanguage(lnDutch);
@@ -317,8 +338,8 @@ TEST(EnglishMessages, EveryHintAndFileMessageIsTranslated) {
     EXPECT_NE(englishTexts[i].second, dutchTexts[i].second) << dutchTexts[i].first << " has no English";
     ++translated;
   }
-  // The messages of the hint kinds and of the file's outcomes that the window has today.
-  EXPECT_GE(translated, 11 + 3 + 5);
+  // The messages of the hint kinds, the file's outcomes and the pictures' that the window has today.
+  EXPECT_GE(translated, 11 + 3 + 5 + 5 + 8 + 1);
   // Counts in one English sentence, the Dutch as it always was.
   EXPECT_EQ(dutchTexts[hkWrongCells].second, "fout: 2 veld(en) klopt niet met de oplossing");
   EXPECT_EQ(englishTexts[hkWrongCells].second, "error: 2 cells disagree with the solution");
