@@ -84,11 +84,14 @@ TEST(PictureBytes, TooLargeIsRefusedFromTheHeader) {
 }
 
 TEST(PictureBytes, NoPictureIsRefused) {
-  TFileImage image;
-  encodeImage(image, fixture().board, gmPlay);
-  const QByteArray puzzleFile(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
-  EXPECT_FALSE(looksLikePicture(puzzleFile));
-  EXPECT_EQ(readPictureBytes(puzzleFile).fault, pfNotPicture);
+  // A puzzle file of any mode is never taken for a picture.
+  for (const TGameMode mode : {gmGrid, gmDigits, gmPlay, gmSolved}) {
+    TFileImage image;
+    encodeImage(image, fixture().board, mode);
+    const QByteArray puzzleFile(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
+    EXPECT_FALSE(looksLikePicture(puzzleFile)) << int(mode);
+    EXPECT_EQ(readPictureBytes(puzzleFile).fault, pfNotPicture) << int(mode);
+  }
   EXPECT_EQ(readPictureBytes(QByteArray("just some text\n")).fault, pfNotPicture);
   EXPECT_EQ(readPictureBytes(QByteArray()).fault, pfNotPicture);
   EXPECT_EQ(readPicture(QImage()).fault, pfNotPicture);
@@ -103,6 +106,7 @@ TEST(PictureFile, ReadsThroughNamesThatKeepTheirBytes) {
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::write(fd, bytes.constData(), std::size_t(bytes.size())), bytes.size());
   ::close(fd);
+  EXPECT_TRUE(isPictureFile(decodeFileName(name)));
   const TPictureReading reading = readPictureFile(decodeFileName(name));
   ASSERT_EQ(reading.status, psRead);
   EXPECT_EQ(readingFault(reading.board, fixture().board), "");
@@ -119,6 +123,7 @@ TEST(PictureFile, OnlyARegularFileIsRead) {
     const TPictureReading reading = readPictureFile(path);
     EXPECT_EQ(reading.status, psNoPicture) << path.toStdString();
     EXPECT_EQ(reading.fault, pfNotRegularFile) << path.toStdString();
+    EXPECT_FALSE(isPictureFile(path)) << path.toStdString();
   }
 }
 
