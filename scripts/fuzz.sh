@@ -7,8 +7,10 @@
 # opens the files through the main window on Qt's offscreen platform, so no
 # display is needed.
 #
-# Prints one line when it is done; the build's output goes to build-fuzz/build.log and the
-# fuzzer's to build-fuzz/fuzz.log, shown when something fails.
+# Says what it does: the building of the fuzz target (a few minutes the first time), then the
+# fuzzing for the given time, each with a line every 20 seconds on how far it is, and one line when
+# it is done; the build's output goes to build-fuzz/build.log and the fuzzer's to
+# build-fuzz/fuzz.log, shown when something fails.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 name=${QUOR_SAY_AS:-fuzz}
@@ -22,10 +24,11 @@ mkdir -p "$build"
 build_log="$build/build.log"
 : >"$build_log"
 
+say "building the fuzz target with clang and the sanitizers in build-fuzz/ (log: $build_log)"
 CC=clang CXX=clang++ logged "$build_log" "configuring the fuzz build" \
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUOR_FUZZ=ON -DQUOR_BUILD_UI=ON -DQUOR_BUILD_TESTS=OFF -DQUOR_BUILD_BENCH=OFF
-logged "$build_log" "building the fuzz target" cmake --build "$build" --target quor_file_fuzz
+watched "$build_log" "building the fuzz target" ninja_count cmake --build "$build" --target quor_file_fuzz
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -33,12 +36,18 @@ mkdir "$work/corpus"
 cp "$top"/tests/fuzz/corpus/* "$work/corpus/"
 mkdir -p "$build/fuzz-artifacts"
 
-set +e
-UBSAN_OPTIONS=print_stacktrace=1 "$build/tests/fuzz/quor_file_fuzz" \
+# libFuzzer's status lines begin with "#" and the count of inputs tried so far.
+fuzz_count() {
+  local tried
+  tried=$(sed -n 's/^#\([0-9][0-9]*\)[^0-9].*/\1/p' "$1" | tail -n 1)
+  echo "${tried:-0} inputs tried"
+}
+say "fuzzing the file loader for $seconds s (log: $build/fuzz.log)"
+: >"$build/fuzz.log"
+status=0
+UBSAN_OPTIONS=print_stacktrace=1 watch_run "$build/fuzz.log" "fuzzing" fuzz_count "$build/tests/fuzz/quor_file_fuzz" \
   -max_total_time="$seconds" -max_len=1024 -timeout=10 -print_final_stats=1 \
-  -artifact_prefix="$build/fuzz-artifacts/" "$work/corpus" >"$build/fuzz.log" 2>&1
-status=$?
-set -e
+  -artifact_prefix="$build/fuzz-artifacts/" "$work/corpus" || status=$?
 
 if [ "$status" -ne 0 ] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|SUMMARY: [A-Za-z]+Sanitizer|runtime error:|broken property' "$build/fuzz.log"; then
   tail -40 "$build/fuzz.log" >&2

@@ -5,8 +5,9 @@
 #                           its checks (the test command; the default)
 # With --list before the use (scripts/setup.sh --list app) it only prints that use's packages, one
 # a line, and installs nothing. Packages that are already present are skipped; apt-get runs as root
-# or through sudo. Prints one line on what it does; apt-get's own output goes to the log file named
-# by QUOR_SETUP_LOG (default: a temporary file), which is shown when the install fails.
+# or through sudo. Prints one line on what it does, and while it installs a line every 20 seconds
+# with the count of packages set up; apt-get's own output goes to the log file named by
+# QUOR_SETUP_LOG (default: a temporary file), which is shown when the install fails.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 name=${QUOR_SAY_AS:-setup}
@@ -97,5 +98,7 @@ export DEBIAN_FRONTEND=noninteractive
 count=$(apt-get install -s --no-install-recommends "${missing[@]}" 2>>"$log" | grep -c '^Inst ') ||
   failed "apt-get cannot install ${missing[*]}"
 say "installing $count packages (log: $log)"
-"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}" >>"$log" 2>&1 ||
+# dpkg says "Setting up" once for each package it has installed.
+setup_count() { echo "$(grep -c '^Setting up ' "$1" || true) of $count packages set up"; }
+watch_run "$log" "installing" setup_count "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}" ||
   failed "the install failed"
