@@ -169,8 +169,8 @@ void holdClosedStreams() {
 
 // The same file: the same device and file number.
 bool sameFile(const QString& a, const QString& b) {
-  struct stat first {
-  }, second{};
+  struct stat first {};
+  struct stat second {};
   return ::stat(encodeFileName(a).constData(), &first) == 0 && ::stat(encodeFileName(b).constData(), &second) == 0 &&
          first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
@@ -183,7 +183,8 @@ QString notFoundDetail(const QString& path, const QString& absolute) {
   if (!hasFilePrefix(fileNamePart(absolute))) {
     detail += QStringLiteral("; puzzle files begin with quor_");
     const QString prefixed = folderPart(path) + withFilePrefix(fileNamePart(path));
-    if (fileExists(absoluteFileName(prefixed))) detail += QStringLiteral(", and ") + shownPath(prefixed) + " is there";
+    if (fileExists(absoluteFileName(prefixed)))
+      detail += QStringLiteral(", and ") + shownPath(prefixed) + QStringLiteral(" is there");
   }
   return detail + u')';
 }
