@@ -2,11 +2,19 @@
 // share.
 #include "command_line.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "io_unit.h"
+#include "language.h"
 #include "messages.h"
 #include "picture_reader.h"
 
@@ -103,6 +111,8 @@ std::optional<QString> readOption(const QStringList& arguments, int& i, TWords& 
     line.steps = true;
   } else if (a == QLatin1String("--solution")) {
     line.solution = true;
+  } else if (a == QLatin1String("--force")) {
+    line.force = true;
   } else if (const std::optional<QString> size = optionValue(arguments, i, QStringLiteral("--size"), fault)) {
     words.sizeGiven = true;
     return fault.isEmpty() ? readSize(*size, line) : fault;
@@ -121,6 +131,8 @@ std::optional<QString> misplacedOption(const TWords& words) {
   if (line.solution && line.action != TCommandLine::clExport) return QStringLiteral("--solution goes with --export");
   if (words.sizeGiven && line.action != TCommandLine::clNew) return QStringLiteral("--size goes with --new");
   if (line.seed && line.action != TCommandLine::clNew) return QStringLiteral("--seed goes with --new");
+  if (line.force && line.action != TCommandLine::clNew && line.action != TCommandLine::clImport)
+    return QStringLiteral("--force goes with --new or --import");
   return std::nullopt;
 }
 
@@ -148,6 +160,41 @@ std::optional<QString> readPaths(TWords& words) {
   }
   line.paths = rest;
   return std::nullopt;
+}
+
+// A standard stream that was closed before the program started keeps its
+// number taken, by the null device opened for reading alone: no file that a
+// command opens gets that number, and a write to the stream fails as it
+// would on the closed one.
+void holdClosedStreams() {
+  for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+    if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free number, which is this stream's: the ones below it are taken.
+    const int held = ::open("/dev/null", O_RDONLY);
+    if (held >= 0 && held != stream) ::close(held);
+  }
+}
+
+// The same file: the same device and file number.
+bool sameFile(const QString& a, const QString& b) {
+  struct stat first {};
+  struct stat second {};
+  return ::stat(encodeFileName(a).constData(), &first) == 0 && ::stat(encodeFileName(b).constData(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// The words of a name that is not found: the name as it was looked for and,
+// where it lacks the prefix that every puzzle file's name begins with, that
+// prefix, and the file of the prefixed name when there is one.
+QString notFoundDetail(const QString& path, const QString& absolute) {
+  QString detail = QStringLiteral(" (looked for ") + visibleFileName(absolute);
+  if (!hasFilePrefix(fileNamePart(absolute))) {
+    detail += QStringLiteral("; puzzle files begin with quor_");
+    const QString prefixed = folderPart(path) + withFilePrefix(fileNamePart(path));
+    if (fileExists(absoluteFileName(prefixed)))
+      detail += QStringLiteral(", and ") + shownPath(prefixed) + QStringLiteral(" is there");
+  }
+  return detail + u')';
 }
 
 }  // namespace
@@ -182,20 +229,29 @@ std::variant<TCommandLine, QString> readCommandLine(const QStringList& arguments
 }
 
 int runCommandLine(const QStringList& arguments, char* argv0) {
-  const std::variant<TCommandLine, QString> read = readCommandLine(arguments);
+  holdClosedStreams();
+  std::variant<TCommandLine, QString> read = readCommandLine(arguments);
+  if (const TCommandLine* line = std::get_if<TCommandLine>(&read))
+    if (const std::optional<QString> fault = exportOverInput(*line)) read = *fault;
   if (const QString* fault = std::get_if<QString>(&read)) {
     printError(*fault + QStringLiteral(" (see --help)"));
     return 2;
   }
   const TCommandLine& line = std::get<TCommandLine>(read);
-  if (line.action == TCommandLine::clNew) return newCommand(line);
+  // The application object holds the translation of the window's messages.
+  int qtArgc = 1;
+  char* qtArgv[] = {argv0, nullptr};
+  if (line.action == TCommandLine::clNew) {
+    const QCoreApplication application(qtArgc, qtArgv);
+    setLanguage(desktopLanguage());
+    return newCommand(line);
+  }
   // Pictures, read or written, need Qt's image plugins and fonts, which come
   // with a GUI application; its offscreen platform needs no display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qtHandler = qInstallMessageHandler(withoutQtNotes);
-  int qtArgc = 1;
-  char* qtArgv[] = {argv0, nullptr};
   const QGuiApplication application(qtArgc, qtArgv);
+  setLanguage(desktopLanguage());
   switch (line.action) {
     case TCommandLine::clSolve: return solveCommand(line);
     case TCommandLine::clImport: return importCommand(line);
@@ -203,13 +259,37 @@ int runCommandLine(const QStringList& arguments, char* argv0) {
   }
 }
 
+std::optional<QString> exportOverInput(const TCommandLine& line) {
+  if (line.action != TCommandLine::clExport) return std::nullopt;
+  const QString out = absoluteFileName(line.out);
+  for (const QString& path : line.paths)
+    if (absoluteFileName(path) == out || sameFile(line.out, path))
+      return QStringLiteral("OUT %1 is one of the puzzle files to read; give another OUT").arg(quoted(line.out));
+  return std::nullopt;
+}
+
 void printLine(const QString& text) { std::fputs((text + u'\n').toUtf8().constData(), stdout); }
+
+std::optional<QString> flushOutput() {
+  errno = 0;
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return std::nullopt;
+  return errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("a write failed");
+}
 
 void printError(const QString& text) {
   std::fputs((QStringLiteral("quorvane-helper: ") + text + u'\n').toUtf8().constData(), stderr);
 }
 
 QString shownPath(const QString& path) { return visibleFileName(path); }
+
+std::optional<QString> newFileName(const QString& path, bool force) {
+  const QString name = folderPart(path) + withFilePrefix(fileNamePart(path));
+  if (!force && fileExists(name)) {
+    printError(shownPath(name) + QStringLiteral(": already exists; --force replaces it"));
+    return std::nullopt;
+  }
+  return name;
+}
 
 std::optional<TBoard> readPuzzle(const QString& path) {
   if (isPictureFile(path)) {
@@ -227,7 +307,9 @@ std::optional<TBoard> readPuzzle(const QString& path) {
   TFilePuzzle puzzle;
   const std::optional<TLoadResult> result = loadPuzzle(answer, puzzle);
   if (result != lrLoaded) {
-    printError(shownPath(path) + QStringLiteral(": ") + loadMessage(result.value_or(lrNotFound)));
+    const TLoadResult code = result.value_or(lrNotFound);
+    printError(shownPath(path) + QStringLiteral(": ") + loadMessage(code) +
+               (code == lrNotFound ? notFoundDetail(path, answer.FileName) : QString()));
     return std::nullopt;
   }
   TBoard& b = puzzle.board;

@@ -17,6 +17,7 @@ struct TCommandLine {
   enum TAction : std::uint8_t { clSolve, clNew, clExport, clImport } action = clSolve;
   bool steps = false;     // --solve --steps: every hint step too
   bool solution = false;  // --export --solution: the solution's digits in the empty cells
+  bool force = false;     // --new and --import --force: a file of the name is replaced
   TPuzzleLevel level = plBasic;
   std::uint8_t width = maxWidth, height = maxHeight;
   std::optional<std::uint64_t> seed;  // --new without --seed: from the clock
@@ -33,10 +34,17 @@ bool isCommandLine(const QStringList& arguments);
 std::variant<TCommandLine, QString> readCommandLine(const QStringList& arguments);
 
 // Runs the command and returns the program's exit code: 0 done, 1 a file
-// that cannot be read or written or a puzzle that is refused, 2 a malformed
-// command line, 3 (--import) a picture read with places in doubt. Output goes
-// to stdout, messages to stderr, one line each.
+// that cannot be read or written (standard output too) or a puzzle that is
+// refused, 2 a malformed command line or an --export whose OUT is one of its
+// puzzle files, 3 (--import) a picture read with places in doubt. Output goes
+// to stdout, messages to stderr, one line each. The window's messages among
+// them are in the desktop's language, as the window's are.
 int runCommandLine(const QStringList& arguments, char* argv0);
+
+// What is wrong with an --export whose OUT is one of the puzzle files it
+// reads (the same name, or the same file under another name or through a
+// link); none otherwise.
+std::optional<QString> exportOverInput(const TCommandLine& line);
 
 // The commands, run on what readCommandLine gave.
 int solveCommand(const TCommandLine& line);
@@ -52,13 +60,24 @@ int importCommand(const TCommandLine& line);
 void printLine(const QString& text);
 void printError(const QString& text);
 
+// Sends what was written to stdout on its way: none when all of it got
+// there, else why not (a full disk, a closed stream).
+std::optional<QString> flushOutput();
+
 // A puzzle file read as "open" reads it (the same name rule, checks and
 // messages), and a grid-mode file traced as "cijfers" traces it; a file whose
 // content is a picture is read as one, whatever its name, and its places in
 // doubt, if any, are named on stderr. On success the board; otherwise the
 // message (the window's, with the path in front) has been printed and the
-// result is empty.
+// result is empty. A file that is not found is named as it was looked for,
+// with a word on the prefix quor_ where the name lacks it.
 std::optional<TBoard> readPuzzle(const QString& path);
+
+// The name that "save" gives a file for path (quor_ put in front of a name
+// without it); when a file of that name exists and force is not given, that
+// is said on stderr and the result is empty: a repeated command loses no
+// puzzle.
+std::optional<QString> newFileName(const QString& path, bool force);
 
 // The path as it can be shown in a message.
 QString shownPath(const QString& path);

@@ -22,6 +22,7 @@ int givenCount(const TBoard& b) {
 
 int importCommand(const TCommandLine& line) {
   const QString& picture = line.paths.front();
+  if (!newFileName(line.out, line.force)) return 1;
   const TPictureReading reading = readPictureFile(picture);
   if (reading.status != psRead) {
     printError(shownPath(picture) + QStringLiteral(": ") + pictureMessage(reading));
@@ -40,5 +41,10 @@ int importCommand(const TCommandLine& line) {
   printLine(QStringLiteral("givens: %1").arg(givenCount(b)));
   printLine(QStringLiteral("solutions: ") + solutionsText(reading));
   for (const TPictureDoubt& doubt : reading.doubts) printLine(QStringLiteral("doubt: ") + doubtText(b, doubt));
+  if (const std::optional<QString> fault = flushOutput()) {
+    printError(QStringLiteral("standard output cannot be written (%1); %2 is written")
+                   .arg(*fault, shownPath(answer.FileName)));
+    return 1;
+  }
   return reading.sure ? 0 : 3;
 }

@@ -1,5 +1,6 @@
 // --solve: a puzzle file's size, givens, solutions, level and hint steps,
 // worked out by the window's model as its hint button would.
+#include <QCoreApplication>
 #include <vector>
 
 #include "command_line.h"
@@ -37,6 +38,25 @@ THintRun runFromGivens(TBoard b, const TSolution& solution) {
   return run;
 }
 
+// The contradiction of givens among themselves, as the warning's code: a
+// given whose digit a bound cell (touching it, also diagonally, or in its
+// group) holds as well leaves its cell no option (the first such cell), or
+// what the consistency check finds; 0 when the givens agree. A file can hold
+// givens that the window would never have let the user type.
+std::uint16_t givensContradiction(const TBoard& b) {
+  const std::uint8_t n = boardCells(b);
+  for (std::uint8_t a = 1; a <= n; ++a) {
+    const TCell& cell = b.cells[a];
+    if (cell.digit == 0) continue;
+    for (std::uint8_t c = 1; c <= n; ++c) {
+      const TCell& other = b.cells[c];
+      if (c != a && other.digit == cell.digit && (other.group == cell.group || isNeighbour(b, a, c)))
+        return std::uint16_t(ccNoOptions + a);
+    }
+  }
+  return checkConsistency(b);
+}
+
 QString solutionsText(const TSolution& s) {
   if (s.count >= solutionLimit) return QStringLiteral("more than one");
   if (s.decided == 0) return QStringLiteral("undetermined");
@@ -59,11 +79,12 @@ QString cellName(const TBoard& b, std::uint8_t a) {
   return QStringLiteral("r%1c%2").arg((a - 1) / b.width + 1).arg((a - 1) % b.width + 1);
 }
 
-QString digitsOf(std::uint8_t mask) {
-  QString digits;
+// A cell's options as a set, so that no list reads as a number: r2c11:{1,3}.
+QString optionList(const TBoard& b, std::uint8_t a, std::uint8_t mask) {
+  QStringList digits;
   for (std::uint8_t d = 1; d <= maxGroupSize; ++d)
-    if (mask & digitBit(d)) digits += QString::number(d);
-  return digits;
+    if (mask & digitBit(d)) digits << QString::number(d);
+  return cellName(b, a) + QStringLiteral(":{") + digits.join(u',') + u'}';
 }
 
 // The options of a step's list of one colour: reason (green) or removed (red).
@@ -72,7 +93,7 @@ QString markedCells(const TBoard& b, const TMarkList& marks, bool reason) {
   for (int k = 1; k <= marks.count && k <= maxCells; ++k) {
     const TOptionMark& m = marks.entry[k];
     const std::uint8_t mask = reason ? m.reasonMask : m.removeMask;
-    if (isBoardCell(b, m.cell) && mask != 0) parts << cellName(b, m.cell) + u':' + digitsOf(mask);
+    if (isBoardCell(b, m.cell) && mask != 0) parts << optionList(b, m.cell, mask);
   }
   return parts.join(u' ');
 }
@@ -93,8 +114,23 @@ QString stepCells(const TBoard& b, const THint& hint) {
     default:
       if (hint.kind != hkWhatIf && hint.chain.places)
         return cellName(b, d.cell) + QStringLiteral(" = ") + QString::number(d.digit);
-      return QStringLiteral("removes ") + cellName(b, d.cell) + u':' + QString::number(d.digit);
+      return QStringLiteral("removes ") + optionList(b, d.cell, digitBit(d.digit));
   }
+}
+
+// What stopped a run that did not finish: a contradiction as the window
+// warns of it, with the cells that it circles; the step that changed nothing;
+// or no hint at all.
+void printStop(const TBoard& b, const THintRun& run) {
+  QString reason = QCoreApplication::translate("hints", "geen hints gevonden");
+  if (run.trouble != 0) {
+    QStringList circled;
+    forEachContradictionCell(b, run.trouble, [&](std::uint8_t a) { circled << cellName(b, a); });
+    reason = contradictionMessage(run.trouble).trimmed() + QStringLiteral(" [") + circled.join(u' ') + u']';
+  } else if (run.last.kind != hkNone) {
+    reason = hintMessage(run.last);
+  }
+  printLine(QStringLiteral("stopped: ") + reason);
 }
 
 // The step lines of --steps, and what stopped a run that did not finish.
@@ -102,14 +138,7 @@ void printSteps(const TBoard& b, const THintRun& run) {
   int number = 0;
   for (const THint& step : run.steps)
     printLine(QStringLiteral("step %1: %2 [%3]").arg(++number).arg(hintMessage(step), stepCells(b, step)));
-  if (run.finished) return;
-  QString reason = QStringLiteral("geen hints gevonden");
-  if (run.trouble != 0) {
-    reason = contradictionMessage(run.trouble).trimmed();
-  } else if (run.last.kind != hkNone) {
-    reason = hintMessage(run.last);
-  }
-  printLine(QStringLiteral("stopped: ") + reason);
+  if (!run.finished) printStop(b, run);
 }
 
 void printSolution(const TBoard& b, const TSolution& s) {
@@ -134,13 +163,27 @@ int solveCommand(const TCommandLine& line) {
 
   TSolution solution;
   solveGivens(givens, solution);
-  const THintRun run = runFromGivens(givens, solution);
+  // Givens that contradict each other give no hints: the run stops before
+  // its first step, with the warning the window gives, which is shown
+  // without --steps too.
+  const std::uint16_t contradiction = givensContradiction(givens);
+  THintRun run = {};
+  run.trouble = contradiction;
+  if (contradiction == 0) run = runFromGivens(givens, solution);
   printLine(QStringLiteral("size: %1x%2").arg(givens.width).arg(givens.height));
   printLine(QStringLiteral("givens: %1").arg(givenCount));
   printLine(QStringLiteral("solutions: ") + solutionsText(solution));
   printLine(QStringLiteral("level: ") + levelText(run));
   printLine(QStringLiteral("steps: %1").arg(run.steps.size()));
-  if (line.steps) printSteps(givens, run);
+  if (line.steps) {
+    printSteps(givens, run);
+  } else if (contradiction != 0) {
+    printStop(givens, run);
+  }
   if (solution.count == 1 && solution.decided != 0) printSolution(givens, solution);
+  if (const std::optional<QString> fault = flushOutput()) {
+    printError(QStringLiteral("standard output cannot be written (%1)").arg(*fault));
+    return 1;
+  }
   return 0;
 }

@@ -1,14 +1,19 @@
 // Names on disk: the bytes of a file name kept whole in a QString, the
 // name as it can be shown, and writing a whole file under such a name.
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
+#include <optional>
 
 #include "io_unit.h"
 
@@ -70,29 +75,91 @@ QString escapedControl(char32_t c) {
   }
 }
 
-// Where a symbolic link leads, so that the file it names is replaced and the
-// link kept; the path itself when it is no link or leads nowhere yet.
-QByteArray linkTarget(const QByteArray& path) {
-  struct stat info {};
-  if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-  char resolved[PATH_MAX];
-  if (::realpath(path.constData(), resolved) == nullptr) return path;
-  return QByteArray(resolved);
+// The most symbolic links followed from one name, as the system itself
+// follows at most 40 in a path.
+constexpr int maxLinkHops = 40;
+
+// The file that a write to path changes: the end of the chain of symbolic
+// links that starts at path, also where the last link names a file that does
+// not exist yet, so that the file is written and the links are kept; path
+// itself when it is no link. None when the chain does not end.
+std::optional<QByteArray> writtenFile(const QByteArray& path) {
+  QByteArray file = path;
+  for (int hop = 0; hop <= maxLinkHops; ++hop) {
+    struct stat info {};
+    if (::lstat(file.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) return file;
+    QByteArray target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(file.constData(), target.data(), std::size_t(target.size()));
+    if (length <= 0 || length >= target.size()) return std::nullopt;
+    target.truncate(length);
+    // A relative link counts from the folder that holds it.
+    file = target.startsWith('/') ? target : file.left(file.lastIndexOf('/') + 1) + target;
+  }
+  return std::nullopt;
 }
 
-// A new empty file beside target, made by this call alone: the umask
-// applies to its permissions as to any new file. -1 when none can be made.
-int createTemporary(const QByteArray& target, QByteArray& name) {
-  const qsizetype slash = target.lastIndexOf('/');
-  const QByteArray folder = target.left(slash + 1);
-  const QByteArray base = target.mid(slash + 1);
+// The temporary files of a save of target: in its folder, hidden, its name
+// cut to leave room, ".tmp", and a random number in base 36 (1 to 13 digits
+// and lower-case letters).
+QByteArray targetFolder(const QByteArray& target) { return target.left(target.lastIndexOf('/') + 1); }
+
+QByteArray temporaryPrefix(const QByteArray& target) {
+  return '.' + target.mid(target.lastIndexOf('/') + 1).left(NAME_MAX - 24) + ".tmp";
+}
+
+bool isTemporaryName(const QByteArray& name, const QByteArray& prefix) {
+  if (!name.startsWith(prefix)) return false;
+  const QByteArray random = name.mid(prefix.size());
+  if (random.isEmpty() || random.size() > 13) return false;
+  return std::all_of(random.begin(), random.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
+// A new empty file beside target, made by this call alone with the mode
+// given (the umask applies to it as to any new file). -1 when none can be
+// made. The save holds a lock on it for as long as it runs: the system lets
+// the lock go when the process ends, however it ends, so that an unlocked
+// temporary file is one whose save is gone.
+int createTemporary(const QByteArray& target, QByteArray& name, mode_t mode) {
+  const QByteArray prefix = targetFolder(target) + temporaryPrefix(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
     const quint64 random = QRandomGenerator::global()->generate64();
-    name = folder + '.' + base.left(NAME_MAX - 24) + ".tmp" + QByteArray::number(random, 36);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    name = prefix + QByteArray::number(random, 36);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+    if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
+}
+
+// How long a temporary file must have been left alone before a later save
+// takes it for a leftover: far longer than the moment between its making
+// and its lock, and than any save takes.
+constexpr time_t leftoverAge = 60;
+
+// Removes what killed saves of target left behind: the temporary files of
+// its name (no other name's, and nothing that is not named as this program
+// names them) that are regular files of this user, unchanged for
+// leftoverAge seconds, and not locked, so that no running save loses its
+// file.
+void removeLeftovers(const QByteArray& target) {
+  const QByteArray folder = targetFolder(target);
+  const QByteArray prefix = temporaryPrefix(target);
+  DIR* listing = ::opendir(folder.isEmpty() ? "." : folder.constData());
+  if (listing == nullptr) return;
+  while (const dirent* entry = ::readdir(listing)) {
+    const QByteArray name(entry->d_name);
+    if (!isTemporaryName(name, prefix)) continue;
+    const QByteArray path = folder + name;
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) continue;
+    struct stat info {};
+    const bool left = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+                      info.st_mtime + leftoverAge <= std::time(nullptr) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (left) ::unlink(path.constData());
+    ::close(fd);
+  }
+  ::closedir(listing);
 }
 
 bool writeAll(int fd, QByteArrayView bytes) {
@@ -164,17 +231,30 @@ bool fileExists(const QString& path) {
 }
 
 bool replaceFile(const QString& path, QByteArrayView bytes) {
-  const QByteArray target = linkTarget(encodeFileName(path));
+  const std::optional<QByteArray> written = writtenFile(encodeFileName(path));
+  if (!written) return false;
+  const QByteArray& target = *written;
   struct stat old {};
-  const bool exists = ::stat(target.constData(), &old) == 0;
-  if (exists && (S_ISDIR(old.st_mode) || ::access(target.constData(), W_OK) != 0)) return false;
+  const bool exists = ::lstat(target.constData(), &old) == 0;
+  if (!exists && errno != ENOENT) return false;
+  // Only a regular file is replaced: a device, a FIFO, a socket or a folder
+  // keeps its place, and so does a file that may not be written.
+  if (exists && (!S_ISREG(old.st_mode) || ::access(target.constData(), W_OK) != 0)) return false;
 
+  // The new contents are readable by this user alone until they are whole;
+  // then the file takes the old one's permissions, without the set-user-ID,
+  // set-group-ID and sticky bits. A new file gets the mode that the umask
+  // gives any new file.
   QByteArray temporary;
-  const int fd = createTemporary(target, temporary);
+  const int fd = createTemporary(target, temporary, exists ? 0600 : 0666);
   if (fd < 0) return false;
-  bool ok = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0 && (!exists || ::fchmod(fd, old.st_mode & 0777) == 0);
   ok = ::close(fd) == 0 && ok;
   ok = ok && ::rename(temporary.constData(), target.constData()) == 0;
-  if (!ok) ::unlink(temporary.constData());
-  return ok;
+  if (!ok) {
+    ::unlink(temporary.constData());
+    return false;
+  }
+  removeLeftovers(target);
+  return true;
 }

@@ -154,10 +154,18 @@ QString absoluteFileName(const QString& path);
 bool fileExists(const QString& path);
 
 // Writes the bytes as the whole of the file at path: into a new file in the
-// same folder that then takes the place of the old one (a file that a
-// symbolic link names is replaced, the link kept). A failed write leaves no
-// partial file and the old file as it was. An existing file keeps its
-// permissions; one that may not be written, or a folder, is refused.
+// same folder that then takes the place of the old one. Through a symbolic
+// link the file it names is written, also one that does not exist yet, and
+// the link is kept. A failed write leaves no partial file and the old file as
+// it was. Only a regular file is replaced: a device, a FIFO, a socket, a
+// folder and a file that may not be written are refused and left alone. The
+// new contents can be read by this user alone until they are whole; then an
+// existing file's permissions are given to them, without the set-user-ID,
+// set-group-ID and sticky bits, and a new file has the mode that the umask
+// gives. A save that was killed leaves a hidden temporary file of the name
+// (".NAME.tmp" and a number); the next successful save of the same name
+// removes those that no running save holds and that were left alone for a
+// minute.
 bool replaceFile(const QString& path, QByteArrayView bytes);
 
 // ---------------------------------------------------------------------------

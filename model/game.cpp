@@ -178,7 +178,7 @@ TChange TGame::applyMove(const TMove& m) {
         action_.wholeBefore = std::make_shared<const TWholeBoard>(TWholeBoard{board_, mode_});
       }
       const TChange change = changeBoard([&] {
-        putBoard(*m.board, m.mode, m.kind == mvNewBoard);
+        putBoard(*m.board, m.mode, m.kind == mvNewBoard, m.waiting);
         return 0;
       });
       if (m.kind == mvOpen) action_.opened = true;
@@ -225,21 +225,13 @@ void TGame::placeWaitingGivens() {
 // group tables are indexed from the cells' groups outside grid mode (in grid
 // mode the groups are traced when the mode is left). A whole new board
 // brings its cells past the board, its red circles and its group tables as
-// well; in grid mode a board holds its walls alone, and its given digits
-// wait for the groups to be traced.
-void TGame::putBoard(const TBoard& from, TGameMode mode, bool whole) {
+// well, and the given digits that wait for its grid to be traced.
+void TGame::putBoard(const TBoard& from, TGameMode mode, bool whole, const TWaitingGivens* waiting) {
   setMode(mode);
   waiting_.clear();
   if (whole) {
     board_ = from;
-    if (mode != gmGrid) return;
-    const std::uint8_t n = ::boardCells(board_);
-    for (std::uint8_t i = 1; i <= n; ++i) {
-      TCell& c = board_.cells[i];
-      if (c.digit != 0 && c.kind == dkGiven) waiting_.push_back({i, c.digit});
-      c = TCell{.kind = 0, .digit = 0, .options = 0, .group = 0, .walls = c.walls, .mark = c.mark};
-    }
-    board_.groupCount = 0;
+    if (waiting != nullptr) waiting_ = *waiting;
     return;
   }
   board_.width = from.width;
@@ -321,4 +313,17 @@ void TGame::endAction() {
                                       action_.waitingBefore, waiting_, nullptr, nullptr});
   }
   if (changed) ++revision_;
+}
+
+TBoard gridForm(const TBoard& b, TWaitingGivens& givens) {
+  TBoard grid = b;
+  givens.clear();
+  const std::uint8_t n = boardCells(grid);
+  for (std::uint8_t i = 1; i <= n; ++i) {
+    TCell& c = grid.cells[i];
+    if (c.digit != 0 && c.kind == dkGiven) givens.push_back({i, c.digit});
+    c = TCell{.kind = dkNone, .digit = 0, .options = 0, .group = 0, .walls = c.walls, .mark = c.mark};
+  }
+  grid.groupCount = 0;
+  return grid;
 }

@@ -101,6 +101,7 @@ struct TMove {
   TGameMode mode = gmGrid;             // mvMode, mvOpen, mvNewBoard
   const TBoard* board = nullptr;       // mvOpen, mvNewBoard
   const THint* hint = nullptr;         // mvShowHint
+  const TWaitingGivens* waiting = nullptr;  // mvNewBoard: given digits that wait for the grid
   TActionRule rule = arEdit;           // mvBeginAction
 
   static TMove wall(std::uint8_t cell, std::uint8_t sides, bool on) {
@@ -118,8 +119,8 @@ struct TMove {
   }
   static TMove removeDigits(bool givens) { return {.kind = mvRemoveDigits, .on = givens}; }
   static TMove open(const TBoard& board, TGameMode mode) { return {.kind = mvOpen, .mode = mode, .board = &board}; }
-  static TMove newBoard(const TBoard& board, TGameMode mode) {
-    return {.kind = mvNewBoard, .mode = mode, .board = &board};
+  static TMove newBoard(const TBoard& board, TGameMode mode, const TWaitingGivens* waiting = nullptr) {
+    return {.kind = mvNewBoard, .mode = mode, .board = &board, .waiting = waiting};
   }
   static TMove mark(std::uint8_t cell, bool on) { return {.kind = mvMark, .cell = cell, .on = on}; }
   static TMove setMode(TGameMode mode) { return {.kind = mvMode, .mode = mode}; }
@@ -183,10 +184,11 @@ class TGame {
   // changed since.
   bool hintStalled() const { return hintStalled_; }
 
-  // The given digits of a puzzle brought in grid mode (mvNewBoard): in grid
-  // mode a board holds walls alone, so its digits wait here until the grid
-  // is traced, which places them as given digits where they are options. A
-  // new size, a cleared grid or another puzzle drops them.
+  // The given digits of a puzzle brought in grid mode (mvNewBoard with the
+  // board's gridForm): in grid mode a board holds walls alone, so its digits
+  // wait here until the grid is traced, which places them as given digits
+  // where they are options. A new size, a cleared grid or another puzzle
+  // drops them.
   const TWaitingGivens& waitingGivens() const { return waiting_; }
 
   // The solution of the given digits, worked out when first asked for and
@@ -223,7 +225,7 @@ class TGame {
   void beginAction(const TActionRule& rule);
   void endAction();
   TChange stepHistory(bool back);
-  void putBoard(const TBoard& b, TGameMode mode, bool whole);
+  void putBoard(const TBoard& b, TGameMode mode, bool whole, const TWaitingGivens* waiting);
   void setMode(TGameMode mode);
   void placeWaitingGivens();
 
@@ -247,3 +249,7 @@ class TGame {
   };
   mutable TGivensSolution solved_;
 };
+
+// A board as grid mode holds it: its walls alone (and its red circles), and
+// its given digits in givens, to wait for the grid to be traced.
+TBoard gridForm(const TBoard& b, TWaitingGivens& givens);

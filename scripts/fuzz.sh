@@ -8,8 +8,10 @@
 # The file target opens the files through the main window on Qt's offscreen
 # platform, so no display is needed.
 #
-# Prints one line per target when it is done; the build's output goes to build-fuzz/build.log and
-# each fuzzer's to build-fuzz/<target>.log, shown when something fails.
+# Says what it does: the building of the fuzz targets (a few minutes the first time), then the
+# fuzzing of each for the given time, each with a line every 20 seconds on how far it is, and one
+# line when it is done; the build's output goes to build-fuzz/build.log and each fuzzer's to
+# build-fuzz/<target>.log, shown when something fails.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 name=${QUOR_SAY_AS:-fuzz}
@@ -23,23 +25,33 @@ mkdir -p "$build"
 build_log="$build/build.log"
 : >"$build_log"
 
+say "building the fuzz targets with clang and the sanitizers in build-fuzz/ (log: $build_log)"
 CC=clang CXX=clang++ logged "$build_log" "configuring the fuzz build" \
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUOR_FUZZ=ON -DQUOR_BUILD_UI=ON -DQUOR_BUILD_TESTS=OFF -DQUOR_BUILD_BENCH=OFF
-logged "$build_log" "building the fuzz targets" cmake --build "$build" --target quor_file_fuzz quor_picture_fuzz
+watched "$build_log" "building the fuzz targets" ninja_count cmake --build "$build" --target quor_file_fuzz quor_picture_fuzz
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$build/fuzz-artifacts"
 
-# fuzz TARGET CORPUS MAX_LEN: runs one target for $seconds on a copy of its seeds.
+# libFuzzer's status lines begin with "#" and the count of inputs tried so far.
+fuzz_count() {
+  local tried
+  tried=$(sed -n 's/^#\([0-9][0-9]*\)[^0-9].*/\1/p' "$1" | tail -n 1)
+  echo "${tried:-0} inputs tried"
+}
+
+# fuzz TARGET WHAT CORPUS MAX_LEN: runs one target for $seconds on a copy of its seeds.
 fuzz() {
-  local target=$1 corpus=$2 max_len=$3 log="$build/$1.log" status=0
+  local target=$1 what=$2 corpus=$3 max_len=$4 log="$build/$1.log" status=0
   mkdir "$work/$target"
   cp "$top/tests/fuzz/$corpus"/* "$work/$target/"
-  UBSAN_OPTIONS=print_stacktrace=1 "$build/tests/fuzz/$target" \
+  say "fuzzing $what for $seconds s (log: $log)"
+  : >"$log"
+  UBSAN_OPTIONS=print_stacktrace=1 watch_run "$log" "fuzzing" fuzz_count "$build/tests/fuzz/$target" \
     -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="$build/fuzz-artifacts/" "$work/$target" >"$log" 2>&1 || status=$?
+    -artifact_prefix="$build/fuzz-artifacts/" "$work/$target" || status=$?
   if [ "$status" -ne 0 ] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|SUMMARY: [A-Za-z]+Sanitizer|runtime error:|broken property' "$log"; then
     tail -40 "$log" >&2
     say "$target FAILED (exit $status); the input is kept in $build/fuzz-artifacts/, the whole log is $log" >&2
@@ -47,9 +59,9 @@ fuzz() {
   fi
   local runs
   runs=$(sed -n 's/^stat::number_of_executed_units: *\([0-9]*\).*/\1/p' "$log" | tail -n 1)
-  say "$target: no crash in ${seconds} s, ${runs:-?} inputs tried (log: $log)"
+  say "$what: no crash in ${seconds} s, ${runs:-?} inputs tried"
 }
 
-fuzz quor_file_fuzz corpus 1024
+fuzz quor_file_fuzz "the file loader" corpus 1024
 # Leaks are Qt's and OpenCV's caches, kept for the process's life.
-ASAN_OPTIONS=detect_leaks=0 fuzz quor_picture_fuzz picture_corpus 20000
+ASAN_OPTIONS=detect_leaks=0 fuzz quor_picture_fuzz "the picture reader" picture_corpus 20000

@@ -4,6 +4,9 @@
 # say TEXT: one line of narration, "name: TEXT".
 say() { echo "$name: $*"; }
 
+# The seconds between two progress lines of a long step: at least one every half minute.
+progress_every=20
+
 # logged LOG WHAT COMMAND...: runs the command with its output appended to LOG. When it fails,
 # shows the end of LOG and stops the script, saying what failed.
 logged() {
@@ -14,4 +17,51 @@ logged() {
     say "$what failed; the whole log is $log" >&2
     exit 1
   fi
+}
+
+# watch_run LOG WHAT COUNT COMMAND...: runs the command with its output appended to LOG, and while
+# it runs, says every $progress_every seconds how far it is: "name: WHAT: " and what the function
+# COUNT prints when given LOG (a count of what is done), with the time taken so far. Returns the
+# command's exit status.
+watch_run() {
+  local log=$1 what=$2 count=$3
+  shift 3
+  local start=$SECONDS last=$SECONDS status=0 pid
+  "$@" >>"$log" 2>&1 &
+  pid=$!
+  # Bash takes note of the command's end at once, so the look with kill -0 fails from then on.
+  while kill -0 "$pid" 2>/dev/null; do
+    sleep 1
+    if ((SECONDS - last >= progress_every)) && kill -0 "$pid" 2>/dev/null; then
+      last=$SECONDS
+      say "$what: $("$count" "$log") ($((SECONDS - start)) s)"
+    fi
+  done
+  wait "$pid" || status=$?
+  return "$status"
+}
+
+# watched LOG WHAT COUNT COMMAND...: watch_run, and when the command fails, as logged: the end of
+# LOG, what failed, and the script stops.
+watched() {
+  local log=$1 what=$2
+  if ! watch_run "$@"; then
+    tail -n 60 "$log" >&2
+    say "$what failed; the whole log is $log" >&2
+    exit 1
+  fi
+}
+
+# Counts for watched, each read from the log of its tool:
+# ninja's last "[n/m]" status line, as "n of m steps done";
+ninja_count() {
+  local last
+  last=$(sed -n 's/^\[\([0-9]*\)\/\([0-9]*\)\].*/\1 of \2/p' "$1" | tail -n 1)
+  echo "${last:-0 of ?} steps done"
+}
+# the tests that CTest has finished ("n/m Test #k: ..."), as "n of m tests done";
+ctest_count() {
+  local last
+  last=$(sed -n 's/^ *\([0-9]*\)\/\([0-9]*\) Test  *#.*/\1 of \2/p' "$1" | tail -n 1)
+  echo "${last:-0 of ?} tests done"
 }

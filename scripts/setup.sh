@@ -3,24 +3,33 @@
 #   scripts/setup.sh app    building and running the program (the run command)
 #   scripts/setup.sh test   everything: also the tests, benchmarks, fuzzing, packaging and
 #                           its checks (the test command; the default)
-# Packages that are already present are skipped; apt-get runs as root or through sudo. Prints one
-# line on what it does; apt-get's own output goes to the log file named by QUOR_SETUP_LOG (default:
-# a temporary file), which is shown when the install fails.
+# With --list before the use (scripts/setup.sh --list app) it only prints that use's packages, one
+# a line, and installs nothing. Packages that are already present are skipped; apt-get runs as root
+# or through sudo. Prints one line on what it does, and while it installs a line every 20 seconds
+# with the count of packages set up; apt-get's own output goes to the log file named by
+# QUOR_SETUP_LOG (default: a temporary file), which is shown when the install fails.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 name=${QUOR_SAY_AS:-setup}
 . "$top/scripts/lib.sh"
 
+list=no
+if [ "${1:-}" = --list ]; then
+  list=yes
+  shift
+fi
 profile=${1:-test}
 
 # Building and running the program. qt6-base-dev brings moc and the Qt 6 Widgets headers, and Qt
 # Print Support for printing and PDF files; qt6-svg-dev writes SVG files. Qt's CMake files ask for
 # OpenGL's (libgl-dev). The window's English texts are compiled from translations/ by Qt's lrelease
 # (qt6-l10n-tools, with lupdate), through the CMake functions of qt6-tools-dev. The window and the
-# printout draw with "Arial", which fontconfig finds in Liberation Sans. The picture reader uses
-# OpenCV's core, imgproc and ml modules (only those: libopencv-dev would bring every module and VTK);
-# its digit classifier learns at build time from the digits of fonts-dejavu-core,
-# fonts-liberation2 and fonts-urw-base35.
+# printout draw with "Arial", which fontconfig finds in Liberation Sans. Qt's own dialogs (the print
+# dialog) use the desktop's sans-serif font, DejaVu Sans on Debian's desktops; without it fontconfig
+# would give them Liberation Mono (tests/desktop/fonts_test.cpp checks that they get a proportional
+# one). The picture reader uses OpenCV's core, imgproc and ml modules (only those: libopencv-dev
+# would bring every module and VTK); its digit classifier learns at build time from the digits of
+# fonts-dejavu-core, fonts-liberation2 and fonts-urw-base35.
 app_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev qt6-l10n-tools qt6-tools-dev
@@ -55,8 +64,12 @@ test_packages=(
 case "$profile" in
   app) packages=("${app_packages[@]}") ;;
   test) packages=("${test_packages[@]}") ;;
-  *) echo "usage: $0 [app|test]" >&2; exit 2 ;;
+  *) echo "usage: $0 [--list] [app|test]" >&2; exit 2 ;;
 esac
+if [ "$list" = yes ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -93,5 +106,7 @@ export DEBIAN_FRONTEND=noninteractive
 count=$(apt-get install -s --no-install-recommends "${missing[@]}" 2>>"$log" | grep -c '^Inst ') ||
   failed "apt-get cannot install ${missing[*]}"
 say "installing $count packages (log: $log)"
-"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}" >>"$log" 2>&1 ||
+# dpkg says "Setting up" once for each package it has installed.
+setup_count() { echo "$(grep -c '^Setting up ' "$1" || true) of $count packages set up"; }
+watch_run "$log" "installing" setup_count "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}" ||
   failed "the install failed"

@@ -5,8 +5,9 @@
 # fuzzes the opening of puzzle files and the picture reader for 30 s each (scripts/fuzz.sh) and
 # makes the Debian package
 # in build/. Arguments go to ctest
-# (for example -L packaging). Prints a few lines on what it does and ends with
-# "test: N passed, N failed"; the output of the tools goes to log files, shown when something fails.
+# (for example -L packaging). Prints a few lines on what it does, and during each long step a line at
+# least every half minute with a count of what is done, and ends with "test: N passed, N failed";
+# the output of the tools goes to log files, shown when something fails.
 # Exits non-zero when anything fails.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,8 +23,9 @@ build="$top/build"
 log="$build/ctest.log"
 count=$(cd "$build" && ctest -N "$@" 2>/dev/null | sed -n 's/^Total Tests: \([0-9]*\)$/\1/p')
 say "running $count tests (log: $log)"
+: >"$log"
 status=0
-(cd "$build" && ctest --output-on-failure --timeout 600 "$@") >"$log" 2>&1 || status=$?
+(cd "$build" && watch_run "$log" "testing" ctest_count ctest --output-on-failure --timeout 600 "$@") || status=$?
 
 # ctest's summary: "100% tests passed, 0 tests failed out of 211"; skipped tests are listed under
 # "The following tests did not run:" with "(Skipped)".
@@ -47,7 +49,6 @@ fi
 
 QUOR_SAY_AS=test "$top/scripts/build-app.sh"
 
-say "fuzzing the file loader and the picture reader for 30 s each"
 QUOR_SAY_AS=test "$top/scripts/fuzz.sh" 30
 
 deb=$("$top/scripts/package.sh" "$build")

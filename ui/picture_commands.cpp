@@ -48,7 +48,14 @@ void takePicture(const TPictureReading& reading, const QString& path) {
     return;
   }
   const TGameMode mode = readingMode(reading);
-  applyMove(TMove::newBoard(reading.board, mode));
+  if (mode == gmGrid) {
+    // A grid holds its walls alone: the digits read wait for "cijfers".
+    TWaitingGivens givens;
+    const TBoard grid = gridForm(reading.board, givens);
+    applyMove(TMove::newBoard(grid, mode, &givens));
+  } else {
+    applyMove(TMove::newBoard(reading.board, mode));
+  }
   setMode(mode);
   if (!path.isEmpty()) Form1->setWindowTitle(loadedCaption(path));
   setPrintName(path.isEmpty() ? QString() : fileNamePart(path));

@@ -1,7 +1,9 @@
 // Printing: Ctrl+P shows the desktop's print dialog and prints the board as
 // it stands, as a printed puzzle looks (paper.h).
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
 #include <utility>
 
 #include "Unit1.h"
@@ -18,6 +20,21 @@ bool showPrintDialog(QPrinter& printer) {
 }
 
 TPrintChooser printChooser = showPrintDialog;
+
+// The margin that the command line's PDF keeps around the board, 15 mm
+// (43 pt): the printout keeps it as well, or the wider margins that the
+// printer needs for its printable area or that the dialog asked for.
+constexpr double leastMarginMm = 15;
+
+void keepMargins(QPrinter& printer) {
+  QPageLayout layout = printer.pageLayout();
+  layout.setUnits(QPageLayout::Millimeter);
+  const QMarginsF asked = layout.margins(), needed = layout.minimumMargins();
+  const auto side = [](double a, double b) { return std::max({a, b, leastMarginMm}); };
+  layout.setMargins(QMarginsF(side(asked.left(), needed.left()), side(asked.top(), needed.top()),
+                              side(asked.right(), needed.right()), side(asked.bottom(), needed.bottom())));
+  printer.setPageLayout(layout);
+}
 
 }  // namespace
 
@@ -37,6 +54,10 @@ void printBoard() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(puzzle.caption);
   printer.setCreator(QStringLiteral("quorvane-helper"));
+  // The dialog shows the margins the printout keeps, and the printout keeps
+  // them whatever printer or paper was chosen there.
+  keepMargins(printer);
   if (!printChooser(printer)) return;
+  keepMargins(printer);
   paintPaperPages(printer, {&puzzle, 1});
 }

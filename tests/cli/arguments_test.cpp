@@ -44,7 +44,11 @@ const UsageCase usageCases[] = {
     {"SolutionWithoutExport", {"--solve", "--solution", "quor_a"}, "--solution goes with --export"},
     {"SeedWithoutNew", {"--solve", "--seed", "3", "quor_a"}, "--seed goes with --new"},
     {"SizeWithoutNew", {"--export", "a.pdf", "--size", "5x5", "quor_a"}, "--size goes with --new"},
-    {"TwoCommands", {"--solve", "--new", "basic", "x"}, "give one of --solve, --new and --export"},
+    {"ForceWithoutNew", {"--solve", "--force", "quor_a"}, "--force goes with --new"},
+    {"ExportOverItsOnlyPuzzle",
+     {"--export", "quor_a.pdf", "quor_a.pdf"},
+     "OUT \"quor_a.pdf\" is one of the puzzle files to read; give another OUT"},
+    {"TwoCommands", {"--solve", "--new", "basic", "x"}, "give one of --solve, --new, --export and --import"},
     {"UnknownOption", {"--solve", "--fast", "quor_a"}, "unknown option \"--fast\""},
 };
 
@@ -95,8 +99,20 @@ void write(const QString& path, const QByteArray& bytes) {
   file.write(bytes);
 }
 
+// A missing file's message names it as it was looked for: "@" stands for the
+// folder.
 const RefusedCase refusedCases[] = {
-    {"Missing", [](const CliTest&, const QString&) {}, "quor_missing", "file niet gevonden"},
+    {"Missing", [](const CliTest&, const QString&) {}, "quor_missing",
+     "file niet gevonden (looked for @/quor_missing)"},
+    {"MissingWithoutPrefix", [](const CliTest&, const QString&) {}, "week",
+     "file niet gevonden (looked for @/week; puzzle files begin with quor_)"},
+    {"MissingBesideThePrefixedName",
+     [](const CliTest&, const QString& f) {
+       QDir(f).mkdir("sub");
+       write(f + "/sub/quor_week", goodFile());
+     },
+     "sub/week",
+     "file niet gevonden (looked for @/sub/week; puzzle files begin with quor_, and sub/quor_week is there)"},
     {"NameWithoutPrefix", [](const CliTest&, const QString& f) { write(f + "/puzzle", goodFile()); }, "puzzle",
      "foute filename"},
     {"Short", [](const CliTest&, const QString& f) { write(f + "/quor_short", goodFile().left(607)); }, "quor_short",
@@ -131,7 +147,8 @@ TEST_P(Refused, WithTheWindowsMessageAndExit1) {
   c.make(*this, dir_.path());
   const QStringList before = entries();
   const QString file = QString::fromUtf8(c.file);
-  const QString said = QStringLiteral("quorvane-helper: %1: %2\n").arg(file, QString::fromUtf8(c.message));
+  const QString message = QString::fromUtf8(c.message).replace(u'@', QDir(dir_.path()).canonicalPath());
+  const QString said = QStringLiteral("quorvane-helper: %1: %2\n").arg(file, message);
   for (const QStringList& arguments : {QStringList{"--solve", file}, QStringList{"--export", "out.pdf", file},
                                        QStringList{"--export", "out.png", "--solution", file}}) {
     const TRun result = run(arguments);

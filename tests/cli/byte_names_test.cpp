@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <cstring>
 
@@ -17,7 +18,9 @@ namespace {
 TRun runInShell(const QString& folder, const QString& script) {
   QProcess shell;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+    env.remove(name);
+  env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
   shell.setProcessEnvironment(env);
   shell.setWorkingDirectory(folder);
   shell.start(QStringLiteral("/bin/sh"), {"-c", script, QStringLiteral(QUOR_PROGRAM)});
@@ -81,7 +84,8 @@ TEST_F(ByteNames, NewWritesUnderTheBytesAndShowsThemEscaped) {
   EXPECT_TRUE(existsRaw("quor_\xFE"));
   const TRun missing = runInShell(dir_.path(), QStringLiteral("exec \"$0\" --solve \"quor_$(printf '\\375')\""));
   EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_EQ(missing.err, QStringLiteral("quorvane-helper: quor_\\xFD: file niet gevonden\n"));
+  EXPECT_EQ(missing.err, QStringLiteral("quorvane-helper: quor_\\xFD: file niet gevonden (looked for %1/quor_\\xFD)\n")
+                             .arg(QDir(dir_.path()).canonicalPath()));
 }
 
 TEST_F(ByteNames, ANewlineInANameIsShownEscaped) {
@@ -89,7 +93,8 @@ TEST_F(ByteNames, ANewlineInANameIsShownEscaped) {
   EXPECT_EQ(made.out, QStringLiteral("file: quor_a\\nb\nseed: 3\n"));
   EXPECT_EQ(run({"--solve", "quor_a\nb"}).exitCode, 0);
   const TRun missing = run({"--solve", "quor_x\ny"});
-  EXPECT_EQ(missing.err, QStringLiteral("quorvane-helper: quor_x\\ny: file niet gevonden\n"));
+  EXPECT_EQ(missing.err, QStringLiteral("quorvane-helper: quor_x\\ny: file niet gevonden (looked for %1/quor_x\\ny)\n")
+                             .arg(QDir(dir_.path()).canonicalPath()));
 }
 
 }  // namespace

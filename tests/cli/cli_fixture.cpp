@@ -1,5 +1,8 @@
 #include "cli_fixture.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 
@@ -8,10 +11,14 @@
 
 QStringList TRun::outLines() const { return out.split(u'\n', Qt::SkipEmptyParts); }
 
-TRun runProgram(const QString& folder, const QStringList& arguments, std::function<void()> child) {
+TRun runProgram(const QString& folder, const QStringList& arguments, std::function<void()> child,
+                const QStringList& environment) {
   QProcess program;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+    env.remove(name);
+  env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+  for (const QString& entry : environment) env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
   program.setProcessEnvironment(env);
   program.setWorkingDirectory(folder);
   if (child) program.setChildProcessModifier(child);
@@ -28,6 +35,15 @@ TRun runProgram(const QString& folder, const QStringList& arguments, std::functi
   run.out = QString::fromUtf8(program.readAllStandardOutput());
   run.err = QString::fromUtf8(program.readAllStandardError());
   return run;
+}
+
+std::vector<std::pair<std::string, std::function<void()>>> outputFaults() {
+  return {{"a full disk",
+           [] {
+             const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+             if (full >= 0) ::dup2(full, STDOUT_FILENO);
+           }},
+          {"a closed stream", [] { ::close(STDOUT_FILENO); }}};
 }
 
 QString runTool(const QString& tool, const QStringList& arguments) {

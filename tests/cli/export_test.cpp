@@ -2,6 +2,8 @@
 // pdffonts, pdftotext, pdftoppm, xmllint, file, ImageMagick's identify) and
 // read back from their pixels.
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -163,6 +165,54 @@ TEST_F(Export, AFailedWriteLeavesNoPartOfThePicture) {
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(missing.err, QStringLiteral("quorvane-helper: none/out.png: cannot be written\n"));
   EXPECT_EQ(entries(), (QStringList{"out.pdf", "quor_a"}));
+}
+
+// An OUT that is one of the puzzle files read, by the same name, another
+// name, a symbolic link or a hard link, is a wrong command line: nothing is
+// written and the puzzle file stays whole.
+TEST_F(Export, NeverOverAPuzzleFileItReads) {
+  const QByteArray puzzle = puzzleFile(testPuzzle("basic-6x6-3"), gmDigits);
+  put(QStringLiteral("quor_a.pdf"), puzzle);
+  put(QStringLiteral("quor_b"), puzzle);
+  QDir(dir_.path()).mkdir(QStringLiteral("sub"));
+  ASSERT_TRUE(QFile::link(QStringLiteral("quor_a.pdf"), path(QStringLiteral("link.pdf"))));
+  ASSERT_EQ(::link(QFile::encodeName(path(QStringLiteral("quor_a.pdf"))).constData(),
+                   QFile::encodeName(path(QStringLiteral("hard.pdf"))).constData()),
+            0);
+  const QStringList before = entries();
+  for (const char* out : {"quor_a.pdf", "./quor_a.pdf", "sub/../quor_a.pdf", "link.pdf", "hard.pdf"}) {
+    const TRun result = run({"--export", out, "quor_b", "quor_a.pdf"});
+    EXPECT_EQ(result.exitCode, 2) << out;
+    EXPECT_EQ(result.err, QStringLiteral("quorvane-helper: OUT \"%1\" is one of the puzzle files to read; give "
+                                         "another OUT (see --help)\n")
+                              .arg(QString::fromUtf8(out)));
+    QFile file(path(QStringLiteral("quor_a.pdf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), puzzle) << out;
+    EXPECT_EQ(entries(), before) << out;
+  }
+  EXPECT_EQ(run({"--export", "other.pdf", "quor_b", "quor_a.pdf"}).exitCode, 0);
+}
+
+// A FIFO as OUT, also through a link, is not written over: the picture
+// "cannot be written", and the FIFO stays; --new, even with --force, alike.
+TEST_F(Export, AFifoIsNotWrittenOver) {
+  put(QStringLiteral("quor_a"), puzzleFile(testPuzzle("basic-6x6-3"), gmDigits));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.pdf"))).constData(), 0644), 0);
+  ASSERT_TRUE(QFile::link(QStringLiteral("pipe.pdf"), path(QStringLiteral("quor_link.pdf"))));
+  const QStringList before = entries();
+  for (const char* out : {"pipe.pdf", "quor_link.pdf"}) {
+    const TRun result = run({"--export", out, "quor_a"});
+    EXPECT_EQ(result.exitCode, 1) << out;
+    EXPECT_EQ(result.err, QStringLiteral("quorvane-helper: %1: cannot be written\n").arg(QString::fromUtf8(out)));
+  }
+  const TRun made = run({"--new", "basic", "--seed", "1", "--force", "link.pdf"});
+  EXPECT_EQ(made.exitCode, 1);
+  EXPECT_EQ(made.err, QStringLiteral("quorvane-helper: quor_link.pdf: schrijffout\n"));
+  EXPECT_EQ(entries(), before);
+  struct stat info {};
+  ASSERT_EQ(::lstat(QFile::encodeName(path(QStringLiteral("pipe.pdf"))).constData(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 }  // namespace

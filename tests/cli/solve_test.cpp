@@ -4,6 +4,7 @@
 #include <set>
 
 #include "cli_fixture.h"
+#include "io_unit.h"
 #include "made_puzzles.h"
 
 namespace {
@@ -72,7 +73,9 @@ int cellNumber(const QString& name, int width) {
 void checkSteps(const QStringList& lines, const TestPuzzle& p, TGameMode mode, int steps) {
   static const QRegularExpression stepForm(QStringLiteral("^step ([0-9]+): (.+) \\[(.+)\\]$"));
   static const QRegularExpression placed(QStringLiteral("^(r[0-9]+c[0-9]+) = ([1-5])$"));
-  static const QRegularExpression removed(QStringLiteral("(r[0-9]+c[0-9]+):([1-5]+)"));
+  static const QRegularExpression removed(QStringLiteral("(r[0-9]+c[0-9]+):\\{([1-5](,[1-5])*)\\}"));
+  // An option list without its braces, which reads as a number: r2c11:13.
+  static const QRegularExpression bare(QStringLiteral("c[0-9]+:[0-9]"));
   std::set<int> filled;
   for (int i = 0; i < int(p.givens.size()); ++i)
     if (mode != gmGrid && p.givens[std::size_t(i)] != 0) filled.insert(i + 1);
@@ -82,6 +85,7 @@ void checkSteps(const QStringList& lines, const TestPuzzle& p, TGameMode mode, i
     if (!step.hasMatch()) continue;
     ASSERT_EQ(step.captured(1).toInt(), ++number) << line.toStdString();
     const QString cells = step.captured(3);
+    EXPECT_FALSE(cells.contains(bare)) << line.toStdString();
     if (const QRegularExpressionMatch m = placed.match(cells); m.hasMatch()) {
       const int a = cellNumber(m.captured(1), p.width);
       ASSERT_TRUE(a >= 1 && a <= p.width * p.height) << line.toStdString();
@@ -93,7 +97,7 @@ void checkSteps(const QStringList& lines, const TestPuzzle& p, TGameMode mode, i
       continue;
     }
     const QString removes = cells.section(QStringLiteral("removes "), 1);
-    ASSERT_FALSE(removes.isEmpty()) << line.toStdString();
+    ASSERT_TRUE(removed.match(removes).hasMatch()) << line.toStdString();
     for (const QRegularExpressionMatch& m : removed.globalMatch(removes)) {
       const int a = cellNumber(m.captured(1), p.width);
       if (!p.solution.empty()) {
@@ -158,6 +162,121 @@ TEST(SolveReportCases, CoverEveryLevel) {
   std::set<QString> levels;
   for (const SolveCase& c : solveCases) levels.insert(levelOf(puzzleBoard(c.puzzle(), c.mode)));
   EXPECT_EQ(levels, (std::set<QString>{"basic", "deep", "beyond"}));
+}
+
+// Givens that contradict each other, which a file can hold though the window
+// would never have let them be typed: two equal givens in touching cells of
+// two groups, or in one group. --solve gives the window's warning with the
+// cell it circles, the first of the two, and no steps, with or without
+// --steps.
+struct ClashCase {
+  const char* name;
+  bool sameGroup;
+};
+
+std::ostream& operator<<(std::ostream& out, const ClashCase& c) { return out << c.name; }
+
+class GivensClash : public CliTest, public ::testing::WithParamInterface<ClashCase> {};
+
+TEST_P(GivensClash, GivesTheWarningAndNoSteps) {
+  const bool sameGroup = GetParam().sameGroup;
+  // The first test puzzle with a given and an empty cell as the case needs,
+  // whose group can hold the given's digit.
+  TBoard b{};
+  std::uint8_t first = 0;
+  for (const TestPuzzle& p : testPuzzles()) {
+    b = puzzleBoard(p, gmDigits);
+    for (std::uint8_t a = 1; a <= boardCells(b) && first == 0; ++a)
+      for (std::uint8_t c = 1; c <= boardCells(b) && first == 0; ++c) {
+        const TCell &given = b.cells[a], &empty = b.cells[c];
+        if (given.kind != dkGiven || empty.digit != 0 || given.digit > b.groupSize[empty.group]) continue;
+        if ((given.group == empty.group) != sameGroup || isNeighbour(b, a, c) == sameGroup) continue;
+        b.cells[c] = TCell{dkGiven, given.digit, digitBit(given.digit), empty.group, empty.walls, 0};
+        first = std::min(a, c);
+      }
+    if (first != 0) break;
+  }
+  ASSERT_NE(first, 0) << "no test puzzle has such cells";
+  TFileImage image;
+  encodeImage(image, b, gmDigits);
+  put(QStringLiteral("quor_clash"), QByteArray(reinterpret_cast<const char*>(image.data()), 608));
+
+  const QString circled = QStringLiteral("r%1c%2").arg((first - 1) / b.width + 1).arg((first - 1) % b.width + 1);
+  for (const QStringList& arguments :
+       {QStringList{"--solve", "quor_clash"}, QStringList{"--solve", "--steps", "quor_clash"}}) {
+    const TRun result = run(arguments);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QStringList lines = result.outLines();
+    ASSERT_EQ(lines.size(), 6) << result.out.toStdString();
+    EXPECT_EQ(lines[2], QStringLiteral("solutions: 0"));
+    EXPECT_EQ(lines[3], QStringLiteral("level: beyond"));
+    EXPECT_EQ(lines[4], QStringLiteral("steps: 0"));
+    EXPECT_EQ(lines[5], QStringLiteral("stopped: geen opties in veld [") + circled + u']');
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Givens, GivensClash,
+                         ::testing::Values(ClashCase{"TouchingInTwoGroups", false}, ClashCase{"InOneGroup", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Standard output that cannot take the report: exit 1 and a line on
+// standard error, whether the disk is full or the stream closed.
+TEST_F(CliTest, AReportThatCannotBeWrittenFails) {
+  put(QStringLiteral("quor_p"), puzzleFile(testPuzzle("basic-6x6-1"), gmDigits));
+  for (const auto& [name, child] : outputFaults()) {
+    const TRun result = run({"--solve", "--steps", "quor_p"}, child);
+    EXPECT_EQ(result.exitCode, 1) << name;
+    EXPECT_TRUE(result.err.startsWith(QStringLiteral("quorvane-helper: standard output cannot be written (")))
+        << name << ": " << result.err.toStdString();
+    EXPECT_EQ(result.err.count(u'\n'), 1) << name;
+  }
+}
+
+// The command line speaks the desktop's language as the window does: the
+// window's messages in the steps, in what stopped them and in the errors are
+// English on an English desktop; the labels stay as they are, and in the C
+// locale and on a Dutch desktop everything is as it always was.
+TEST_F(CliTest, TheWindowsMessagesFollowTheDesktopsLanguage) {
+  put(QStringLiteral("quor_two"), puzzleFile(asTestPuzzle(twoSolutions, "two"), gmDigits));
+  const QStringList arguments = {"--solve", "--steps", "quor_two"};
+  const TRun dutch = run(arguments);
+  ASSERT_EQ(dutch.exitCode, 0);
+  const QStringList lines = dutch.outLines();
+  ASSERT_TRUE(lines.filter(QStringLiteral("step 1: ")).size() == 1) << dutch.out.toStdString();
+  EXPECT_EQ(lines.last(), QStringLiteral("stopped: puzzel heeft meer dan één oplossing"));
+  const QString missing = QStringLiteral("quorvane-helper: quor_none: %1 (looked for ") +
+                          QDir(dir_.path()).canonicalPath() + QStringLiteral("/quor_none)\n");
+
+  const struct {
+    QStringList environment;
+    bool english;
+  } desktops[] = {{{"LANG=nl_NL.UTF-8"}, false},
+                  {{"LANGUAGE=nl:en", "LANG=en_US.UTF-8"}, false},
+                  {{"LANG=en_US.UTF-8"}, true},
+                  {{"LANGUAGE=en"}, true},
+                  {{"LC_ALL=en_GB.UTF-8"}, true}};
+  for (const auto& desktop : desktops) {
+    const std::string where = desktop.environment.join(u' ').toStdString();
+    const TRun steps = run(arguments, {}, desktop.environment);
+    const TRun error = run({"--solve", "quor_none"}, {}, desktop.environment);
+    if (!desktop.english) {
+      EXPECT_EQ(steps.out, dutch.out) << where;
+      EXPECT_EQ(error.err, missing.arg(QStringLiteral("file niet gevonden"))) << where;
+      continue;
+    }
+    const QStringList english = steps.outLines();
+    ASSERT_EQ(english.size(), lines.size()) << where;
+    for (int i = 0; i < lines.size(); ++i) {
+      if (!lines[i].startsWith(QStringLiteral("step "))) continue;
+      // The same label and cells, the message in other words.
+      const QString label = lines[i].section(u':', 0, 0), cells = lines[i].section(u'[', 1);
+      EXPECT_TRUE(english[i].startsWith(label + u':') && english[i].endsWith(u'[' + cells)) << where;
+      EXPECT_NE(english[i], lines[i]) << where;
+    }
+    EXPECT_EQ(english.mid(0, 5), lines.mid(0, 5)) << where;
+    EXPECT_EQ(english.last(), QStringLiteral("stopped: the puzzle has more than one solution")) << where;
+    EXPECT_EQ(error.err, missing.arg(QStringLiteral("file not found"))) << where;
+  }
 }
 
 }  // namespace

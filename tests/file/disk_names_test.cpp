@@ -3,14 +3,23 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <csignal>
 #include <cstring>
+#include <ctime>
 #include <random>
 
 #include "file_test_util.h"
@@ -210,6 +219,258 @@ TEST_F(DiskNames, RelativePathsCountFromTheCurrentFolderWithEveryByte) {
   QDir::setCurrent(current);
   EXPECT_EQ(encodeFileName(absolute), QFile::encodeName(QDir(dir_.path()).canonicalPath()) + "/quor_\xFF");
   EXPECT_EQ(encodeFileName(absoluteFileName(decodeFileName("/a/./b/../quor_\xFF"))), QByteArray("/a/quor_\xFF"));
+}
+
+// ---------------------------------------------------------------------------
+// What a save may replace, and what it leaves behind
+
+QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
+
+// The kind of what lies at a path, a last symbolic link not followed: the
+// type bits of its mode, 0 when nothing is there.
+mode_t kindAt(const QString& path) {
+  struct stat info {};
+  return ::lstat(encoded(path).constData(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
+}
+
+// The permission bits, the special ones included, of the file at a path.
+mode_t modeAt(const QString& path) {
+  struct stat info {};
+  return ::stat(encoded(path).constData(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+
+// Every name in a folder with the kind of what it names.
+QStringList folderKinds(const QString& folder) {
+  QStringList kinds;
+  for (const QString& name : folderEntries(folder))
+    kinds << name + u':' + QString::number(kindAt(folder + u'/' + name), 8);
+  return kinds;
+}
+
+bool makeLink(const QString& target, const QString& link) {
+  return ::symlink(encoded(target).constData(), encoded(link).constData()) == 0;
+}
+
+bool makeFifo(const QString& path) { return ::mkfifo(encoded(path).constData(), 0644) == 0; }
+
+// A socket's name in the folder, which stays when the socket is closed.
+bool makeSocket(const QString& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray name = encoded(path);
+  if (std::size_t(name.size()) >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  if (fd >= 0) ::close(fd);
+  return bound;
+}
+
+// Sets the time a file was last changed to two minutes ago.
+void ageFile(const QString& path) {
+  const timespec past = {std::time(nullptr) - 120, 0};
+  const timespec times[2] = {past, past};
+  ASSERT_EQ(::utimensat(AT_FDCWD, encoded(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0) << path.toStdString();
+}
+
+struct NodeCase {
+  const char* name;
+  // Makes what lies at quor_node in the folder; false when this system
+  // lets no one here make it.
+  bool (*make)(const QString& folder);
+};
+
+std::ostream& operator<<(std::ostream& out, const NodeCase& c) { return out << c.name; }
+
+const NodeCase nodeCases[] = {
+    {"Fifo", [](const QString& f) { return makeFifo(f + "/quor_node"); }},
+    {"LinkToFifo", [](const QString& f) { return makeFifo(f + "/fifo") && makeLink("fifo", f + "/quor_node"); }},
+    {"LinkToLinkToFifo",
+     [](const QString& f) {
+       return makeFifo(f + "/fifo") && makeLink(f + "/fifo", f + "/middle") && makeLink("middle", f + "/quor_node");
+     }},
+    {"Socket", [](const QString& f) { return makeSocket(f + "/quor_node"); }},
+    // The null device's own numbers: what /dev/null is, made here.
+    {"Device",
+     [](const QString& f) {
+       return ::mknod(encoded(f + "/quor_node").constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+     }},
+    {"LinkToDevice",
+     [](const QString& f) {
+       return ::mknod(encoded(f + "/null").constData(), S_IFCHR | 0666, makedev(1, 3)) == 0 &&
+              makeLink("null", f + "/quor_node");
+     }},
+    {"LinkLoop",
+     [](const QString& f) {
+       return makeLink("quor_other", f + "/quor_node") && makeLink("quor_node", f + "/quor_other");
+     }},
+};
+
+class NotARegularFile : public DiskNames, public ::testing::WithParamInterface<NodeCase> {};
+
+// A device, a FIFO or a socket, also behind links, is refused, and nothing in
+// the folder changes: no file takes its place and no temporary file stays.
+TEST_P(NotARegularFile, IsRefusedAndKeptAsItIs) {
+  if (!GetParam().make(dir_.path())) GTEST_SKIP() << "this system does not let the test make it";
+  const QStringList before = folderKinds(dir_.path());
+  EXPECT_FALSE(replaceFile(dir_.filePath(QStringLiteral("quor_node")), "written"));
+  EXPECT_EQ(folderKinds(dir_.path()), before);
+
+  // The window's save and the command line's come here alike.
+  const ModelSnapshot puzzle = puzzleState(testPuzzle("basic-6x6-2"), gmDigits);
+  FakeChooser dialog(dir_.filePath(QStringLiteral("node")));
+  EXPECT_EQ(savePuzzle(dialog, puzzle.board, puzzle.mode), srWriteError);
+  EXPECT_EQ(folderKinds(dir_.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodes, NotARegularFile, ::testing::ValuesIn(nodeCases),
+                         [](const auto& info) { return info.param.name; });
+
+struct LinkCase {
+  const char* name;
+  const char* link;                                        // the name written, in the folder
+  std::vector<std::pair<const char*, const char*>> links;  // link, and what it names
+};
+
+std::ostream& operator<<(std::ostream& out, const LinkCase& c) { return out << c.name; }
+
+const LinkCase linkCases[] = {
+    {"Relative", "quor_link", {{"quor_link", "real/new"}}},
+    {"Absolute", "quor_link", {{"quor_link", "@/real/new"}}},
+    {"FromASubfolder", "sub/quor_link", {{"sub/quor_link", "../real/new"}}},
+    {"Chain", "quor_link", {{"quor_link", "middle"}, {"middle", "real/new"}}},
+};
+
+class LinkToNothingYet : public DiskNames, public ::testing::WithParamInterface<LinkCase> {};
+
+// A link to a file that does not exist yet: the file is written where the
+// link leads, and every link stays as it was.
+TEST_P(LinkToNothingYet, WritesTheFileItNamesAndKeepsTheLink) {
+  const LinkCase& c = GetParam();
+  QDir(dir_.path()).mkdir(QStringLiteral("real"));
+  QDir(dir_.path()).mkdir(QStringLiteral("sub"));
+  for (const auto& [link, target] : c.links) {
+    const QString named = QString::fromUtf8(target).replace(u'@', dir_.path());
+    ASSERT_TRUE(makeLink(named, dir_.filePath(QString::fromUtf8(link))));
+  }
+  const QStringList before = folderKinds(dir_.path()) + folderKinds(dir_.filePath(QStringLiteral("sub")));
+  ASSERT_TRUE(replaceFile(dir_.filePath(QString::fromUtf8(c.link)), "written"));
+  EXPECT_EQ(folderKinds(dir_.path()) + folderKinds(dir_.filePath(QStringLiteral("sub"))), before)
+      << "the links are kept";
+  EXPECT_EQ(folderEntries(dir_.filePath(QStringLiteral("real"))), QStringList{"new"});
+  EXPECT_EQ(readFileBytes(dir_.filePath(QStringLiteral("real/new"))), QByteArray("written"));
+  EXPECT_EQ(kindAt(dir_.filePath(QStringLiteral("real/new"))), mode_t(S_IFREG));
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkToNothingYet, ::testing::ValuesIn(linkCases),
+                         [](const auto& info) { return info.param.name; });
+
+// The new file has the old one's permission bits, the special ones left out.
+TEST_F(DiskNames, AReplacedFileKeepsItsPermissionBitsWithoutTheSpecialOnes) {
+  const struct {
+    mode_t old, kept;
+  } cases[] = {{0600, 0600}, {04755, 0755}, {02750, 0750}, {01664, 0664}, {06700, 0700}};
+  const QString file = dir_.filePath(QStringLiteral("file"));
+  for (const auto& c : cases) {
+    writeFileBytes(file, "before");
+    ASSERT_EQ(::chmod(encoded(file).constData(), c.old), 0);
+    ASSERT_TRUE(replaceFile(file, "after"));
+    EXPECT_EQ(modeAt(file), c.kept) << std::oct << c.old;
+    EXPECT_EQ(readFileBytes(file), QByteArray("after"));
+  }
+}
+
+// A save killed while it writes: the signal of a write past the limit of a
+// file's size ends the process there, as a kill at that moment would.
+// Returns the child's wait status.
+int killedSave(const QString& path, const QByteArray& bytes) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    const rlimit small{100, 100};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    std::signal(SIGXFSZ, SIG_DFL);
+    replaceFile(path, bytes);
+    ::_exit(0);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
+  return status;
+}
+
+// The leftover of a killed save was never readable by others, and a later
+// save of the same name removes it once no save holds it and it has been
+// left alone for a minute.
+TEST_F(DiskNames, AKilledSavesLeftoverIsPrivateAndALaterSaveRemovesIt) {
+  const QString file = dir_.filePath(QStringLiteral("quor_kept"));
+  writeFileBytes(file, "before");
+  ASSERT_EQ(::chmod(encoded(file).constData(), 0644), 0);
+  const mode_t mask = ::umask(022);
+  const int status = killedSave(file, QByteArray(608, 'x'));
+  ::umask(mask);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+
+  EXPECT_EQ(readFileBytes(file), QByteArray("before"));
+  const QStringList left =
+      folderEntries(dir_.path()).filter(QRegularExpression(QStringLiteral("^\\.quor_kept\\.tmp[0-9a-z]+$")));
+  ASSERT_EQ(left.size(), 1) << folderEntries(dir_.path()).join(u' ').toStdString();
+  const QString leftover = dir_.filePath(left.front());
+  EXPECT_EQ(modeAt(leftover), 0600u) << "made readable by its user alone";
+  EXPECT_EQ(folderEntries(dir_.path()).size(), 2);
+
+  // Just left: it may be a running save's.
+  ASSERT_TRUE(replaceFile(file, "second"));
+  EXPECT_EQ(kindAt(leftover), mode_t(S_IFREG));
+
+  // Old, but held as a running save holds its file.
+  ageFile(leftover);
+  const int held = ::open(encoded(leftover).constData(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  ASSERT_TRUE(replaceFile(file, "third"));
+  EXPECT_EQ(kindAt(leftover), mode_t(S_IFREG));
+  ::close(held);
+
+  ASSERT_TRUE(replaceFile(file, "fourth"));
+  EXPECT_EQ(folderEntries(dir_.path()), QStringList{"quor_kept"});
+  EXPECT_EQ(readFileBytes(file), QByteArray("fourth"));
+  EXPECT_EQ(modeAt(file), 0644u);
+}
+
+// Only what is named as a save of the same name names its temporary files,
+// and only old regular files, is taken for a leftover.
+TEST_F(DiskNames, OnlyLeftoversOfTheSameNameAreRemoved) {
+  const QStringList removed = {".quor_a.tmp0", ".quor_a.tmp3w5e11264sgsf"};
+  const QStringList kept = {".quor_b.tmp12", ".quor_a.tmp",    ".quor_a.tmpABC",           ".quor_a.tmp12.bak",
+                            "quor_a.tmp12",  ".quor_ab.tmp12", ".quor_a.tmp3w5e11264sgsf0"};
+  for (const QString& name : removed + kept) {
+    writeFileBytes(dir_.filePath(name), "left");
+    ageFile(dir_.filePath(name));
+  }
+  QDir(dir_.path()).mkdir(QStringLiteral(".quor_a.tmpdir"));
+  ageFile(dir_.filePath(QStringLiteral(".quor_a.tmpdir")));
+  ASSERT_TRUE(makeLink(QStringLiteral("quor_b.tmp12"), dir_.filePath(QStringLiteral(".quor_a.tmplink"))));
+  ageFile(dir_.filePath(QStringLiteral(".quor_a.tmplink")));
+
+  ASSERT_TRUE(replaceFile(dir_.filePath(QStringLiteral("quor_a")), "saved"));
+  QStringList expected = kept + QStringList{".quor_a.tmpdir", ".quor_a.tmplink", "quor_a"};
+  std::sort(expected.begin(), expected.end());
+  QStringList entries = folderEntries(dir_.path());
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ(entries, expected);
+}
+
+// Another user's file is never removed, whatever its name.
+TEST_F(DiskNames, AnotherUsersLeftoverIsKept) {
+  const QString other = dir_.filePath(QStringLiteral(".quor_a.tmp1"));
+  writeFileBytes(other, "theirs");
+  const uid_t someoneElse = ::geteuid() == 65534 ? 65533 : 65534;
+  if (::chown(encoded(other).constData(), someoneElse, gid_t(-1)) != 0)
+    GTEST_SKIP() << "only root can give a file away";
+  ageFile(other);
+  ASSERT_TRUE(replaceFile(dir_.filePath(QStringLiteral("quor_a")), "saved"));
+  EXPECT_EQ(readFileBytes(other), QByteArray("theirs"));
 }
 
 }  // namespace

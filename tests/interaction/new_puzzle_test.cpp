@@ -273,12 +273,14 @@ TEST_F(NewPuzzleTest, SavedAfterTheKeysItIsTheFileOfTheCommandLine) {
 
     QProcess program;
     program.setWorkingDirectory(folder.path());
+    // A file of its own for each level: --new keeps a file that is there.
+    const QString commandFile = QStringLiteral("command_") + QString::fromUtf8(name);
     program.start(QStringLiteral(QUOR_PROGRAM),
-                  {"--new", name, "--size", "9x7", "--seed", QString::number(seed), "command"});
+                  {"--new", name, "--size", "9x7", "--seed", QString::number(seed), commandFile});
     ASSERT_TRUE(program.waitForFinished(60000));
     ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     QFile window(folder.filePath(QStringLiteral("quor_window"))),
-        command(folder.filePath(QStringLiteral("quor_command")));
+        command(folder.filePath(QStringLiteral("quor_") + commandFile));
     ASSERT_TRUE(window.open(QIODevice::ReadOnly) && command.open(QIODevice::ReadOnly));
     const QByteArray saved = window.readAll();
     EXPECT_EQ(saved.size(), 608);

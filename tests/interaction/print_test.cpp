@@ -2,6 +2,7 @@
 // it stands, as a printed puzzle looks, and nothing else changed; a
 // cancelled dialog changes nothing.
 #include <QFile>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -36,6 +37,9 @@ class PrintTest : public WindowTest {
       if (!accept_) return false;
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(pdf());
+      if (dialogMargin_ >= 0)
+        printer.setPageMargins(QMarginsF(dialogMargin_, dialogMargin_, dialogMargin_, dialogMargin_),
+                               QPageLayout::Millimeter);
       return true;
     });
   }
@@ -58,6 +62,7 @@ class PrintTest : public WindowTest {
 
   QTemporaryDir dir_;
   bool accept_ = true;
+  double dialogMargin_ = -1;  // the margins in mm that the dialog sets; none when negative
   int shown_ = 0;
   QString docName_;
 };
@@ -169,6 +174,34 @@ TEST_F(PrintTest, TheCaptionNamesTheFileOrTheSize) {
   expected = QStringLiteral("8x8");
   EXPECT_TRUE(printedCaption());
   EXPECT_EQ(paperLookFault(page(), game().board()), "");
+}
+
+// The board stays inside the paper's margins: at least the 15 mm that the
+// command line's PDF keeps, as the dialog leaves them or when it asks for
+// none, and wider ones where the dialog asks for them; a board of the full
+// width fills the width between them.
+TEST_F(PrintTest, TheBoardKeepsTheMarginsOfTheExportOrTheDialogsWiderOnes) {
+  enterPuzzle(testPuzzle("basic-15x10-1"));
+  const struct {
+    double asked, kept;  // in mm
+  } cases[] = {{-1, 15}, {0, 15}, {5, 15}, {30, 30}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.asked);
+    dialogMargin_ = c.asked;
+    QFile::remove(pdf());
+    ctrlP();
+    const QImage printed = page();
+    ASSERT_FALSE(printed.isNull());
+    TPaperRead read;
+    ASSERT_TRUE(readPaperBoard(printed, read));
+    // Pixels at 100 dots an inch, give or take the half border the board is
+    // measured from and a pixel of rounding.
+    const double kept = c.kept / 25.4 * 100, slack = read.border / 2 + 1.5;
+    EXPECT_NEAR(read.board.left(), kept, slack);
+    EXPECT_NEAR(printed.width() - read.board.right(), kept, slack);
+    EXPECT_GE(read.board.top(), kept - slack);
+    EXPECT_EQ(paperLookFault(printed, game().board()), "");
+  }
 }
 
 }  // namespace

@@ -309,7 +309,9 @@ TEST(GameNewBoard, InGridModeTheDigitsWaitForTheGroups) {
   const TestPuzzle& p = testPuzzle("basic-6x6-4");
   const TBoard puzzle = givensBoard(p);
   TGame game;
-  game.apply(TMove::newBoard(puzzle, gmGrid));
+  TWaitingGivens givensOfGrid;
+  const TBoard grid = gridForm(puzzle, givensOfGrid);
+  game.apply(TMove::newBoard(grid, gmGrid, &givensOfGrid));
   EXPECT_EQ(game.gameMode(), gmGrid);
   std::size_t givens = 0;
   for (int a = 1; a <= 36; ++a) {
@@ -326,7 +328,7 @@ TEST(GameNewBoard, InGridModeTheDigitsWaitForTheGroups) {
   EXPECT_TRUE(game.waitingGivens().empty());
   EXPECT_EQ(std::memcmp(game.cells(), puzzle.cells, sizeof puzzle.cells), 0) << "the givens placed, options following";
 
-  game.apply(TMove::newBoard(puzzle, gmGrid));
+  game.apply(TMove::newBoard(grid, gmGrid, &givensOfGrid));
   game.apply(TMove::size(7, 6));
   EXPECT_TRUE(game.waitingGivens().empty()) << "another size drops them";
 }
@@ -339,9 +341,10 @@ TEST(GameNewBoard, IsOneStepWithItsMode) {
   const TBoard before = givensBoard(testPuzzle("basic-8x8-1"));
   game.apply(TMove::open(before, gmPlay));
   const ModelSnapshot played = takeSnapshot(game);
-  const TBoard picture = givensBoard(testPuzzle("basic-6x6-4"));
+  TWaitingGivens givens;
+  const TBoard picture = gridForm(givensBoard(testPuzzle("basic-6x6-4")), givens);
   game.apply(TMove::begin(arEdit));
-  game.apply(TMove::newBoard(picture, gmGrid));
+  game.apply(TMove::newBoard(picture, gmGrid, &givens));
   game.apply(TMove::only(mvEndAction));
   const ModelSnapshot read = takeSnapshot(game);
   const TWaitingGivens waiting = game.waitingGivens();
