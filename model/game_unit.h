@@ -115,8 +115,36 @@ inline constexpr std::array<std::uint8_t, 256> digitCountTable = [] {
 }();
 
 constexpr std::uint8_t countDigits(std::uint8_t mask) { return digitCountTable[mask]; }  // set bits among 1..5
+// Whether cells a and c (1 to 150) of a board width cells wide touch: two
+// different cells whose rows and whose columns differ by at most one. The
+// one rule of touching: the board, the bound cells, the chain search and the
+// layouts of the generator all ask it.
+constexpr bool cellsTouch(int width, int a, int c) {
+  const int dr = (a - 1) / width - (c - 1) / width, dc = (a - 1) % width - (c - 1) % width;
+  return a != c && dr >= -1 && dr <= 1 && dc >= -1 && dc <= 1;
+}
+
+// Calls visit(cell) for every cell 1 to n that touches cell a of a board
+// width cells wide, in increasing number.
+template <class TVisit>
+void forEachTouchingCell(int width, int n, int a, TVisit visit) {
+  const int row = (a - 1) / width, column = (a - 1) % width;
+  for (int r = row - 1; r <= row + 1; ++r)
+    for (int c = column - 1; c <= column + 1; ++c) {
+      const int other = r * width + c + 1;
+      if (r >= 0 && c >= 0 && c < width && other <= n && other != a) visit(std::uint8_t(other));
+    }
+}
+
 // Touching, also diagonally, or equal, on a board of b's width.
 bool isNeighbour(const TBoard& b, std::uint8_t a, std::uint8_t c);
+
+// Whether the group tables agree with the cells: 1 to 75 groups, every
+// board cell in one of them, and each group's size the number of its cells,
+// at most 5, its member list naming exactly those cells. Group
+// tracing leaves them so; a damaged puzzle file may not, and the solver and
+// the chain search work on no board whose tables disagree.
+bool groupTablesAgree(const TBoard& b);
 void setBorderWalls(TBoard& b);
 void clearDigits(TBoard& b, std::uint8_t kind);
 void clearAll(TBoard& b);
