@@ -56,7 +56,7 @@ TEST(ForcingTest, BothOptionsOfACellReachOneConclusion) {
   ASSERT_NO_FATAL_FAILURE(loadStalled(cellForcingFive));
   const ModelSnapshot before = takeSnapshot();
   THint hint = {};
-  ASSERT_TRUE(findForcing(gameBoard, maxChainLength, hint));
+  ASSERT_TRUE(findForcing(gameBoard, shortChainLength, hint));
   EXPECT_TRUE(takeSnapshot() == before);
   EXPECT_EQ(hint.kind, hkCellForcing);
   EXPECT_EQ(hint.digit.cell, 15);
@@ -69,7 +69,7 @@ TEST(ForcingTest, BothOptionsOfACellReachOneConclusion) {
   EXPECT_EQ(assumedText(chain.branch[0]), "13=2");
   EXPECT_EQ(stepTexts(chain.branch[0]), std::vector<std::string>{"single option 19=1 takes 15:1"});
   EXPECT_EQ(assumedText(chain.branch[1]), "13=4");
-  EXPECT_EQ(stepTexts(chain.branch[1]), std::vector<std::string>{"subset takes 15:1"});
+  EXPECT_EQ(stepTexts(chain.branch[1]), std::vector<std::string>{"subset 5,9,14 takes 15:1"});
   EXPECT_EQ(chain.branch[0].contradiction, 0);
   EXPECT_EQ(chain.branch[1].contradiction, 0);
   EXPECT_EQ(chain.length, 4);
@@ -89,7 +89,7 @@ TEST(ForcingTest, BothOptionsOfACellReachOneConclusion) {
 TEST(ForcingTest, BothPlacesOfADigitInAGroupReachOneConclusion) {
   ASSERT_NO_FATAL_FAILURE(loadStalled(groupForcingFive));
   THint hint = {};
-  ASSERT_TRUE(findForcing(gameBoard, maxChainLength, hint));
+  ASSERT_TRUE(findForcing(gameBoard, shortChainLength, hint));
   EXPECT_EQ(hint.kind, hkGroupForcing);
   EXPECT_EQ(hint.digit.cell, 9);
   EXPECT_EQ(hint.digit.digit, 4);
@@ -121,8 +121,8 @@ TEST(ForcingTest, NothingOnABoardWhoseGroupsDisagree) {
     c.damage();
     const ModelSnapshot before = takeSnapshot();
     THint hint = {};
-    EXPECT_FALSE(findForcing(gameBoard, maxChainLength, hint)) << c.name;
-    EXPECT_FALSE(findWhatIf(gameBoard, maxChainLength, hint)) << c.name;
+    EXPECT_FALSE(findForcing(gameBoard, shortChainLength, hint)) << c.name;
+    EXPECT_FALSE(findWhatIf(gameBoard, shortChainLength, hint)) << c.name;
     EXPECT_FALSE(findChainHint(gameBoard, hint)) << c.name;
     EXPECT_TRUE(takeSnapshot() == before) << c.name;
   }

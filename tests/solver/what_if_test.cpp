@@ -50,7 +50,7 @@ TEST(WhatIfTest, ChainLeavesOutWhatTheContradictionDoesNotNeed) {
   ASSERT_NO_FATAL_FAILURE(loadStalledFive());
   const ModelSnapshot before = takeSnapshot();
   THint hint = {};
-  ASSERT_TRUE(findWhatIf(gameBoard, maxChainLength, hint));
+  ASSERT_TRUE(findWhatIf(gameBoard, shortChainLength, hint));
   EXPECT_TRUE(takeSnapshot() == before);
   EXPECT_EQ(hint.kind, hkWhatIf);
   EXPECT_EQ(hint.digit.cell, 5);
@@ -141,7 +141,7 @@ TEST(WhatIfTest, ShortestChainWinsThenFewestStepsThenLowestCellAndDigit) {
     for (int step = 0; step < 200 && !isSolved() && checkConsistency() == 0; ++step) {
       if (carryOutNextHint(boundSubsetHintSize) != hkNone) continue;
       THint found;
-      if (!findWhatIf(gameBoard, maxChainLength, found)) break;
+      if (!findWhatIf(gameBoard, shortChainLength, found)) break;
       ASSERT_NO_FATAL_FAILURE(checkBest(found, ties, std::string(id) + " step " + std::to_string(step)));
       ASSERT_TRUE(carryOutHint(gameBoard, found));
     }
