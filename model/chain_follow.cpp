@@ -251,18 +251,18 @@ void awaitClique(TFollowing& f, TRule rule, std::uint8_t together) {
 
 // Grows the clique of rule.clique (size cells so far, holding the digits of
 // together) by each candidate in turn, a cell bound to all of them, and
-// takes the cliques of three and four cells that hold as many digits, when
-// the cell that lost the digits of lost lost one outside them (else the
-// clique was there before as far as it goes).
-void growClique(TFollowing& f, TRule& rule, std::uint8_t together, const TCellSet& candidates, std::uint8_t lost) {
+// takes the cliques of three and four cells that hold as many digits. (A
+// clique that held these digits before may take more now: which of its
+// cells have a digit decides where the digit goes.)
+void growClique(TFollowing& f, TRule& rule, std::uint8_t together, const TCellSet& candidates) {
   const TChainTables& t = *f.tables;
   forEachCell(candidates, [&](std::uint8_t y) {
     const std::uint8_t u = together | f.options[y];
     if (!openForClique(f, y) || countDigits(u) > followCliqueSize) return true;
     const std::uint8_t size = rule.size;
     rule.clique[rule.size++] = y;
-    if (rule.size >= 3 && countDigits(u) == rule.size && (lost & ~u) != 0) awaitClique(f, rule, u);
-    if (rule.size < followCliqueSize) growClique(f, rule, u, above(candidates & t.bound.bound[y], y), lost);
+    if (rule.size >= 3 && countDigits(u) == rule.size) awaitClique(f, rule, u);
+    if (rule.size < followCliqueSize) growClique(f, rule, u, above(candidates & t.bound.bound[y], y));
     rule.size = size;
     return true;
   });
@@ -271,11 +271,11 @@ void growClique(TFollowing& f, TRule& rule, std::uint8_t together, const TCellSe
 // The bound cliques of three and four cells that cell c, now down to at
 // most four options, forms with cells bound to it and to each other, empty
 // with two to four options, that hold as many digits as cells.
-void awaitBoundCliques(TFollowing& f, std::uint8_t c, std::uint8_t lost) {
+void awaitBoundCliques(TFollowing& f, std::uint8_t c) {
   TRule rule;
   rule.clique[0] = c;
   rule.size = 1;
-  growClique(f, rule, f.options[c], f.tables->bound.bound[c], lost);
+  growClique(f, rule, f.options[c], f.tables->bound.bound[c]);
 }
 
 // What cell c's losing the digits of lost brings about in the cell itself.
@@ -288,7 +288,7 @@ void afterCellLost(TFollowing& f, std::uint8_t c, std::uint8_t lost) {
     await(f, TRule{.kind = rkSingleOption, .cell = c, .digit = lowestDigit(f.options[c])});
   } else {
     if (count == 2) awaitBoundPairs(f, c);
-    if (f.boundCliques && count <= followCliqueSize) awaitBoundCliques(f, c, lost);
+    if (f.boundCliques && count <= followCliqueSize) awaitBoundCliques(f, c);
     const std::uint8_t g = f.tables->groupOf[c];
     if (f.tables->size[g] >= 4) awaitSubsets(f, g, f.tables->position[c], lost);
   }
