@@ -113,4 +113,109 @@ TEST(SolutionDigitTest, NothingWithoutAnEmptyCellOrAUniqueSolution) {
   EXPECT_EQ(hint, (TDigitHint{7, 7}));
 }
 
+// ---------------------------------------------------------------------------
+// Options struck by mistake
+
+THintRequest deeperWith(const TSolution& solution) {
+  THintRequest request;
+  request.deeper = true;
+  request.solution = &solution;
+  return request;
+}
+
+// The solution check names the cells that disagree, and carrying it out
+// gives every empty one of them back the options that the digits leave it:
+// its solution digit comes back unless a wrong digit still takes it; digits
+// stay as they are. With nothing to give back it changes nothing.
+TEST(WrongOptionsTest, CarryingOutTheCheckGivesTheOptionsBack) {
+  struct Case {
+    const char* name;
+    void (*play)();
+    std::vector<int> wrong;
+    bool changes;
+    std::vector<int> wrongAfter;
+  };
+  const Case cases[] = {
+      {"a solution digit struck", [] { strikeOption(7, 5); }, {7}, true, {}},
+      {"two of them, with other options",
+       [] {
+         strikeOption(7, 5);
+         strikeOption(7, 4);
+         strikeOption(23, 5);
+       },
+       {7, 23},
+       true,
+       {}},
+      // The wrong 2 of cell 1 takes 2 from cell 6, which keeps it out.
+      {"a wrong digit and a struck one",
+       [] {
+         placeDigit(1, 2, dkPlayed);
+         strikeOption(23, 5);
+       },
+       {1, 6, 23},
+       true,
+       {1, 6}},
+      {"a wrong digit alone", [] { placeDigit(1, 2, dkPlayed); }, {1, 6}, false, {1, 6}},
+  };
+  for (const Case& c : cases) {
+    loadMade(fiveByFive);
+    TSolution solution;
+    ASSERT_EQ(solveGivens(gameBoard, solution), 1);
+    c.play();
+    const THint check = nextHint(gameBoard, deeperWith(solution));
+    ASSERT_EQ(check.kind, hkWrongCells) << c.name;
+    EXPECT_EQ(cellsOf(check.wrong), c.wrong) << c.name;
+    TBoard expected = gameBoard;
+    for (int a : c.wrong) {
+      if (expected.cells[a].digit != 0) continue;
+      TBoard fresh = gameBoard;
+      recomputeOptions(fresh);
+      expected.cells[a].options = fresh.cells[a].options;
+    }
+    EXPECT_EQ(carryOutHint(gameBoard, check), c.changes) << c.name;
+    EXPECT_EQ(std::memcmp(&gameBoard, &expected, sizeof expected), 0) << c.name;
+    TCellList after;
+    checkSolution(gameBoard, solution, after);
+    EXPECT_EQ(cellsOf(after), c.wrongAfter) << c.name;
+  }
+}
+
+// After 1 in cell 12, cell 6 holds 2 or 5. With 2 struck out by mistake,
+// the basic kinds would place 5 there (a single option), as they do without
+// deeper help. With deeper help the check comes first: the first step gives
+// the 2 back, and the hints then finish the puzzle without leaving its
+// solution.
+TEST(WrongOptionsTest, NoStepIsTakenFromABoardThatLeftTheSolution) {
+  loadMade(fiveByFive);
+  TSolution solution;
+  ASSERT_EQ(solveGivens(gameBoard, solution), 1);
+  ASSERT_TRUE(placeDigit(12, 1, dkPlayed));
+  ASSERT_EQ(cells[6].options, digits("25"));
+  strikeOption(6, 2);
+
+  const THint basic = nextHint(gameBoard, THintRequest{});
+  EXPECT_EQ(basic.kind, hkSingleOption);
+  EXPECT_EQ(basic.digit, (TDigitHint{6, 5}));
+
+  TBoard b = gameBoard;
+  const THint first = nextHint(b, deeperWith(solution));
+  ASSERT_EQ(first.kind, hkWrongCells);
+  EXPECT_EQ(cellsOf(first.wrong), std::vector<int>{6});
+  int steps = 0;
+  EXPECT_TRUE(runHints(b, deeperWith(solution), 1000, [&](const THint& hint, bool carriedOut) {
+    if (!carriedOut) {
+      EXPECT_EQ(hint.kind, hkNone) << "the run ends on the solved board";
+      return;
+    }
+    ++steps;
+    for (int a = 1; a <= boardCells(b); ++a) {
+      const TCell& cell = b.cells[a];
+      EXPECT_TRUE(cell.digit != 0 ? cell.digit == solution.digit[a]
+                                  : (cell.options & digitBit(solution.digit[a])) != 0)
+          << "cell " << a << " after a step of kind " << int(hint.kind);
+    }
+  }));
+  EXPECT_GT(steps, 1);
+}
+
 }  // namespace
