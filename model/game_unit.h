@@ -640,8 +640,20 @@ std::uint32_t randomBelow(TRandom& random, std::uint32_t n);
 std::uint8_t solveAtRandom(const TBoard& b, TSolution& solution, TRandom& random, std::uint32_t tryLimit);
 
 using TPuzzleLevel = std::uint8_t;
-constexpr TPuzzleLevel plBasic = 0;  // the four basic hint kinds solve it from the givens
-constexpr TPuzzleLevel plDeep = 1;   // they do not; deeper help does, without a solution digit
+constexpr TPuzzleLevel plBasic = 0;   // the four basic hint kinds solve it from the givens
+constexpr TPuzzleLevel plDeep = 1;    // they do not; deeper help does with chains of at most ten steps
+constexpr TPuzzleLevel plExpert = 2;  // deeper help needs a longer chain, but no solution digit
+constexpr TPuzzleLevel plBeyond = 3;  // deeper help needs a solution digit, or cannot finish it
+
+// The level of a puzzle, its givens on board b (digits played and options
+// struck are left out), as the hint order plays it from the givens: basic
+// when the four basic kinds finish it; deep when deeper help finishes it
+// without a solution digit and shows no chain of more than ten steps;
+// expert when it shows a longer one; beyond otherwise (no unique solution
+// included). solution is the solution of the givens, as solveGivens gives
+// it. A level above highest is not worked out: the answer is then beyond.
+// The generator and the command line grade with it.
+TPuzzleLevel gradePuzzle(const TBoard& b, const TSolution& solution, TPuzzleLevel highest = plBeyond);
 
 struct TPuzzle {
   std::uint8_t width;
@@ -669,17 +681,19 @@ struct TGroupLayout {
 bool growLayout(TGroupLayout& layout, TRandom& random, std::uint8_t width, std::uint8_t height);
 
 // The tries of makePuzzle before it gives up: a try is one layout grown and
-// filled and, for a deep puzzle, its givens taken away and graded.
+// filled and, for a deep or expert puzzle, its givens taken away and graded.
 constexpr int puzzleTryLimit = 200;
 
 // Makes a puzzle of width 5 to 15 and height 5 to 10 on boards of its own:
 // a layout as growLayout grows it; a solution that is the only one; and
 // givens for the level. A basic puzzle keeps a given only where the four
 // basic kinds do not finish the puzzle without it (which also proves the
-// solution the only one); a deep puzzle keeps a given only where the solution
-// is not the only one without it, and is one that the basic kinds do not
-// finish and deeper help does. False, with the puzzle untouched, for a size
-// outside the limits, an unknown level, or when tryLimit tries made none.
+// solution the only one); a deep or expert puzzle keeps a given only where
+// the solution is not the only one without it, and is one that gradePuzzle
+// grades at that level. Expert puzzles are rare on small boards, where the
+// tries may run out. False, with the puzzle untouched, for a size outside
+// the limits, a level other than basic, deep and expert, or when tryLimit
+// tries made none.
 bool makePuzzle(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::uint64_t seed, TPuzzle& puzzle,
                 int tryLimit = puzzleTryLimit);
 

@@ -1,11 +1,18 @@
 // The order of the hints, in one place: with deeper help the solution check
 // first, then the four basic kinds, and with deeper help bound subsets, the
-// chain kinds (what-if, cell and group forcing) and the solution digit; and
-// the carrying out of a step found.
+// chain kinds (what-if, cell and group forcing) and the solution digit; the
+// carrying out of a step found; and the grading of a puzzle by the steps it
+// needs.
+#include <algorithm>
+
 #include "game_unit.h"
 #include "hint_steps.h"
 
 namespace {
+
+// The most steps of a run that grades a puzzle: more than any board of 150
+// cells can take.
+constexpr int gradeStepLimit = 1000;
 
 // A basic option hint (entries 1 to 6) as a step's list.
 void takeMarks(const THintMarks& found, TMarkList& marks) {
@@ -151,4 +158,25 @@ bool runHints(TBoard& b, const THintRequest& request, int maxSteps, const THintW
     if (!carriedOut) break;
   }
   return isSolved(b);
+}
+
+TPuzzleLevel gradePuzzle(const TBoard& b, const TSolution& solution, TPuzzleLevel highest) {
+  TBoard board = b;
+  removeDigits(board, {dkPlayed});
+  if (runHints(board, THintRequest{})) return plBasic;
+  if (highest < plDeep) return plBeyond;
+  // Deeper help goes on from where the basic kinds stalled, as a run with
+  // it on from the givens would; a run that needs a longer chain than
+  // highest's level allows need not go on.
+  const bool unique = solution.count == 1 && solution.decided != 0;
+  const THintRequest request = {.deeper = true, .known = unique ? &solution : nullptr};
+  int longest = 0;
+  for (int step = 0; step < gradeStepLimit && checkConsistency(board) == 0 && !isSolved(board); ++step) {
+    const THint hint = nextHint(board, request);
+    if (!carryOutHint(board, hint)) break;
+    longest = std::max<int>(longest, hint.chain.length);
+    if (longest > shortChainLength && highest < plExpert) return plBeyond;
+  }
+  if (!isSolved(board)) return plBeyond;
+  return longest > shortChainLength ? plExpert : plDeep;
 }

@@ -3,6 +3,7 @@
 // solution that is the only one, givens of which none can go, and the level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -96,8 +97,8 @@ TEST(GeneratorTest, RefusesSizesOutsideTheLimits) {
   struct Case {
     int width, height, level;
   };
-  const Case cases[] = {{4, 6, plBasic},  {16, 6, plBasic}, {6, 4, plBasic},
-                        {6, 11, plBasic}, {0, 0, plDeep},   {6, 6, 2}};
+  const Case cases[] = {{4, 6, plBasic}, {16, 6, plBasic}, {6, 4, plBasic},     {6, 11, plBasic},
+                        {0, 0, plDeep},  {6, 6, plBeyond}, {6, 6, plBeyond + 1}};
   for (const Case& c : cases) {
     TPuzzle puzzle;
     std::memset(&puzzle, 0x5A, sizeof puzzle);
@@ -207,8 +208,42 @@ TEST(GeneratorTest, PuzzlesKeepEveryPromise) {
           EXPECT_TRUE(runHints(boundSubsetHintSize, true)) << name;
         }
         EXPECT_TRUE(boardIsTheSolution(p)) << name;
+        TSolution solution;
+        ASSERT_EQ(solveGivens(gameBoard, solution), 1) << name;
+        EXPECT_EQ(gradePuzzle(gameBoard, solution), level) << name;
       }
     }
+  }
+}
+
+// Expert puzzles, graded so, keep the promises of a deep one: one solution,
+// no given that can go; their hint runs show a chain of more than ten steps
+// and no solution digit.
+TEST(GeneratorTest, ExpertPuzzlesNeedALongChain) {
+  for (std::uint64_t seed : {1u, 2u}) {
+    const std::string name = "15 x 10 expert seed " + std::to_string(seed);
+    TPuzzle p;
+    ASSERT_TRUE(makePuzzle(15, 10, plExpert, seed, p)) << name;
+    EXPECT_EQ(p.level, plExpert) << name;
+    resetModel();
+    placePuzzle(gameBoard, p);
+    EXPECT_TRUE(groupsFit(p)) << name;
+    EXPECT_TRUE(onlySolution(p)) << name;
+    EXPECT_TRUE(noGivenCanGo(p)) << name;
+    TSolution solution;
+    ASSERT_EQ(solveGivens(gameBoard, solution), 1) << name;
+    EXPECT_EQ(gradePuzzle(gameBoard, solution), plExpert) << name;
+    THintRequest request;
+    request.deeper = true;
+    request.solution = &solution;
+    int longest = 0, solutionDigits = 0;
+    EXPECT_TRUE(runHints(gameBoard, request, 1000, [&](const THint& hint, bool) {
+      longest = std::max<int>(longest, hint.chain.length);
+      solutionDigits += hint.kind == hkSolutionDigit;
+    })) << name;
+    EXPECT_GT(longest, shortChainLength) << name;
+    EXPECT_EQ(solutionDigits, 0) << name;
+    EXPECT_TRUE(boardIsTheSolution(p)) << name;
   }
 }
 
