@@ -1,6 +1,10 @@
 #include "chain_check.h"
 
+#include <algorithm>
 #include <bit>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -223,5 +227,83 @@ std::string chainFault(const TBoard& b, const THint& hint) {
     const std::string fault = branchFault(b, chain, chain.branch[k]);
     if (!fault.empty()) return "branch " + std::to_string(k + 1) + ", " + fault;
   }
+  return "";
+}
+
+namespace {
+
+// The counted steps of a chain as (branch, step): a what-if's steps after
+// its assumption, a forcing step's every step with its assumptions.
+std::vector<std::pair<int, int>> countedSteps(const TChain& chain) {
+  std::vector<std::pair<int, int>> steps;
+  for (int k = 0; k < chain.branches; ++k)
+    for (int s = chain.branches == 1 ? 1 : 0; s < int(chain.branch[k].steps.size()); ++s) steps.emplace_back(k, s);
+  return steps;
+}
+
+// Whether a mark shows the step of its number as the step says: its digit
+// placed (or assumed), an option it takes away, a cell that makes it.
+bool showsItsStep(const TBoard& b, const TChain& chain, const TChainMark& m) {
+  if (m.branch >= chain.branches || m.step >= chain.branch[m.branch].steps.size()) return false;
+  const TChainStep& step = chain.branch[m.branch].steps[m.step];
+  switch (m.kind) {
+    case cmAssumed:
+    case cmPlaced:
+      return (m.kind == cmAssumed) == (m.step == 0) && step.placed.cell == m.cell && step.placed.digit == m.digit;
+    case cmStruck:
+      for (int r = 0; r < step.removedCount; ++r)
+        if (step.removed[r].cell == m.cell && (step.removed[r].removeMask & digitBit(m.digit)))
+          return b.cells[m.cell].digit == 0 && (b.cells[m.cell].options & digitBit(m.digit)) != 0;
+      return false;
+    case cmFramed:
+      for (int k = 0; k < step.cellCount; ++k)
+        if (step.cells[k] == m.cell) return true;
+      return false;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+std::string pictureFault(const TBoard& b, const THint& hint) {
+  const TChain& chain = hint.chain;
+  const std::vector<std::pair<int, int>> counted = countedSteps(chain);
+  if (int(counted.size()) != chain.length) return "the length counts other steps";
+  const int parts = chainParts(chain);
+  if (parts != std::max(1, (chain.length + 9) / 10)) return "not parts of ten steps";
+  std::set<std::pair<int, int>> shown;
+  std::set<int> circled;
+  for (int part = 1; part <= parts; ++part) {
+    std::set<std::pair<int, int>> here;
+    for (const TChainMark& m : chainPicture(b, chain, part)) {
+      const std::pair<int, int> step = {m.branch, m.step};
+      const std::string where = "part " + std::to_string(part) + ", branch " + std::to_string(m.branch + 1) +
+                                " step " + std::to_string(m.step) + ": ";
+      if (m.kind == cmCircled) {
+        const int last = chainPartOf(chain, m.branch, int(chain.branch[m.branch].steps.size()) - 1);
+        if (part < last || m.earlier != (part > last)) return where + "a circle in the wrong part or shade";
+        circled.insert(m.branch);
+        continue;
+      }
+      if (m.kind == cmConclusion) {
+        if (part != parts || chain.branches < 2 || m.cell != chain.conclusion.cell) return where + "conclusion";
+        continue;
+      }
+      if (!showsItsStep(b, chain, m)) return where + "a mark that the step does not make";
+      const int at = chainPartOf(chain, m.branch, m.step);
+      if (at > part || m.earlier != (at < part)) return where + "a mark in the wrong part or shade";
+      if (at == part) here.insert(step);
+      shown.insert(step);
+    }
+    int counts = 0;
+    for (const auto& step : here) counts += chain.branches > 1 || step.second > 0;
+    if (counts > 10) return "part " + std::to_string(part) + " shows more than ten steps";
+  }
+  for (int k = 0; k < chain.branches; ++k)
+    if ((chain.branch[k].contradiction != 0) != (circled.count(k) != 0))
+      return "branch " + std::to_string(k + 1) + ": its contradiction and its circles disagree";
+  for (const auto& step : counted)
+    if (shown.count(step) == 0)
+      return "branch " + std::to_string(step.first + 1) + " step " + std::to_string(step.second) + " is not drawn";
   return "";
 }
