@@ -53,7 +53,7 @@ std::ostream& operator<<(std::ostream& out, const ArgumentCase& c) { return out 
 
 const char* const helpStart =
     "usage: quorvane-helper [PATH]\n       quorvane-helper --solve [--steps] PATH\n"
-    "       quorvane-helper --new basic|deep [--size WxH] [--seed N] PATH\n"
+    "       quorvane-helper --new basic|deep|expert [--size WxH] [--seed N] PATH\n"
     "       quorvane-helper --export OUT PATH... [--solution]\n"
     "       quorvane-helper --help | --version\n\nA helper for a region-number logic puzzle";
 
@@ -81,7 +81,7 @@ TEST_P(ProgramArguments, AnswerWithoutADisplay) {
   } else {
     EXPECT_TRUE(run.out.startsWith(QString::fromUtf8(c.out))) << run.out.toStdString();
     for (const char* option : {"\n  PATH ", "\n  --help ", "\n  --version ", "\n  --solve PATH ", "\n  --steps ",
-                               "\n  --new basic|deep PATH ", "\n  --size WxH ", "\n  --seed N ",
+                               "\n  --new basic|deep|expert PATH ", "\n  --size WxH ", "\n  --seed N ",
                                "\n  --export OUT PATH... ", "\n  --solution ", "Ctrl+P"})
       EXPECT_TRUE(run.out.contains(QString::fromUtf8(option))) << "describes" << option;
   }
