@@ -7,6 +7,7 @@
 #include "chain_check.h"
 #include "chain_steps.h"
 #include "game_unit.h"
+#include "hint_board.h"
 #include "made_puzzles.h"
 #include "model_snapshot.h"
 #include "next_step.h"
@@ -101,6 +102,58 @@ TEST(ForcingTest, BothPlacesOfADigitInAGroupReachOneConclusion) {
   EXPECT_EQ(stepTexts(chain.branch[1]), std::vector<std::string>{"only cell 13=4 takes 9:4"});
   EXPECT_EQ(chain.length, 4);
   EXPECT_EQ(chainFault(gameBoard, hint), "");
+}
+
+// Group B (cells 2, 3, 4, 5, 7) has 2 only in cells 2 and 7, and 3 only in
+// cells 2 and 4:
+//   134  2345 145  345  145
+//   135  1245 145  12345 1235
+//   12345 1235 1235 2345 345
+//   12345 135 145  12345 123
+//   245  1245 1235 1245 2345
+// With 2 in cell 2, cell 4 is the only place of 3 in B. With 2 in cell 7,
+// cells 11, 12 and 13 lose 2, group A keeps 2 only in cells 16 and 21, both
+// of which touch cell 22, and group D is left without a place for 2. So 3
+// goes in cell 4: the step places it. Taking 4 or 5 from cell 4 is as long
+// a step, and a digit placed wins that tie.
+TEST(ForcingTest, AStepThatPlacesADigit) {
+  traceLayout(5, 5,
+              "ABBBB"
+              "ABCCC"
+              "ADDCC"
+              "ADDEE"
+              "ADEEE");
+  const char* options[] = {"134",   "2345", "145",  "345",   "145",  "135",  "1245", "145", "12345",
+                           "1235",  "12345", "1235", "1235", "2345", "345",  "12345", "135", "145",
+                           "12345", "123",  "245",  "1245", "1235", "1245", "2345"};
+  for (int a = 1; a <= 25; ++a) cells[a].options = digits(options[a - 1]);
+  gameMode = gmPlay;
+  const ModelSnapshot before = takeSnapshot();
+  THint hint = {};
+  ASSERT_TRUE(findForcing(gameBoard, shortChainLength, hint));
+  EXPECT_TRUE(takeSnapshot() == before);
+  EXPECT_EQ(hint.kind, hkGroupForcing);
+  EXPECT_EQ(hint.digit.cell, 4);
+  EXPECT_EQ(hint.digit.digit, 3);
+  const TChain& chain = hint.chain;
+  EXPECT_TRUE(chain.places);
+  ASSERT_EQ(chain.branches, 2);
+  EXPECT_EQ(assumedText(chain.branch[0]), "2=2");
+  EXPECT_EQ(stepTexts(chain.branch[0]), std::vector<std::string>{"only cell 4=3"});
+  EXPECT_EQ(chain.branch[0].contradiction, 0);
+  EXPECT_EQ(assumedText(chain.branch[1]), "7=2");
+  EXPECT_EQ(stepText(chain.branch[1].steps[0]), "assumed 7=2 takes 11:2 12:2 13:2");
+  EXPECT_EQ(stepTexts(chain.branch[1]), std::vector<std::string>{"exclusion takes 22:2"});
+  EXPECT_EQ(chain.branch[1].contradiction, ccMissingDigit | (digitBit(2) << 8) | cells[12].group);
+  EXPECT_EQ(chain.length, 4);
+  EXPECT_EQ(chainFault(gameBoard, hint), "");
+  EXPECT_EQ(pictureFault(gameBoard, hint), "");
+  EXPECT_FALSE(findForcing(gameBoard, 3, hint));
+
+  ASSERT_TRUE(carryOutHint(gameBoard, hint));
+  EXPECT_EQ(cells[4].digit, 3);
+  EXPECT_EQ(cells[4].kind, dkPlayed);
+  EXPECT_EQ(cells[2].options, digits("245"));
 }
 
 // Boards whose cells and group tables do not agree give no chain step.
