@@ -374,7 +374,8 @@ constexpr THintKind hkNoSolution = 11;        // the givens have no solution
 constexpr THintKind hkSeveralSolutions = 12;  // the givens have more than one
 constexpr THintKind hkSolutionUnknown = 13;   // the search for the solution gave up
 
-// Whether a step of this kind changes the board when it is carried out.
+// Whether a step of this kind is a hint that changes the board when it is
+// carried out. (The report hkWrongCells, carried out, gives options back.)
 constexpr bool changesBoard(THintKind kind) { return kind >= hkSingleOption && kind <= hkGroupForcing; }
 
 // Chains: how a what-if or a forcing step follows, shown so that a person
@@ -437,7 +438,7 @@ struct TChain {
   // among them.
   std::uint8_t length;
   std::uint8_t branches;  // 1 for a what-if, 2 or 3 for a forcing step
-  TChainBranch branch[maxChainBranches];
+  std::array<TChainBranch, maxChainBranches> branch;
   // A forcing step's conclusion, reached by every branch that does not run
   // aground: with places, its digit placed in its cell; else struck out there.
   TDigitHint conclusion;

@@ -82,7 +82,7 @@ THint nextHint(const TBoard& b, const THintRequest& request) {
   // With the solution at hand no step is taken from a board that has left
   // it: a wrong digit, or a solution digit struck out, is named first.
   if (deeper && request.solution != nullptr) {
-    const THint check = solutionCheck(b, *request.solution);
+    THint check = solutionCheck(b, *request.solution);
     if (check.kind != hkNone) return check;
   }
   THint hint = {};
