@@ -58,6 +58,9 @@ TEST(WhatIfTest, ChainLeavesOutWhatTheContradictionDoesNotNeed) {
   const TChain& chain = hint.chain;
   ASSERT_EQ(chain.branches, 1);
   EXPECT_EQ(assumedText(chain.branch[0]), "5=4");
+  // Step 0: of what the 4 takes itself, the 4 of cells 4 and 14, which the
+  // steps need; not the 4 of cells 10 and 15.
+  EXPECT_EQ(stepText(chain.branch[0].steps[0]), "assumed 5=4 takes 4:4 14:4");
   EXPECT_EQ(stepTexts(chain.branch[0]),
             (std::vector<std::string>{"single option 14=5 takes 13:5", "only cell 7=4 takes 13:4"}));
   EXPECT_EQ(chain.branch[0].contradiction, ccNoOptions + 13);
