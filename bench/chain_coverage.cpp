@@ -40,6 +40,8 @@ struct TTally {
   int chainsOfLength[longestChain + 1] = {};
   std::vector<int> longestPerPuzzle;  // of the puzzles that need deeper help
   std::vector<double> clickMs;        // every deeper step
+  std::vector<double> longClickMs;    // the first click of each chain of more than ten steps
+  int longPuzzles = 0;                // puzzles that show a chain of more than ten steps
 };
 
 // Every placed digit is the solution's and every empty cell keeps its
@@ -76,6 +78,7 @@ TPlayed play(TBoard b, const TSolution& solution, const std::uint8_t* reference,
     const THint hint = nextHint(b, request);
     const double ms = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
     if (hint.kind > hkSubset) tally.clickMs.push_back(ms);
+    if (hint.chain.length > shortChainLength) tally.longClickMs.push_back(ms);
     if (hint.chain.branches != 0 && !chainFault(b, hint).empty()) {
       std::printf("  step %d: chain refused: %s\n", step, chainFault(b, hint).c_str());
       ++played.faults;
@@ -98,6 +101,7 @@ void add(const TPlayed& played, TTally& tally) {
   tally.strayed += played.strayed;
   tally.faults += played.faults;
   tally.longest = std::max(tally.longest, played.longest);
+  tally.longPuzzles += played.longest > shortChainLength;
   for (int k = 0; k <= hkSeveralSolutions; ++k) tally.kindCount[k] += played.kindCount[k];
   for (int k = 0; k <= longestChain; ++k) tally.chainsOfLength[k] += played.chainsOfLength[k];
   if (played.basicFinish) return;
@@ -132,6 +136,13 @@ void report(const char* name, TTally& tally) {
   const double slowest = tally.clickMs.empty() ? 0 : *std::max_element(tally.clickMs.begin(), tally.clickMs.end());
   std::printf("\n  deeper steps: %zu, median %.2f ms, slowest %.1f ms (CPU time)\n", tally.clickMs.size(),
               median(tally.clickMs), slowest);
+  const double slowestLong =
+      tally.longClickMs.empty() ? 0 : *std::max_element(tally.longClickMs.begin(), tally.longClickMs.end());
+  std::printf(
+      "  chains of more than ten steps: %zu in %d puzzles, shown in up to %d parts; first click median %.2f ms, "
+      "slowest %.1f ms\n",
+      tally.longClickMs.size(), tally.longPuzzles, (tally.longest + chainPartSteps - 1) / chainPartSteps,
+      median(tally.longClickMs), slowestLong);
 }
 
 TBoard boardOf(const TPuzzle& puzzle) {

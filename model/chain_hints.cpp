@@ -189,7 +189,7 @@ int followAll(TChainSearch& s, std::uint8_t limit, TPass pass, bool& complete) {
     TPar par = noPar;
     if (pass.prune && best >= 0) {
       if (cannotBeat(a, s.assumptions[std::size_t(best)])) continue;
-      par = TPar{s.assumptions[std::size_t(best)].length, s.assumptions[std::size_t(best)].steps};
+      par = TPar{.length = s.assumptions[std::size_t(best)].length, .steps = s.assumptions[std::size_t(best)].steps};
     }
     complete = followOne(s, a, bound, pass.keepAll || best < 0, par);
     if (complete && runsAground(a) && (best < 0 || shorterWhatIf(a, s.assumptions[std::size_t(best)]))) {
