@@ -123,9 +123,9 @@ TEST(ForcingTest, AStepThatPlacesADigit) {
               "ADDCC"
               "ADDEE"
               "ADEEE");
-  const char* options[] = {"134",   "2345", "145",  "345",   "145",  "135",  "1245", "145", "12345",
+  const char* options[] = {"134",   "2345",  "145",  "345",  "145",  "135",  "1245",  "145", "12345",
                            "1235",  "12345", "1235", "1235", "2345", "345",  "12345", "135", "145",
-                           "12345", "123",  "245",  "1245", "1235", "1245", "2345"};
+                           "12345", "123",   "245",  "1245", "1235", "1245", "2345"};
   for (int a = 1; a <= 25; ++a) cells[a].options = digits(options[a - 1]);
   gameMode = gmPlay;
   const ModelSnapshot before = takeSnapshot();
