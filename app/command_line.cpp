@@ -74,8 +74,10 @@ std::optional<QString> readLevel(const QString& value, TCommandLine& line) {
     line.level = plBasic;
   } else if (value == QLatin1String("deep")) {
     line.level = plDeep;
+  } else if (value == QLatin1String("expert")) {
+    line.level = plExpert;
   } else {
-    return QStringLiteral("unknown level %1: basic or deep").arg(quoted(value));
+    return QStringLiteral("unknown level %1: basic, deep or expert").arg(quoted(value));
   }
   return std::nullopt;
 }
@@ -106,7 +108,7 @@ std::optional<QString> readOption(const QStringList& arguments, int& i, TWords& 
   } else if (const std::optional<QString> level = optionValue(arguments, i, newOption, fault)) {
     ++words.commands;
     line.action = TCommandLine::clNew;
-    return fault.isEmpty() ? readLevel(*level, line) : QStringLiteral("--new needs a level: basic or deep");
+    return fault.isEmpty() ? readLevel(*level, line) : QStringLiteral("--new needs a level: basic, deep or expert");
   } else if (a == QLatin1String("--steps")) {
     line.steps = true;
   } else if (a == QLatin1String("--solution")) {

@@ -63,15 +63,14 @@ QString solutionsText(const TSolution& s) {
   return QString::number(s.count);
 }
 
-// basic: the four basic kinds alone finish it; deep: deeper help finishes it
-// without a digit of the solution; beyond: it needs one, or the hints do
-// not finish it at all.
-QString levelText(const THintRun& run) {
-  if (!run.finished) return QStringLiteral("beyond");
-  THintKind deepest = hkNone;
-  for (const THint& step : run.steps) deepest = std::max(deepest, step.kind);
-  if (deepest == hkSolutionDigit) return QStringLiteral("beyond");
-  return deepest <= hkSubset ? QStringLiteral("basic") : QStringLiteral("deep");
+// The level as the generator grades it (gradePuzzle).
+QString levelText(const TBoard& givens, const TSolution& solution) {
+  switch (gradePuzzle(givens, solution)) {
+    case plBasic: return QStringLiteral("basic");
+    case plDeep: return QStringLiteral("deep");
+    case plExpert: return QStringLiteral("expert");
+    default: return QStringLiteral("beyond");
+  }
 }
 
 // A cell as row and column, counted from 1: r2c5.
@@ -173,7 +172,7 @@ int solveCommand(const TCommandLine& line) {
   printLine(QStringLiteral("size: %1x%2").arg(givens.width).arg(givens.height));
   printLine(QStringLiteral("givens: %1").arg(givenCount));
   printLine(QStringLiteral("solutions: ") + solutionsText(solution));
-  printLine(QStringLiteral("level: ") + levelText(run));
+  printLine(QStringLiteral("level: ") + levelText(givens, solution));
   printLine(QStringLiteral("steps: %1").arg(run.steps.size()));
   if (line.steps) {
     printSteps(givens, run);

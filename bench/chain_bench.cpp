@@ -1,10 +1,12 @@
 // Speed of a deeper click where the chain kinds answer it: the model's hint
 // order with deeper help and the solution kept, as the window runs it, on
 // 15 x 10 boards of the generator's making (minimal givens) just before a
-// step of each kind: what-ifs with short, middle and long chains (8 to 10
-// steps), forcing steps, and solution digits, where every chain search runs
-// to its end and finds nothing. Prints, after the benchmarks, the median
-// and the slowest click over all boards.
+// step of each kind: what-ifs with short, middle and long chains of the
+// ten-step tiers (8 to 10 steps), what-ifs of more than ten steps (the first
+// click of a chain shown in parts), forcing steps, and solution digits,
+// where every chain search runs to its end and finds nothing (none came up
+// on these puzzles). Prints, after the benchmarks, the median and the
+// slowest click over all boards.
 // Usage: chain_bench [benchmark options]
 #include <benchmark/benchmark.h>
 
@@ -26,10 +28,11 @@ struct TClickBoard {
 // The kind of board by the step the order takes on it.
 std::string classOf(const THint& hint) {
   if (hint.kind == hkSolutionDigit) return "no_chain";
-  if (hint.kind != hkWhatIf) return "forcing";
+  if (hint.kind != hkWhatIf) return hint.chain.length <= shortChainLength ? "forcing" : "long_forcing";
   if (hint.chain.length <= 3) return "what_if_1_3";
   if (hint.chain.length <= 7) return "what_if_4_7";
-  return "what_if_8_10";
+  if (hint.chain.length <= shortChainLength) return "what_if_8_10";
+  return "what_if_long";
 }
 
 bool isDeeper(THintKind kind) { return kind >= hkWhatIf && kind <= hkGroupForcing; }

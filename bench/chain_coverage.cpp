@@ -28,25 +28,28 @@ struct TPlayed {
   bool strayed = false;  // some step left the solution
   int faults = 0;        // chain steps that the independent check refuses
   int solutionDigits = 0;
-  int longestChain = 0;  // of the chain steps shown
+  THintKind last = hkNone;  // the kind of the last step found
+  int longest = 0;          // of the chain steps shown
   int kindCount[hkSeveralSolutions + 1] = {};
-  int chainsOfLength[maxChainLength + 1] = {};
+  int chainsOfLength[longestChain + 1] = {};
 };
 
 struct TTally {
   int puzzles = 0, needDeeper = 0, finished = 0, finishedDeeper = 0, strayed = 0, faults = 0, longest = 0;
   int kindCount[hkSeveralSolutions + 1] = {};
-  int chainsOfLength[maxChainLength + 1] = {};
+  int chainsOfLength[longestChain + 1] = {};
   std::vector<int> longestPerPuzzle;  // of the puzzles that need deeper help
   std::vector<double> clickMs;        // every deeper step
+  std::vector<double> longClickMs;    // the first click of each chain of more than ten steps
+  int longPuzzles = 0;                // puzzles that show a chain of more than ten steps
 };
 
 // Every placed digit is the solution's and every empty cell keeps its
 // solution digit.
-bool onSolution(const TBoard& b, const TSolution& s) {
+bool onSolution(const TBoard& b, const std::uint8_t* solution) {
   for (std::uint8_t a = 1; a <= boardCells(b); ++a) {
     const TCell& cell = b.cells[a];
-    if (cell.digit != 0 ? cell.digit != s.digit[a] : (cell.options & digitBit(s.digit[a])) == 0) return false;
+    if (cell.digit != 0 ? cell.digit != solution[a] : (cell.options & digitBit(solution[a])) == 0) return false;
   }
   return true;
 }
@@ -55,13 +58,15 @@ void notePlayed(const THint& hint, TPlayed& played) {
   ++played.kindCount[hint.kind];
   if (hint.kind == hkSolutionDigit) ++played.solutionDigits;
   if (hint.kind == hkWhatIf || hint.kind == hkCellForcing || hint.kind == hkGroupForcing) {
-    played.longestChain = std::max<int>(played.longestChain, hint.chain.length);
-    ++played.chainsOfLength[std::min<int>(hint.chain.length, maxChainLength)];
+    played.longest = std::max<int>(played.longest, hint.chain.length);
+    ++played.chainsOfLength[std::min<int>(hint.chain.length, longestChain)];
   }
 }
 
-// Plays the board from its state to the end with the whole order.
-TPlayed play(TBoard b, const TSolution& solution, TTally& tally) {
+// Plays the board from its state to the end with the whole order, the
+// solver's answer given as the window gives it; every step is checked
+// against the puzzle's own solution, reference.
+TPlayed play(TBoard b, const TSolution& solution, const std::uint8_t* reference, TTally& tally) {
   TPlayed played;
   TBoard basic = b;
   played.basicFinish = runHints(basic, THintRequest{});
@@ -73,13 +78,17 @@ TPlayed play(TBoard b, const TSolution& solution, TTally& tally) {
     const THint hint = nextHint(b, request);
     const double ms = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
     if (hint.kind > hkSubset) tally.clickMs.push_back(ms);
+    if (hint.chain.length > shortChainLength) tally.longClickMs.push_back(ms);
     if (hint.chain.branches != 0 && !chainFault(b, hint).empty()) {
-      std::printf("  chain refused: %s\n", chainFault(b, hint).c_str());
+      std::printf("  step %d: chain refused: %s\n", step, chainFault(b, hint).c_str());
       ++played.faults;
     }
+    played.last = hint.kind;
     if (!changesBoard(hint.kind) || !carryOutHint(b, hint)) break;
     notePlayed(hint, played);
-    if (!onSolution(b, solution)) played.strayed = true;
+    if (!played.strayed && !onSolution(b, reference))
+      std::printf("  step %d (kind %d, length %d) left the solution\n", step, hint.kind, hint.chain.length);
+    if (!onSolution(b, reference)) played.strayed = true;
   }
   played.solved = isSolved(b);
   return played;
@@ -91,13 +100,14 @@ void add(const TPlayed& played, TTally& tally) {
   tally.finished += finished;
   tally.strayed += played.strayed;
   tally.faults += played.faults;
-  tally.longest = std::max(tally.longest, played.longestChain);
+  tally.longest = std::max(tally.longest, played.longest);
+  tally.longPuzzles += played.longest > shortChainLength;
   for (int k = 0; k <= hkSeveralSolutions; ++k) tally.kindCount[k] += played.kindCount[k];
-  for (int k = 0; k <= maxChainLength; ++k) tally.chainsOfLength[k] += played.chainsOfLength[k];
+  for (int k = 0; k <= longestChain; ++k) tally.chainsOfLength[k] += played.chainsOfLength[k];
   if (played.basicFinish) return;
   ++tally.needDeeper;
   tally.finishedDeeper += finished;
-  tally.longestPerPuzzle.push_back(played.longestChain);
+  tally.longestPerPuzzle.push_back(played.longest);
 }
 
 double median(std::vector<double> v) {
@@ -121,10 +131,18 @@ void report(const char* name, TTally& tally) {
               tally.kindCount[hkBoundSubset], tally.kindCount[hkWhatIf], tally.kindCount[hkCellForcing],
               tally.kindCount[hkGroupForcing], tally.kindCount[hkSolutionDigit]);
   std::printf("  chains by length:");
-  for (int k = 0; k <= maxChainLength; ++k) std::printf(" %d:%d", k, tally.chainsOfLength[k]);
+  for (int k = 0; k <= longestChain; ++k)
+    if (tally.chainsOfLength[k] != 0) std::printf(" %d:%d", k, tally.chainsOfLength[k]);
   const double slowest = tally.clickMs.empty() ? 0 : *std::max_element(tally.clickMs.begin(), tally.clickMs.end());
   std::printf("\n  deeper steps: %zu, median %.2f ms, slowest %.1f ms (CPU time)\n", tally.clickMs.size(),
               median(tally.clickMs), slowest);
+  const double slowestLong =
+      tally.longClickMs.empty() ? 0 : *std::max_element(tally.longClickMs.begin(), tally.longClickMs.end());
+  std::printf(
+      "  chains of more than ten steps: %zu in %d puzzles, shown in up to %d parts; first click median %.2f ms, "
+      "slowest %.1f ms\n",
+      tally.longClickMs.size(), tally.longPuzzles, (tally.longest + chainPartSteps - 1) / chainPartSteps,
+      median(tally.longClickMs), slowestLong);
 }
 
 TBoard boardOf(const TPuzzle& puzzle) {
@@ -155,12 +173,14 @@ void measureFile(const char* path) {
   }
   TTally tally;
   for (const TestPuzzle& p : puzzles) {
-    const TBoard b = boardOf(asPuzzle(p));
+    const TPuzzle puzzle = asPuzzle(p);
+    const TBoard b = boardOf(puzzle);
     TSolution solution;
     if (solveGivens(b, solution) != 1) std::printf("%s: no unique solution\n", p.id.c_str());
-    const TPlayed played = play(b, solution, tally);
+    const TPlayed played = play(b, solution, puzzle.solution, tally);
     if (!played.solved || played.solutionDigits > 0)
-      std::printf("  %s: %d solution digits\n", p.id.c_str(), played.solutionDigits);
+      std::printf("  %s: %d solution digits, last step of kind %d\n", p.id.c_str(), played.solutionDigits,
+                  played.last);
     add(played, tally);
   }
   report("published", tally);
@@ -176,9 +196,10 @@ void measureMade(int count, int width, int height) {
     if (runHints(basic, THintRequest{})) continue;
     TSolution solution;
     solveGivens(b, solution);
-    const TPlayed played = play(b, solution, tally);
-    if (!played.solved || played.solutionDigits > 0)
-      std::printf("  made seed %llu: %d solution digits\n", (unsigned long long)seed, played.solutionDigits);
+    const TPlayed played = play(b, solution, puzzle.solution, tally);
+    if (!played.solved || played.solutionDigits > 0 || played.strayed || played.faults > 0)
+      std::printf("  made seed %llu: %d solution digits, last step of kind %d\n", (unsigned long long)seed,
+                  played.solutionDigits, played.last);
     add(played, tally);
   }
   const std::string name = "made " + std::to_string(width) + "x" + std::to_string(height) + ", minimal givens";

@@ -22,12 +22,26 @@ std::uint8_t lowestDigit(std::uint8_t mask) {
   return 0;
 }
 
-bool isNeighbour(const TBoard& b, std::uint8_t a, std::uint8_t c) {
-  const int width = b.width;
-  const int ra = (a - 1) / width, ca = (a - 1) % width;
-  const int rc = (c - 1) / width, cc = (c - 1) % width;
-  const int dr = ra - rc, dc = ca - cc;
-  return dr >= -1 && dr <= 1 && dc >= -1 && dc <= 1;
+bool isNeighbour(const TBoard& b, std::uint8_t a, std::uint8_t c) { return a == c || cellsTouch(b.width, a, c); }
+
+bool groupTablesAgree(const TBoard& b) {
+  if (b.groupCount == 0 || b.groupCount > maxGroups) return false;
+  const std::uint8_t n = boardCells(b);
+  std::uint8_t counted[maxGroups + 1] = {};
+  for (std::uint8_t a = 1; a <= n; ++a) {
+    const std::uint8_t g = b.cells[a].group;
+    if (g == 0 || g > b.groupCount || ++counted[g] > maxGroupSize) return false;
+  }
+  bool listed[maxCells + 1] = {};
+  for (std::uint8_t g = 1; g <= b.groupCount; ++g) {
+    if (b.groupSize[g] != counted[g]) return false;
+    for (std::uint8_t k = 1; k <= counted[g]; ++k) {
+      const std::uint8_t m = b.groupMembers[k][g];
+      if (m == 0 || m > n || b.cells[m].group != g || listed[m]) return false;
+      listed[m] = true;
+    }
+  }
+  return true;
 }
 
 void setBorderWalls(TBoard& b) {

@@ -8,8 +8,6 @@ void buildBoundCells(const TBoard& b, TBoundCells& table) {
   const std::uint8_t n = boardCells(b);
   table.n = n;
   if (n == 0) return;
-  const int width = b.width, rows = (n + width - 1) / width;
-
   TCellSet groupCells[maxGroups + 1] = {};
   for (std::uint8_t a = 1; a <= n; ++a) {
     const std::uint8_t g = b.cells[a].group;
@@ -20,15 +18,7 @@ void buildBoundCells(const TBoard& b, TBoundCells& table) {
     TCellSet& set = table.bound[a];
     const std::uint8_t g = b.cells[a].group;
     if (g >= 1 && g <= maxGroups) set = groupCells[g];
-    const int r = (a - 1) / width, c = (a - 1) % width;
-    for (int dr = -1; dr <= 1; ++dr) {
-      for (int dc = -1; dc <= 1; ++dc) {
-        const int rr = r + dr, cc = c + dc;
-        if (rr < 0 || rr >= rows || cc < 0 || cc >= width) continue;
-        const int other = rr * width + cc + 1;
-        if (other <= n) addCell(set, unsigned(other));
-      }
-    }
+    forEachTouchingCell(b.width, n, a, [&set](std::uint8_t other) { addCell(set, other); });
     set.word[a >> 6] &= ~(std::uint64_t(1) << (a & 63));  // a cell is not bound to itself
   }
 }

@@ -1,6 +1,7 @@
 // Following an assumption with the steps it needs (see chain_follow.h).
 #include "chain_follow.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -22,28 +23,19 @@ void addSteps(TStepSet& into, const TStepSet& set, unsigned words) {
 // The words of a step set that the steps of a following so far can fill.
 unsigned usedWords(const TFollowing& f) { return (f.steps >> 6) + 1u; }
 
-// The group tables of a board as the tables keep them: false when a cell's
-// group is not one of the board's groups, a group is of no size from 1 to
-// 5, or its member list does not name exactly its cells.
+// The group tables of a board as the tables keep them; false when they do
+// not agree with the cells (groupTablesAgree).
 bool takeGroups(const TBoard& b, TChainTables& t) {
-  if (b.groupCount == 0 || b.groupCount > maxGroups) return false;
-  TCellSet listed = {};
-  std::uint8_t counted[maxGroups + 1] = {};
+  if (!groupTablesAgree(b)) return false;
   t.groups = b.groupCount;
   for (std::uint8_t a = 1; a <= t.n; ++a) {
-    const std::uint8_t g = b.cells[a].group;
-    if (g == 0 || g > b.groupCount || ++counted[g] > maxGroupSize) return false;
-    t.groupOf[a] = g;
-    addCell(t.groupCells[g], a);
+    t.groupOf[a] = b.cells[a].group;
+    addCell(t.groupCells[t.groupOf[a]], a);
   }
   for (std::uint8_t g = 1; g <= b.groupCount; ++g) {
-    const std::uint8_t s = b.groupSize[g];
-    if (s != counted[g]) return false;
-    t.size[g] = s;
-    for (std::uint8_t k = 0; k < s; ++k) {
+    t.size[g] = b.groupSize[g];
+    for (std::uint8_t k = 0; k < t.size[g]; ++k) {
       const std::uint8_t m = b.groupMembers[k + 1][g];
-      if (m == 0 || m > t.n || t.groupOf[m] != g || hasCell(listed, m)) return false;
-      addCell(listed, m);
       t.member[g][k] = m;
       t.position[m] = k;
     }
@@ -69,16 +61,8 @@ bool takeCells(const TBoard& b, TChainTables& t) {
 }
 
 void takeTouching(const TBoard& b, TChainTables& t) {
-  const int width = b.width;
-  for (int a = 1; a <= t.n; ++a) {
-    const int r = (a - 1) / width, c = (a - 1) % width;
-    for (int dr = -1; dr <= 1; ++dr)
-      for (int dc = -1; dc <= 1; ++dc) {
-        const int rr = r + dr, cc = c + dc, other = rr * width + cc + 1;
-        if ((dr != 0 || dc != 0) && rr >= 0 && cc >= 0 && cc < width && other <= t.n)
-          addCell(t.touching[a], unsigned(other));
-      }
-  }
+  for (std::uint8_t a = 1; a <= t.n; ++a)
+    forEachTouchingCell(b.width, t.n, a, [&](std::uint8_t other) { addCell(t.touching[a], other); });
 }
 
 }  // namespace
@@ -127,16 +111,26 @@ TStepSet premiseSteps(const TFollowing& f, const TRule& rule) {
   return set;
 }
 
+// Notes how far a following went: a later note can only say it went less
+// far.
+void noteFollowed(TFollowing& f, TFollowed followed) { f.followed = std::max(f.followed, followed); }
+
 // Puts a rule found to wait with the length of its chain, and the steps of
 // that chain, unless that is over the limit or no shorter than the
 // contradiction found.
 void await(TFollowing& f, TRule rule) {
   const unsigned words = usedWords(f);
   const TStepSet set = premiseSteps(f, rule);
-  rule.length = std::uint8_t(chainLength(set, words) + 1);
-  if (rule.length > f.limit || f.waitingCount == followWaitingLimit) f.exhausted = false;
-  if (rule.length <= f.limit && f.waitingCount == followWaitingLimit) f.cut = true;
-  if (rule.length > f.limit || f.waitingCount == followWaitingLimit || rule.length >= f.end.length) return;
+  rule.length = std::uint8_t(std::min(chainLength(set, words) + 1, 255));
+  if (rule.length > f.limit) {
+    noteFollowed(f, TFollowed::limited);
+    return;
+  }
+  if (f.waitingCount == followWaitingLimit) {
+    noteFollowed(f, TFollowed::cut);
+    return;
+  }
+  if (rule.length >= f.end.length) return;
   const std::uint16_t k = ++f.waitingCount;
   rule.next = 0;
   rule.words = std::uint8_t(words);
@@ -147,19 +141,21 @@ void await(TFollowing& f, TRule rule) {
   else
     f.head[rule.length] = k;
   f.tail[rule.length] = k;
+  f.shortest = std::min(f.shortest, rule.length);
 }
 
 void noteContradiction(TFollowing& f, std::uint16_t code) {
   TStepSet set = {};
   const unsigned words = usedWords(f);
   forEachEndPremise(*f.tables, code, [&](std::uint16_t fact) { addSteps(set, f.chain[f.stepOf[fact]], words); });
-  const int length = chainLength(set, words);
+  const int length = std::min(chainLength(set, words), 255);
   if (length > f.limit) {
-    f.exhausted = false;
-    if (length < f.beyond.length) f.beyond = TPar{std::uint8_t(length), f.steps};
+    noteFollowed(f, TFollowed::limited);
+    if (length < f.beyond.length) f.beyond = TPar{.length = std::uint8_t(length), .steps = f.steps};
+    return;
   }
-  if (length > f.limit || length >= f.end.length) return;
-  f.end = TFollowEnd{std::uint8_t(length), f.steps, code, set};
+  if (length >= f.end.length) return;
+  f.end = TFollowEnd{.length = std::uint8_t(length), .steps = f.steps, .code = code, .chain = set};
 }
 
 // The subset of group g of the members in pattern (bit k for position k),
@@ -177,7 +173,7 @@ void awaitSubset(TFollowing& f, std::uint8_t g, unsigned pattern, int members, s
       outside |= f.options[m];
   }
   if (countDigits(inside) == members && (inside & lost) == 0 && (inside & outside) != 0)
-    await(f, TRule{rkSubset, 0, 0, g, 0, inside, std::uint8_t(pattern), 0, 0, 0});
+    await(f, TRule{.kind = rkSubset, .group = g, .mask = inside, .pattern = std::uint8_t(pattern)});
 }
 
 // The subsets of group g (four or five cells) that cell c, at position at,
@@ -217,9 +213,69 @@ void awaitBoundPairs(TFollowing& f, std::uint8_t c) {
     bool losers = false;
     for (std::uint8_t e = 1; e <= maxGroupSize; ++e)
       if ((pair & digitBit(e)) && !isEmpty(f.having[e] & both)) losers = true;
-    if (losers) await(f, TRule{rkBoundPair, c, y, 0, 0, pair, 0, 0, 0, 0});
+    if (losers) await(f, TRule{.kind = rkBoundPair, .cell = c, .other = y, .mask = pair});
     return true;
   });
+}
+
+// The cells that a bound clique takes digit e from: those outside it that
+// have e and are bound to every cell of it that had e when it began to wait.
+TCellSet cliqueLosers(const TFollowing& f, const TRule& rule, std::uint8_t e) {
+  const TChainTables& t = *f.tables;
+  TCellSet losers = f.having[e];
+  for (std::uint8_t k = 0; k < rule.size && k < followCliqueSize; ++k) {
+    if (rule.options[k] & digitBit(e)) losers = losers & t.bound.bound[rule.clique[k]];
+    dropCell(losers, rule.clique[k]);
+  }
+  return losers;
+}
+
+bool openForClique(const TFollowing& f, std::uint8_t x) {
+  const int count = countDigits(f.options[x]);
+  return f.digit[x] == 0 && count >= 2 && count <= followCliqueSize;
+}
+
+// The clique rule of the cells of rule.clique so far, when it holds as many
+// digits as cells and takes some digit from a cell.
+void awaitClique(TFollowing& f, TRule rule, std::uint8_t together) {
+  rule.kind = rkBoundClique;
+  rule.cell = rule.clique[0];
+  rule.mask = together;
+  for (std::uint8_t k = 0; k < rule.size; ++k) rule.options[k] = f.options[rule.clique[k]];
+  for (std::uint8_t e = 1; e <= maxGroupSize; ++e)
+    if ((together & digitBit(e)) && !isEmpty(cliqueLosers(f, rule, e))) {
+      await(f, rule);
+      return;
+    }
+}
+
+// Grows the clique of rule.clique (size cells so far, holding the digits of
+// together) by each candidate in turn, a cell bound to all of them, and
+// takes the cliques of three and four cells that hold as many digits. (A
+// clique that held these digits before may take more now: which of its
+// cells have a digit decides where the digit goes.)
+void growClique(TFollowing& f, TRule& rule, std::uint8_t together, const TCellSet& candidates) {
+  const TChainTables& t = *f.tables;
+  forEachCell(candidates, [&](std::uint8_t y) {
+    const std::uint8_t u = together | f.options[y];
+    if (!openForClique(f, y) || countDigits(u) > followCliqueSize) return true;
+    const std::uint8_t size = rule.size;
+    rule.clique[rule.size++] = y;
+    if (rule.size >= 3 && countDigits(u) == rule.size) awaitClique(f, rule, u);
+    if (rule.size < followCliqueSize) growClique(f, rule, u, above(candidates & t.bound.bound[y], y));
+    rule.size = size;
+    return true;
+  });
+}
+
+// The bound cliques of three and four cells that cell c, now down to at
+// most four options, forms with cells bound to it and to each other, empty
+// with two to four options, that hold as many digits as cells.
+void awaitBoundCliques(TFollowing& f, std::uint8_t c) {
+  TRule rule;
+  rule.clique[0] = c;
+  rule.size = 1;
+  growClique(f, rule, f.options[c], f.tables->bound.bound[c]);
 }
 
 // What cell c's losing the digits of lost brings about in the cell itself.
@@ -229,9 +285,10 @@ void afterCellLost(TFollowing& f, std::uint8_t c, std::uint8_t lost) {
   if (count == 0) {
     noteContradiction(f, std::uint16_t(ccNoOptions + c));
   } else if (count == 1) {
-    await(f, TRule{rkSingleOption, c, 0, 0, lowestDigit(f.options[c]), 0, 0, 0, 0, 0});
+    await(f, TRule{.kind = rkSingleOption, .cell = c, .digit = lowestDigit(f.options[c])});
   } else {
     if (count == 2) awaitBoundPairs(f, c);
+    if (f.boundCliques && count <= followCliqueSize) awaitBoundCliques(f, c);
     const std::uint8_t g = f.tables->groupOf[c];
     if (f.tables->size[g] >= 4) awaitSubsets(f, g, f.tables->position[c], lost);
   }
@@ -259,13 +316,13 @@ void afterGroupLost(TFollowing& f, std::uint8_t g, std::uint8_t d, std::uint8_t 
     return;
   }
   const bool onlyCell = count == 1 && f.digit[place] == 0 && t.size[g] >= 3;
-  if (onlyCell) await(f, TRule{rkOnlyCell, place, 0, g, d, 0, 0, 0, 0, 0});
+  if (onlyCell) await(f, TRule{.kind = rkOnlyCell, .cell = place, .group = g, .digit = d});
   forEachCell(without(targets, before), [&](std::uint8_t target) {
     // With one place left, a target that touches no other member needs all
     // that the only cell needs, and loses d by its placement as soon.
     TCellSet others = t.groupCells[g] & t.touching[target];
     dropCell(others, place);
-    if (!onlyCell || !isEmpty(others)) await(f, TRule{rkExclusion, target, 0, g, d, 0, 0, 0, 0, 0});
+    if (!onlyCell || !isEmpty(others)) await(f, TRule{.kind = rkExclusion, .cell = target, .group = g, .digit = d});
     return true;
   });
 }
@@ -331,6 +388,7 @@ TCellSet losersOf(const TFollowing& f, const TRule& rule, std::uint8_t e) {
     return target;
   }
   if (rule.kind == rkBoundPair) return f.having[e] & t.bound.bound[rule.cell] & t.bound.bound[rule.other];
+  if (rule.kind == rkBoundClique) return cliqueLosers(f, rule, e);
   TCellSet subset = {};
   for (std::uint8_t k = 0; k < t.size[rule.group]; ++k)
     if ((rule.pattern >> k) & 1u) addCell(subset, t.member[rule.group][k]);
@@ -356,6 +414,14 @@ bool stillHolds(const TFollowing& f, const TRule& rule) {
         if ((rule.pattern >> k) & 1u) together |= f.options[t.member[rule.group][k]];
       return together == rule.mask;
     case rkBoundPair: return f.options[rule.cell] == rule.mask && f.options[rule.other] == rule.mask;
+    case rkBoundClique:
+      // Each cell's options are still within those it had (they only
+      // shrink), and together still as many digits as cells.
+      for (std::uint8_t k = 0; k < rule.size && k < followCliqueSize; ++k) {
+        if (f.digit[rule.clique[k]] != 0) return false;
+        together |= f.options[rule.clique[k]];
+      }
+      return together == rule.mask;
     case rkExclusion:
       for (std::uint8_t k = 0; k < t.size[rule.group]; ++k) together |= f.options[t.member[rule.group][k]];
       return (together & digitBit(rule.digit)) != 0;
@@ -402,19 +468,22 @@ void carryOut(TFollowing& f, std::uint16_t k) {
 // The rule that waits with the shortest chain, the first to wait among
 // equals, taken from its list; 0 when none waits.
 std::uint16_t nextWaiting(TFollowing& f) {
-  for (unsigned length = 1; length <= f.limit; ++length) {
+  for (unsigned length = f.shortest; length <= f.limit; ++length) {
     const std::uint16_t k = f.head[length];
     if (k == 0) continue;
+    f.shortest = std::uint8_t(length);
     f.head[length] = f.waiting[k].next;
     if (f.waiting[k].next == 0) f.tail[length] = 0;
     return k;
   }
+  f.shortest = std::uint8_t(f.limit + 1);
   return 0;
 }
 
-void startFollowing(TFollowing& f, const TChainTables& tables, std::uint8_t limit, std::uint32_t& work) {
+void startFollowing(TFollowing& f, const TChainTables& tables, const TFollowRules& rules, std::uint32_t& work) {
   f.tables = &tables;
-  f.limit = limit < maxChainLength ? limit : maxChainLength;
+  f.limit = std::min(rules.limit, longestChain);
+  f.boundCliques = rules.boundCliques;
   f.work = &work;
   std::memcpy(f.options, tables.options, sizeof f.options);
   std::memcpy(f.digit, tables.digit, sizeof f.digit);
@@ -424,12 +493,12 @@ void startFollowing(TFollowing& f, const TChainTables& tables, std::uint8_t limi
   std::memset(f.head, 0, sizeof f.head);
   std::memset(f.tail, 0, sizeof f.tail);
   std::memset(&f.chain[0], 0, sizeof f.chain[0]);
+  f.shortest = std::uint8_t(f.limit + 1);
   f.steps = 0;
   f.removedCount = 0;
   f.waitingCount = 0;
   f.firstRemoved[0] = 0;
-  f.exhausted = true;
-  f.cut = false;
+  f.followed = TFollowed::all;
   f.beyond = noPar;
   f.end = TFollowEnd{};
   f.end.length = std::uint8_t(f.limit + 1);
@@ -437,20 +506,20 @@ void startFollowing(TFollowing& f, const TChainTables& tables, std::uint8_t limi
 
 }  // namespace
 
-bool follow(TFollowing& f, const TChainTables& tables, std::uint8_t c, std::uint8_t d, std::uint8_t limit,
-            std::uint32_t& work, TPar par) {
-  startFollowing(f, tables, limit, work);
+bool follow(TFollowing& f, const TChainTables& tables, std::uint8_t c, std::uint8_t d, const TFollowRules& rules,
+            std::uint32_t& work) {
+  startFollowing(f, tables, rules, work);
+  const TPar par = rules.par;
   if (c == 0 || c > tables.n || f.digit[c] != 0 || (f.options[c] & digitBit(d)) == 0) return true;
   placeAt(f, c, d, 0);
   f.firstRemoved[1] = f.removedCount;
   for (std::uint16_t k = nextWaiting(f); k != 0 && f.waiting[k].length < f.end.length; k = nextWaiting(f)) {
-    if (work >= chainWorkLimit) return false;
+    if (work >= rules.workLimit) return false;
     // Past the steps of par, a contradiction as long as par's comes too
     // late, and every one from here on would be at least as long.
     const bool behindPar = f.waiting[k].length >= par.length && f.steps >= par.steps;
     if (f.steps == followStepLimit || behindPar) {
-      f.exhausted = false;
-      f.cut = true;
+      noteFollowed(f, TFollowed::cut);
       break;
     }
     carryOut(f, k);

@@ -23,11 +23,11 @@ constexpr std::uint8_t factCell(unsigned f) { return std::uint8_t(f >> 3); }
 constexpr std::uint8_t factDigit(unsigned f) { return std::uint8_t(f & 7); }
 
 // The most steps of one following: a following that reaches it stops there.
-// Step 0 is the assumption itself, which no chain counts.
+// Step 0 is the assumption itself.
 constexpr unsigned followStepLimit = 255;
 // The most rule instances that one following keeps waiting; more are
 // dropped.
-constexpr unsigned followWaitingLimit = 1023;
+constexpr unsigned followWaitingLimit = 2047;
 
 // A set of steps of one following, bit s for step s.
 struct TStepSet {
@@ -61,18 +61,28 @@ constexpr std::uint8_t rkOnlyCell = 2;      // cell: the only place of digit in 
 constexpr std::uint8_t rkExclusion = 3;     // group: every member with digit touches cell, which loses it
 constexpr std::uint8_t rkSubset = 4;        // group: the members in pattern hold the digits of mask
 constexpr std::uint8_t rkBoundPair = 5;     // cell and other, bound, both hold exactly the digits of mask
+// The size cells of clique (three or four), bound to each other, hold as
+// many digits together, those of mask, each cell those of its entry in
+// options: a cell bound to every one of them that has a digit loses it.
+constexpr std::uint8_t rkBoundClique = 6;
+
+// The most cells of a bound clique in a following.
+constexpr std::uint8_t followCliqueSize = 4;
 
 struct TRule {
-  std::uint8_t kind;
-  std::uint8_t cell;
-  std::uint8_t other;    // rkBoundPair
-  std::uint8_t group;    // rkOnlyCell, rkExclusion, rkSubset
-  std::uint8_t digit;    // rkSingleOption, rkOnlyCell, rkExclusion
-  std::uint8_t mask;     // rkSubset, rkBoundPair
-  std::uint8_t pattern;  // rkSubset: bit k for member position k
-  std::uint8_t length;   // the steps of its chain, itself included
-  std::uint8_t words;    // the words of its chain's step set in use while it waits
-  std::uint16_t next;    // the next one waiting with the same length
+  std::uint8_t kind = 0;
+  std::uint8_t cell = 0;
+  std::uint8_t other = 0;    // rkBoundPair
+  std::uint8_t group = 0;    // rkOnlyCell, rkExclusion, rkSubset
+  std::uint8_t digit = 0;    // rkSingleOption, rkOnlyCell, rkExclusion
+  std::uint8_t mask = 0;     // rkSubset, rkBoundPair, rkBoundClique
+  std::uint8_t pattern = 0;  // rkSubset: bit k for member position k
+  std::uint8_t size = 0;     // rkBoundClique: its cells
+  std::uint8_t clique[followCliqueSize] = {};
+  std::uint8_t options[followCliqueSize] = {};
+  std::uint8_t length = 0;  // the steps of its chain, itself included
+  std::uint8_t words = 0;   // the words of its chain's step set in use while it waits
+  std::uint16_t next = 0;   // the next one waiting with the same length
 };
 
 // The contradiction that a following has to beat to matter: the length of
@@ -91,9 +101,23 @@ struct TFollowEnd {
   TStepSet chain;
 };
 
+// How far a following went, whether or not it found a contradiction:
+enum class TFollowed : std::uint8_t {
+  // every step that followed from the assumption was taken: a following
+  // that found no contradiction ends the same with any longer limit;
+  all,
+  // every step within the limit was taken, and some step or contradiction
+  // had too long a chain: a longer limit may find more;
+  limited,
+  // it stopped before it had taken every step within the limit: at the step
+  // limit, out of room for waiting rules, or behind par.
+  cut,
+};
+
 struct TFollowing {
   const TChainTables* tables;
   std::uint8_t limit;   // the longest chain a step or a contradiction may have
+  bool boundCliques;    // whether bound cliques are among the rules
   std::uint32_t* work;  // counts the steps carried out, over many followings
   std::uint8_t options[maxCells + 1];
   std::uint8_t digit[maxCells + 1];
@@ -106,23 +130,20 @@ struct TFollowing {
   std::uint16_t steps;  // carried out: 1 to steps
   TRule step[followStepLimit + 1];
   TStepSet chain[followStepLimit + 1];  // by step: it and the steps it needs
+  // By step, where the facts it made begin in removed: step 0, the
+  // assumption, from 0 to firstRemoved[1], step s up to firstRemoved[s + 1].
   std::uint16_t firstRemoved[followStepLimit + 2];
   std::uint16_t removed[factLimit];  // by step in order, the facts it made
   std::uint16_t removedCount;
   std::uint16_t waitingCount;
-  TRule waiting[followWaitingLimit + 1];                             // from 1; 0 ends a list
-  TStepSet waitingChain[followWaitingLimit + 1];                     // the steps each one needs: its words in use
-  std::uint16_t head[maxChainLength + 1], tail[maxChainLength + 1];  // by length
+  TRule waiting[followWaitingLimit + 1];          // from 1; 0 ends a list
+  TStepSet waitingChain[followWaitingLimit + 1];  // the steps each one needs: its words in use
+  // By length, the first and the last rule waiting with it; no list below
+  // shortest holds any.
+  std::uint16_t head[longestChain + 1], tail[longestChain + 1];
+  std::uint8_t shortest;
   TFollowEnd end;
-  // Whether every step that followed was taken: no rule had too long a
-  // chain, and neither the step limit nor the room for waiting rules was
-  // reached. A following that is exhausted without a contradiction ends the
-  // same with any longer limit.
-  bool exhausted;
-  // Whether the following stopped before it had taken every step within
-  // the limit: at the step limit, out of room for waiting rules, or behind
-  // par.
-  bool cut;
+  TFollowed followed;
   // The first of the shortest contradictions left out for being longer than
   // the limit, and the steps followed until it was found; noPar without
   // one. A longer limit finds it just so.
@@ -135,15 +156,25 @@ struct TFollowing {
 // reaches it gives up.
 constexpr std::uint32_t chainWorkLimit = 80000;
 
+// How a following goes: the longest chain of a step or a contradiction (at
+// most longestChain), the contradiction it has to beat, the work after which
+// it gives up, and whether bound cliques of three and four cells are among
+// its rules (the chains of more than ten steps take them).
+struct TFollowRules {
+  std::uint8_t limit = longestChain;
+  TPar par = noPar;
+  std::uint32_t workLimit = chainWorkLimit;
+  bool boundCliques = false;
+};
+
 // Places digit d in empty cell c of the tables' board and follows, taking
-// only steps whose chain has at most limit steps (at most maxChainLength),
-// until no step is left, the step limit is reached, or no waiting step can
-// lead to a shorter contradiction than the one found, or to one that beats
-// par: as short as par's, it must be found within par's steps. work counts
-// the steps carried out; false when it reached chainWorkLimit before the
-// end.
-bool follow(TFollowing& f, const TChainTables& tables, std::uint8_t c, std::uint8_t d, std::uint8_t limit,
-            std::uint32_t& work, TPar par = noPar);
+// only steps whose chain has at most rules.limit steps, until no step is
+// left, the step limit is reached, or no waiting step can lead to a shorter
+// contradiction than the one found, or to one that beats par: as short as
+// par's, it must be found within par's steps. work counts the steps carried
+// out; false when it reached the work limit before the end.
+bool follow(TFollowing& f, const TChainTables& tables, std::uint8_t c, std::uint8_t d, const TFollowRules& rules,
+            std::uint32_t& work);
 
 // The length of the chain of a step set.
 int chainLength(const TStepSet& set);
@@ -163,6 +194,11 @@ void forEachPremise(const TChainTables& t, const TRule& rule, TVisit visit) {
         if (m == rule.cell || (rule.kind == rkExclusion && hasCell(t.touching[rule.cell], m))) continue;
         visit(factOf(m, rule.digit));
       }
+      break;
+    case rkBoundClique:
+      for (std::uint8_t k = 0; k < rule.size && k < followCliqueSize; ++k)
+        for (std::uint8_t e = 1; e <= maxGroupSize; ++e)
+          if ((t.maskOf[rule.clique[k]] & ~rule.options[k]) & digitBit(e)) visit(factOf(rule.clique[k], e));
       break;
     default: {
       std::uint8_t cells[3] = {rule.cell, rule.other, 0}, count = 2;

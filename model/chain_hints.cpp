@@ -13,26 +13,31 @@
 
 namespace {
 
+// Where an assumption of a search stands.
+enum class TAssumed : std::uint8_t {
+  unfollowed,  // not followed yet
+  deferred,    // a digit of the known solution, left out of the last pass
+  aground,     // ran aground within its limit
+  limited,     // took every step within its limit and found no contradiction
+  cut,         // stopped before it had taken every step within its limit
+  settled,     // took every step there was and found no contradiction: no limit changes that
+};
+
 // One assumption of a search: a digit of an empty cell, the limit it was
 // followed with, what the following ended with, and where the facts it
 // reached lie in the search's list.
 struct TAssumption {
-  std::uint8_t cell, digit;
-  std::uint8_t limit;
-  std::uint8_t length;  // its contradiction's chain; above limit without one
-  std::uint16_t steps;  // the steps carried out until the contradiction
-  std::uint16_t code;
-  bool settled;   // followed to its end without a contradiction: no longer limit changes it
-  bool deferred;  // a digit of the known solution, not followed yet in this pass
-  TPar beyond;    // the following's first shortest contradiction beyond its limit
-  // The limit of its last following when that took every step within it
-  // and found no contradiction (0 otherwise), and the steps it took.
-  std::uint8_t pausedAt;
-  std::uint16_t pausedSteps;
-  std::uint32_t firstReached, reachedCount;
+  std::uint8_t cell = 0, digit = 0;
+  TAssumed state = TAssumed::unfollowed;
+  std::uint8_t limit = 0;
+  std::uint8_t length = 0;  // aground: its contradiction's chain; else limit + 1
+  std::uint16_t steps = 0;  // aground: the steps carried out until the contradiction; limited: all it took
+  std::uint16_t code = 0;
+  TPar beyond = noPar;  // the following's first shortest contradiction beyond its limit
+  std::uint32_t firstReached = 0, reachedCount = 0;
 };
 
-bool runsAground(const TAssumption& a) { return a.length <= a.limit; }
+bool runsAground(const TAssumption& a) { return a.state == TAssumed::aground; }
 
 // A fact that a following reached, or with placed a digit that it placed
 // (the fact of that cell and digit), and the steps of its chain.
@@ -59,6 +64,9 @@ struct TChainSearch {
   // A unique solution that the board agrees with, or none: its digits
   // never run aground, so the what-if need not follow them.
   const TSolution* known;
+  // Whether the followings take bound cliques of three and four cells:
+  // those of chains of more than ten steps do.
+  bool boundCliques;
   // Scratch of commonConclusion, all 0 between calls: by branch and fact,
   // the length of the fact's chain in that branch plus one.
   std::uint8_t lengthIn[maxChainBranches][reachedKeys];
@@ -67,14 +75,14 @@ struct TChainSearch {
 bool startSearch(const TBoard& b, TChainSearch& s, const TSolution* known = nullptr) {
   if (!buildChainTables(b, s.tables)) return false;
   s.known = known;
+  s.boundCliques = false;
   s.work = 0;
   s.assumptions.clear();
   for (std::uint8_t a = 1; a <= s.tables.n; ++a) {
     s.firstOf[a] = std::uint16_t(s.assumptions.size());
     if (s.tables.digit[a] != 0) continue;
     for (std::uint8_t d = 1; d <= maxGroupSize; ++d)
-      if (s.tables.options[a] & digitBit(d))
-        s.assumptions.push_back(TAssumption{a, d, 0, 0, 0, 0, false, false, noPar, 0, 0, 0, 0});
+      if (s.tables.options[a] & digitBit(d)) s.assumptions.push_back(TAssumption{.cell = a, .digit = d});
   }
   s.order.clear();
   for (std::uint8_t options = maxGroupSize; options >= 1; --options)
@@ -84,19 +92,20 @@ bool startSearch(const TBoard& b, TChainSearch& s, const TSolution* known = null
 }
 
 // Keeps what the following of an assumption reached with chains short
-// enough to serve as a branch of a forcing step.
+// enough to serve as a branch of a forcing step within its limit: with the
+// other branch and one step for each, two more.
 void keepReached(TChainSearch& s, TAssumption& a) {
   const TFollowing& f = s.following;
   a.firstReached = std::uint32_t(s.reached.size());
   for (std::uint16_t k = 0; k < f.removedCount; ++k) {
     const std::uint16_t fact = f.removed[k], step = f.stepOf[fact];
     const std::uint8_t length = step == 0 ? 0 : f.step[step].length;
-    if (length + 2 <= maxChainLength) s.reached.push_back(TReached{fact, length, false});
+    if (length + 2 <= f.limit) s.reached.push_back(TReached{.fact = fact, .length = length, .placed = false});
   }
   for (std::uint16_t step = 1; step <= f.steps; ++step) {
     const TRule& rule = f.step[step];
-    if ((rule.kind == rkSingleOption || rule.kind == rkOnlyCell) && rule.length + 2 <= maxChainLength)
-      s.reached.push_back(TReached{factOf(rule.cell, rule.digit), rule.length, true});
+    if ((rule.kind == rkSingleOption || rule.kind == rkOnlyCell) && rule.length + 2 <= f.limit)
+      s.reached.push_back(TReached{.fact = factOf(rule.cell, rule.digit), .length = rule.length, .placed = true});
   }
   a.reachedCount = std::uint32_t(s.reached.size() - a.firstReached);
 }
@@ -112,33 +121,39 @@ bool shorterWhatIf(const TAssumption& a, const TAssumption& b) {
 // Follows an assumption with chains of up to limit steps and keeps how it
 // ends; false when the search runs out of work.
 bool followOne(TChainSearch& s, TAssumption& a, std::uint8_t limit, bool keep, TPar par = noPar) {
-  if (!follow(s.following, s.tables, a.cell, a.digit, limit, s.work, par)) return false;
+  const TFollowing& f = s.following;
+  const TFollowRules rules = {.limit = limit, .par = par, .boundCliques = s.boundCliques};
+  if (!follow(s.following, s.tables, a.cell, a.digit, rules, s.work)) return false;
   a.limit = limit;
-  a.length = s.following.end.length;
-  a.steps = s.following.end.steps;
-  a.code = s.following.end.code;
-  a.settled = s.following.exhausted && !runsAground(a);
-  a.beyond = s.following.beyond;
-  const bool paused = !s.following.cut && !runsAground(a);
-  a.pausedAt = paused ? limit : 0;
-  a.pausedSteps = paused ? s.following.steps : 0;
+  a.length = f.end.length;
+  a.code = f.end.code;
+  a.beyond = f.beyond;
+  if (f.end.length <= limit) {
+    a.state = TAssumed::aground;
+    a.steps = f.end.steps;
+  } else {
+    a.state = f.followed == TFollowed::all       ? TAssumed::settled
+              : f.followed == TFollowed::limited ? TAssumed::limited
+                                                 : TAssumed::cut;
+    a.steps = f.steps;
+  }
   a.reachedCount = 0;
   if (keep) keepReached(s, a);
   return true;
 }
 
-// Whether assumption a, followed before to its pause, cannot beat the best
-// what-if: followed further it takes the same steps up to the pause and
-// finds the same first shortest contradiction beyond it, and every other
-// one has a longer chain than the pause's limit, after more steps.
+// Whether assumption a, followed before as far as its limit allowed, cannot
+// beat the best what-if: followed further it takes the same steps up to
+// there and finds the same first shortest contradiction beyond it, and
+// every other one has a longer chain than that limit, after more steps.
 bool cannotBeat(const TAssumption& a, const TAssumption& best) {
-  if (a.pausedAt == 0) return false;
+  if (a.state != TAssumed::limited) return false;
   TAssumption found = a;
   found.length = a.beyond.length;
   found.steps = a.beyond.steps;
   if (shorterWhatIf(found, best)) return false;
-  found.length = std::uint8_t(a.pausedAt + 1);
-  found.steps = std::uint16_t(a.pausedSteps + 1);
+  found.length = std::uint8_t(a.limit + 1);
+  found.steps = std::uint16_t(a.steps + 1);
   return found.length > best.length || (found.length == best.length && found.steps > best.steps);
 }
 
@@ -162,15 +177,19 @@ int followAll(TChainSearch& s, std::uint8_t limit, TPass pass, bool& complete) {
   for (std::size_t k = 0; k < s.order.size() && complete; ++k) {
     const std::size_t i = s.order[k];
     TAssumption& a = s.assumptions[i];
-    if (a.settled) continue;
+    if (a.state == TAssumed::settled) continue;
     if (s.known != nullptr && s.known->digit[a.cell] == a.digit) {
-      a = TAssumption{a.cell, a.digit, limit, std::uint8_t(limit + 1), 0, 0, false, true, noPar, 0, 0, 0, 0};
+      a = TAssumption{.cell = a.cell,
+                      .digit = a.digit,
+                      .state = TAssumed::deferred,
+                      .limit = limit,
+                      .length = std::uint8_t(limit + 1)};
       continue;
     }
     TPar par = noPar;
     if (pass.prune && best >= 0) {
       if (cannotBeat(a, s.assumptions[std::size_t(best)])) continue;
-      par = TPar{s.assumptions[std::size_t(best)].length, s.assumptions[std::size_t(best)].steps};
+      par = TPar{.length = s.assumptions[std::size_t(best)].length, .steps = s.assumptions[std::size_t(best)].steps};
     }
     complete = followOne(s, a, bound, pass.keepAll || best < 0, par);
     if (complete && runsAground(a) && (best < 0 || shorterWhatIf(a, s.assumptions[std::size_t(best)]))) {
@@ -185,11 +204,8 @@ int followAll(TChainSearch& s, std::uint8_t limit, TPass pass, bool& complete) {
 // keeping what they reach, for the forcing kinds; false when the search
 // runs out of work.
 bool followDeferred(TChainSearch& s, std::uint8_t limit) {
-  for (TAssumption& a : s.assumptions) {
-    if (!a.deferred) continue;
-    a.deferred = false;
-    if (!followOne(s, a, limit, true)) return false;
-  }
+  for (TAssumption& a : s.assumptions)
+    if (a.state == TAssumed::deferred && !followOne(s, a, limit, true)) return false;
   return true;
 }
 
@@ -210,26 +226,61 @@ void addRemoved(TChainStep& step, std::uint8_t c, std::uint8_t e) {
       step.removed[k].removeMask |= digitBit(e);
       return;
     }
-  if (step.removedCount < maxStepRemovals) step.removed[step.removedCount++] = TOptionMark{c, 0, digitBit(e)};
+  if (step.removedCount < maxStepRemovals)
+    step.removed[step.removedCount++] = TOptionMark{.cell = c, .reasonMask = 0, .removeMask = digitBit(e)};
 }
 
-// The steps of a chain in the order in which they were carried out, each
-// with the options it takes away that a step of the chain or the end needs
-// (needed, by fact); a digit placed takes its own cell's other options
-// without their being listed.
-void takeSteps(const TFollowing& f, const TStepSet& chain, const bool* needed, TChainBranch& branch) {
-  branch.count = 0;
-  for (std::uint16_t s = 1; s <= f.steps && branch.count < maxChainLength; ++s) {
+// A rule as a step of a chain: its kind, the digit it places, and the cells
+// whose options make a subset or a bound pair.
+TChainStep stepOf(const TChainTables& t, const TRule& rule) {
+  TChainStep step = {};
+  step.kind = shownKind(rule.kind);
+  if (rule.kind == rkSingleOption || rule.kind == rkOnlyCell)
+    step.placed = TDigitHint{.cell = rule.cell, .digit = rule.digit};
+  if (rule.kind == rkBoundPair) {
+    step.cells[0] = std::min(rule.cell, rule.other);
+    step.cells[1] = std::max(rule.cell, rule.other);
+    step.cellCount = 2;
+  }
+  if (rule.kind == rkBoundClique) {
+    step.cellCount = std::min(rule.size, maxStepCells);
+    std::copy(rule.clique, rule.clique + step.cellCount, step.cells);
+    std::sort(step.cells, step.cells + step.cellCount);
+  }
+  if (rule.kind == rkSubset) {
+    // Members in increasing number: a group's member list is in that order.
+    for (std::uint8_t k = 0; k < t.size[rule.group] && step.cellCount < maxStepCells; ++k)
+      if ((rule.pattern >> k) & 1u) step.cells[step.cellCount++] = t.member[rule.group][k];
+  }
+  return step;
+}
+
+// The options that the facts from index first to last of a following take
+// away and that the chain needs (needed, by fact), into a step's list; none
+// in the cell that the step fills.
+void takeRemoved(const TFollowing& f, std::uint16_t first, std::uint16_t last, const bool* needed, TChainStep& step) {
+  for (std::uint16_t k = first; k < last; ++k) {
+    const std::uint16_t fact = f.removed[k];
+    if (needed[fact] && factCell(fact) != step.placed.cell) addRemoved(step, factCell(fact), factDigit(fact));
+  }
+}
+
+// The steps of a chain in the order in which they were carried out, after
+// the assumption of digit d in cell c, each with the options it takes away
+// that a step of the chain or the end needs (needed, by fact).
+void takeSteps(const TFollowing& f, std::uint8_t c, std::uint8_t d, const TStepSet& chain, const bool* needed,
+               TChainBranch& branch) {
+  branch.assumed = TDigitHint{.cell = c, .digit = d};
+  branch.steps.clear();
+  TChainStep assumption = {};
+  assumption.placed = branch.assumed;
+  takeRemoved(f, f.firstRemoved[0], f.firstRemoved[1], needed, assumption);
+  branch.steps.push_back(assumption);
+  for (std::uint16_t s = 1; s <= f.steps; ++s) {
     if (((chain.word[s >> 6] >> (s & 63)) & 1u) == 0) continue;
-    const TRule& rule = f.step[s];
-    TChainStep& step = branch.step[branch.count++];
-    step = TChainStep{};
-    step.kind = shownKind(rule.kind);
-    if (rule.kind == rkSingleOption || rule.kind == rkOnlyCell) step.placed = TDigitHint{rule.cell, rule.digit};
-    for (std::uint16_t k = f.firstRemoved[s]; k < f.firstRemoved[s + 1]; ++k) {
-      const std::uint16_t fact = f.removed[k];
-      if (needed[fact] && factCell(fact) != step.placed.cell) addRemoved(step, factCell(fact), factDigit(fact));
-    }
+    TChainStep step = stepOf(*f.tables, f.step[s]);
+    takeRemoved(f, f.firstRemoved[s], f.firstRemoved[s + 1], needed, step);
+    branch.steps.push_back(step);
   }
 }
 
@@ -247,9 +298,8 @@ void takeContradiction(const TFollowing& f, std::uint8_t c, std::uint8_t d, TCha
   bool needed[factLimit] = {};
   markNeeded(
       f, f.end.chain, [&](auto mark) { forEachEndPremise(*f.tables, f.end.code, mark); }, needed);
-  branch.assumed = TDigitHint{c, d};
   branch.contradiction = f.end.code;
-  takeSteps(f, f.end.chain, needed, branch);
+  takeSteps(f, c, d, f.end.chain, needed, branch);
 }
 
 // The step of a following that placed the conclusion's digit, or took it
@@ -262,7 +312,7 @@ int concludingStep(const TFollowing& f, TDigitHint conclusion, bool places) {
   for (std::uint16_t s = 1; places && s <= f.steps; ++s)
     if ((f.step[s].kind == rkSingleOption || f.step[s].kind == rkOnlyCell) && f.step[s].cell == conclusion.cell)
       step = s;
-  if (step > 0 && f.step[step].length + 2 > maxChainLength) step = -1;
+  if (step > 0 && f.step[step].length + 2 > f.limit) step = -1;
   return step;
 }
 
@@ -278,26 +328,25 @@ void takeConclusion(const TFollowing& f, std::uint8_t c, std::uint8_t d, TDigitH
         if (!places) mark(factOf(conclusion.cell, conclusion.digit));
       },
       needed);
-  branch.assumed = TDigitHint{c, d};
   branch.contradiction = 0;
-  takeSteps(f, chain, needed, branch);
+  takeSteps(f, c, d, chain, needed, branch);
 }
 
 // The what-if of an assumption that runs aground as a step: the following
 // is done again, as it was, to take its chain.
 THint whatIfHint(TChainSearch& s, const TAssumption& a) {
   std::uint32_t work = 0;
-  follow(s.following, s.tables, a.cell, a.digit, a.limit, work);
+  follow(s.following, s.tables, a.cell, a.digit, TFollowRules{.limit = a.limit, .boundCliques = s.boundCliques}, work);
   THint hint = {};
   hint.kind = hkWhatIf;
-  hint.digit = TDigitHint{a.cell, a.digit};
+  hint.digit = TDigitHint{.cell = a.cell, .digit = a.digit};
   TChain& chain = hint.chain;
   takeContradiction(s.following, a.cell, a.digit, chain.branch[0]);
   chain.branches = 1;
-  chain.length = chain.branch[0].count;
+  chain.length = std::uint8_t(stepsAfter(chain.branch[0]));
   chain.conclusion = hint.digit;
   chain.places = false;
-  hint.whatIf = TWhatIfHint{a.cell, a.digit, chain.length, a.code};
+  hint.whatIf = TWhatIfHint{.cell = a.cell, .digit = a.digit, .steps = chain.length, .code = a.code};
   return hint;
 }
 
@@ -324,12 +373,13 @@ THint forcingHint(TChainSearch& s, const TForcing& found) {
   for (std::uint8_t k = 0; k < found.branches; ++k) {
     const TAssumption& a = s.assumptions[found.branch[k]];
     std::uint32_t work = 0;
-    follow(s.following, s.tables, a.cell, a.digit, a.limit, work);
+    follow(s.following, s.tables, a.cell, a.digit, TFollowRules{.limit = a.limit, .boundCliques = s.boundCliques},
+           work);
     if (concludingStep(s.following, found.conclusion, found.places) < 0)
       takeContradiction(s.following, a.cell, a.digit, chain.branch[k]);
     else
       takeConclusion(s.following, a.cell, a.digit, found.conclusion, found.places, chain.branch[k]);
-    chain.length = std::uint8_t(chain.length + chain.branch[k].count);
+    chain.length = std::uint8_t(chain.length + stepsAfter(chain.branch[k]));
   }
   return hint;
 }
@@ -388,7 +438,9 @@ bool commonConclusion(TChainSearch& s, const std::uint16_t* branch, std::uint8_t
       const int part = branchLength(s, s.assumptions[branch[i]], i, keyOf(r));
       length = part < 0 ? limit + 1 : length + part;
     }
-    const TConclusion c = {std::uint8_t(length), TDigitHint{factCell(r.fact), factDigit(r.fact)}, r.placed};
+    const TConclusion c = {.length = std::uint8_t(length),
+                           .digit = TDigitHint{.cell = factCell(r.fact), .digit = factDigit(r.fact)},
+                           .places = r.placed};
     if (length <= limit && (!found || betterConclusion(c, best))) {
       best = c;
       found = true;
@@ -404,7 +456,8 @@ void consider(TChainSearch& s, THintKind kind, const std::uint16_t* branch, std:
               std::uint8_t limit, TForcing& best) {
   TConclusion c = {};
   if (!commonConclusion(s, branch, k, excluded, limit, c) || c.length >= best.length) return;
-  best = TForcing{kind, c.length, k, {}, c.digit, c.places};
+  best = TForcing{
+      .kind = kind, .length = c.length, .branches = k, .branch = {}, .conclusion = c.digit, .places = c.places};
   for (std::uint8_t i = 0; i < k; ++i) best.branch[i] = branch[i];
 }
 
@@ -460,7 +513,75 @@ bool bestForcing(TChainSearch& s, std::uint8_t limit, TForcing& best) {
   return best.length <= limit;
 }
 
-std::uint8_t chainLimit(std::uint8_t maxLength) { return maxLength < maxChainLength ? maxLength : maxChainLength; }
+std::uint8_t chainLimit(std::uint8_t maxLength) { return std::min(maxLength, longestChain); }
+
+// How a part of the search for a chain step ended.
+enum class TFound : std::uint8_t { step, none, outOfWork };
+
+// Puts the assumptions that ran aground beyond the last pass's limit first,
+// the shortest contradiction first: one of them is likely the best, and the
+// others are then followed only as far as they could beat it.
+void shortestBeyondFirst(TChainSearch& s) {
+  std::stable_sort(s.order.begin(), s.order.end(), [&](std::uint16_t i, std::uint16_t j) {
+    return s.assumptions[i].beyond.length < s.assumptions[j].beyond.length;
+  });
+}
+
+// The tiers of at most ten steps. The first pass finds most steps, and once
+// a what-if is found follows the rest only as far as they could beat it.
+// The second follows every assumption as far as the longest chain of the
+// tiers and keeps what they reach: the best what-if up to a limit is the
+// best of that pass when its chain is no longer, and every forcing step that
+// can come before it is built from facts with shorter chains than that,
+// which the pass kept.
+TFound shortChains(TChainSearch& s, THint& hint) {
+  int best = -1;
+  for (std::size_t tier = 0; tier < std::size(chainTiers); ++tier) {
+    const std::uint8_t limit = chainTiers[tier], passLimit = tier == 0 ? limit : shortChainLength;
+    if (tier == 1) shortestBeyondFirst(s);
+    if (tier <= 1) {
+      bool complete = true;
+      best = followAll(s, passLimit, TPass{.prune = true, .keepAll = tier != 0}, complete);
+      if (!complete) return TFound::outOfWork;
+    }
+    if (best >= 0 && s.assumptions[std::size_t(best)].length <= limit) {
+      hint = whatIfHint(s, s.assumptions[std::size_t(best)]);
+      return TFound::step;
+    }
+    TForcing found;
+    if (!followDeferred(s, passLimit)) return TFound::outOfWork;
+    if (bestForcing(s, limit, found)) {
+      hint = forcingHint(s, found);
+      return TFound::step;
+    }
+  }
+  return TFound::none;
+}
+
+// Chains of more than ten steps, where the tiers found nothing: the what-if
+// with the shortest chain of any length; where no option runs aground at
+// all, the forcing step with the shortest chain. Their followings take
+// bound cliques of three and four cells too, so nothing that the tiers'
+// followings found without them holds for these: every assumption is
+// followed afresh.
+TFound longChains(TChainSearch& s, THint& hint) {
+  shortestBeyondFirst(s);
+  s.boundCliques = true;
+  for (TAssumption& a : s.assumptions)
+    if (a.state != TAssumed::deferred) a.state = TAssumed::unfollowed;
+  bool complete = true;
+  const int best = followAll(s, longestChain, TPass{.prune = true, .keepAll = false}, complete);
+  if (!complete) return TFound::outOfWork;
+  if (best >= 0) {
+    hint = whatIfHint(s, s.assumptions[std::size_t(best)]);
+    return TFound::step;
+  }
+  TForcing found;
+  if (!followDeferred(s, longestChain)) return TFound::outOfWork;
+  if (!bestForcing(s, longestChain, found)) return TFound::none;
+  hint = forcingHint(s, found);
+  return TFound::step;
+}
 
 }  // namespace
 
@@ -468,7 +589,7 @@ bool findWhatIf(const TBoard& b, std::uint8_t maxLength, THint& hint) {
   const auto s = std::make_unique<TChainSearch>();
   if (!startSearch(b, *s)) return false;
   bool complete = true;
-  const int best = followAll(*s, chainLimit(maxLength), TPass{true, false}, complete);
+  const int best = followAll(*s, chainLimit(maxLength), TPass{.prune = true, .keepAll = false}, complete);
   if (best < 0) return false;
   hint = whatIfHint(*s, s->assumptions[std::size_t(best)]);
   return true;
@@ -492,48 +613,17 @@ bool findForcing(const TBoard& b, std::uint8_t maxLength, THint& hint) {
   const auto s = std::make_unique<TChainSearch>();
   if (!startSearch(b, *s)) return false;
   bool complete = true;
-  followAll(*s, chainLimit(maxLength), TPass{false, true}, complete);
+  followAll(*s, chainLimit(maxLength), TPass{.prune = false, .keepAll = true}, complete);
   TForcing found;
   if (!complete || !bestForcing(*s, chainLimit(maxLength), found)) return false;
   hint = forcingHint(*s, found);
   return true;
 }
 
-bool findChainHint(const TBoard& b, THint& hint, const TSolution* known) {
+bool findChainHint(const TBoard& b, THint& hint, const TSolution* known, bool longChainsToo) {
   const auto s = std::make_unique<TChainSearch>();
   if (!startSearch(b, *s, known)) return false;
-  // The first pass finds most steps, and once a what-if is found follows
-  // the rest only as far as they could beat it. The second follows every
-  // assumption as far as the longest chain and keeps what they reach: the
-  // best what-if up to a limit is the best of that pass when its chain is
-  // no longer, and every forcing step that can come before it is built from
-  // facts with shorter chains than that, which the pass kept.
-  int best = -1;
-  for (std::size_t tier = 0; tier < std::size(chainTiers); ++tier) {
-    const std::uint8_t limit = chainTiers[tier], passLimit = tier == 0 ? limit : maxChainLength;
-    if (tier == 1) {
-      // Those that ran aground beyond the first pass's limit first: one of
-      // them is likely the best, and the others are then followed only so
-      // far.
-      std::stable_sort(s->order.begin(), s->order.end(), [&](std::uint16_t i, std::uint16_t j) {
-        return s->assumptions[i].beyond.length < s->assumptions[j].beyond.length;
-      });
-    }
-    if (tier <= 1) {
-      bool complete = true;
-      best = followAll(*s, passLimit, TPass{true, tier != 0}, complete);
-      if (!complete) return false;
-    }
-    if (best >= 0 && s->assumptions[std::size_t(best)].length <= limit) {
-      hint = whatIfHint(*s, s->assumptions[std::size_t(best)]);
-      return true;
-    }
-    TForcing found;
-    if (!followDeferred(*s, passLimit)) return false;
-    if (bestForcing(*s, limit, found)) {
-      hint = forcingHint(*s, found);
-      return true;
-    }
-  }
-  return false;
+  const TFound found = shortChains(*s, hint);
+  if (found != TFound::none || !longChainsToo) return found == TFound::step;
+  return longChains(*s, hint) == TFound::step;
 }

@@ -24,7 +24,7 @@ struct TCliqueSearch {
 };
 
 TCliqueSearch startCliqueSearch(const TBoard& b, const TBoundCells& bound, std::uint8_t size) {
-  TCliqueSearch search = {&b, &bound, size, {}, {}, 0};
+  TCliqueSearch search = {.board = &b, .bound = &bound, .size = size, .open = {}, .clique = {}, .unionMask = 0};
   for (std::uint8_t i = 1; i <= bound.n; ++i)
     if (b.cells[i].digit == 0 && (b.cells[i].options & allDigits) != 0) addCell(search.open, i);
   return search;

@@ -108,8 +108,36 @@ inline constexpr std::array<std::uint8_t, 256> digitCountTable = [] {
 }();
 
 constexpr std::uint8_t countDigits(std::uint8_t mask) { return digitCountTable[mask]; }  // set bits among 1..5
+// Whether cells a and c (1 to 150) of a board width cells wide touch: two
+// different cells whose rows and whose columns differ by at most one. The
+// one rule of touching: the board, the bound cells, the chain search and the
+// layouts of the generator all ask it.
+constexpr bool cellsTouch(int width, int a, int c) {
+  const int dr = (a - 1) / width - (c - 1) / width, dc = (a - 1) % width - (c - 1) % width;
+  return a != c && dr >= -1 && dr <= 1 && dc >= -1 && dc <= 1;
+}
+
+// Calls visit(cell) for every cell 1 to n that touches cell a of a board
+// width cells wide, in increasing number.
+template <class TVisit>
+void forEachTouchingCell(int width, int n, int a, TVisit visit) {
+  const int row = (a - 1) / width, column = (a - 1) % width;
+  for (int r = row - 1; r <= row + 1; ++r)
+    for (int c = column - 1; c <= column + 1; ++c) {
+      const int other = r * width + c + 1;
+      if (r >= 0 && c >= 0 && c < width && other <= n && other != a) visit(std::uint8_t(other));
+    }
+}
+
 // Touching, also diagonally, or equal, on a board of b's width.
 bool isNeighbour(const TBoard& b, std::uint8_t a, std::uint8_t c);
+
+// Whether the group tables agree with the cells: 1 to 75 groups, every
+// board cell in one of them, and each group's size the number of its cells,
+// at most 5, its member list naming exactly those cells. Group
+// tracing leaves them so; a damaged puzzle file may not, and the solver and
+// the chain search work on no board whose tables disagree.
+bool groupTablesAgree(const TBoard& b);
 void setBorderWalls(TBoard& b);
 void clearDigits(TBoard& b, std::uint8_t kind);
 void clearAll(TBoard& b);
@@ -338,53 +366,121 @@ constexpr THintKind hkNoSolution = 11;        // the givens have no solution
 constexpr THintKind hkSeveralSolutions = 12;  // the givens have more than one
 constexpr THintKind hkSolutionUnknown = 13;   // the search for the solution gave up
 
-// Whether a step of this kind changes the board when it is carried out.
+// Whether a step of this kind is a hint that changes the board when it is
+// carried out. (The report hkWrongCells, carried out, gives options back.)
 constexpr bool changesBoard(THintKind kind) { return kind >= hkSingleOption && kind <= hkGroupForcing; }
 
 // Chains: how a what-if or a forcing step follows, shown so that a person
 // can retrace it.
 
-// The most steps that a chain shows.
-constexpr std::uint8_t maxChainLength = 10;
+// The limits that the hint order tries first, in turn: every chain kind with
+// chains of up to 6 steps before any with up to 8, then 10.
+constexpr std::uint8_t chainTiers[3] = {6, 8, 10};
+// The longest chain of those tiers: a chain of more steps is a long one.
+constexpr std::uint8_t shortChainLength = 10;
+// The longest chain that is followed at all.
+constexpr std::uint8_t longestChain = 250;
 // The most options that one step of a chain shows as taken away.
 constexpr std::uint8_t maxStepRemovals = 12;
+// The most cells that make one step: a bound subset of four.
+constexpr std::uint8_t maxStepCells = 4;
 // The most branches of a forcing step.
 constexpr std::uint8_t maxChainBranches = 3;
 
 // One step of a chain: a hint of a basic kind or a bound subset, carried out
 // on the board as it stands after the assumption and the chain's earlier
-// steps.
+// steps; or the assumption itself.
 struct TChainStep {
-  THintKind kind;     // hkSingleOption, hkOnlyCell, hkExclusion, hkSubset or hkBoundSubset
-  TDigitHint placed;  // single option and only cell: the digit placed; otherwise cell 0
+  // hkSingleOption, hkOnlyCell, hkExclusion, hkSubset or hkBoundSubset;
+  // hkNone for the assumption.
+  THintKind kind;
+  // The assumption, single option and only cell: the digit placed;
+  // otherwise cell 0.
+  TDigitHint placed;
   // The options that the step takes away and that later steps, or the end of
-  // the branch, need: cells with their removeMask.
+  // the branch, need: cells with their removeMask. A digit placed takes its
+  // own cell's other options without their being listed.
   std::uint8_t removedCount;
   TOptionMark removed[maxStepRemovals];
+  // Subset and bound subset: the cells whose options make the step (two to
+  // four, in increasing number); none for the other kinds.
+  std::uint8_t cellCount;
+  std::uint8_t cells[maxStepCells];
 };
 
 // One branch: a digit assumed in a cell, and the steps that follow from it
 // in the order in which they can be carried out.
 struct TChainBranch {
   TDigitHint assumed;
-  std::uint8_t count;  // steps 0 to count - 1
-  TChainStep step[maxChainLength];
+  // By number: step 0 is the assumption (kind hkNone, the assumed digit
+  // placed, with the options it takes away itself); steps 1 to
+  // steps.size() - 1 follow from it.
+  std::vector<TChainStep> steps;
   // checkConsistency's code for the contradiction at the end of a branch
   // that runs aground; 0 for a branch that reaches the conclusion.
   std::uint16_t contradiction;
 };
 
+// The steps of a branch after its assumption.
+inline int stepsAfter(const TChainBranch& branch) { return branch.steps.empty() ? 0 : int(branch.steps.size()) - 1; }
+
 struct TChain {
-  // What the message counts: the steps of a what-if; for a forcing step the
-  // steps of all branches plus one for each branch.
+  // What the message counts: the steps of a what-if after its assumption;
+  // for a forcing step the steps of all branches, each branch's assumption
+  // among them.
   std::uint8_t length;
   std::uint8_t branches;  // 1 for a what-if, 2 or 3 for a forcing step
-  TChainBranch branch[maxChainBranches];
+  std::array<TChainBranch, maxChainBranches> branch;
   // A forcing step's conclusion, reached by every branch that does not run
   // aground: with places, its digit placed in its cell; else struck out there.
   TDigitHint conclusion;
   bool places;
 };
+
+// A chain is shown in parts of at most chainPartSteps counted steps, one
+// part a click. The counted steps in order are a what-if's steps 1 to N, and
+// a forcing step's branches one after the other, each with its assumption
+// (step 0) and its steps. Part k holds the counted steps 10 k - 9 to 10 k of
+// that order; a what-if's assumption, which is not counted, lies in part 1.
+// Each step keeps its number in its branch.
+constexpr std::uint8_t chainPartSteps = 10;
+
+// The number of parts of a chain: 1 for a chain of at most ten counted
+// steps.
+int chainParts(const TChain& chain);
+
+// The part (1 to chainParts) that shows step s of branch b.
+int chainPartOf(const TChain& chain, int b, int s);
+
+// What the picture of a chain shows, one mark at a time.
+using TChainMarkKind = std::uint8_t;
+constexpr TChainMarkKind cmAssumed = 1;     // the assumed digit in its cell, labelled "?"
+constexpr TChainMarkKind cmPlaced = 2;      // a digit that a step places, labelled with its number
+constexpr TChainMarkKind cmStruck = 3;      // an option that a step takes away, struck out
+constexpr TChainMarkKind cmFramed = 4;      // a cell that makes a subset or bound subset step, framed and numbered
+constexpr TChainMarkKind cmCircled = 5;     // a cell of a branch's contradiction, circled red
+constexpr TChainMarkKind cmConclusion = 6;  // a forcing step's conclusion: its digit placed or struck out
+
+struct TChainMark {
+  TChainMarkKind kind;
+  std::uint8_t branch;  // 0 to branches - 1, which gives the colour
+  std::uint8_t step;    // the step's number in its branch, 0 for the assumption
+  std::uint8_t cell;
+  std::uint8_t digit;  // the digit placed or struck out; 0 for frames and circles
+  // Shown by an earlier part: drawn in a lighter shade of its colour.
+  bool earlier;
+  // A struck option in a cell where the picture shows a digit of the chain
+  // (assumed or placed, in any branch): it has to be drawn beside that digit.
+  bool underDigit;
+};
+
+// The picture of part `part` (1 to chainParts) of a chain on board b: every
+// counted step of the parts up to it (and a what-if's assumption) with its
+// digit placed, its options struck and the cells that make it; a branch's
+// contradiction circled with the part of its last step; a forcing step's
+// conclusion with the last part. Steps of earlier parts are marked earlier.
+// Every step of a shown part has at least one mark of its own.
+std::vector<TChainMark> chainPicture(const TBoard& b, const TChain& chain, int part);
 
 // One step as found, with whatever its kind needs to show itself and to be
 // carried out.
@@ -417,12 +513,8 @@ struct THint {
 // board after the assumption and the chain's steps before it. No step of a
 // chain longer than the limit is taken.
 
-// The limits that the hint order tries in turn: every chain kind with
-// chains of up to 6 steps before any with up to 8, then 10.
-constexpr std::uint8_t chainTiers[3] = {6, 8, 10};
-
 // What-if: the option D of an empty cell whose contradiction has the
-// shortest chain, of at most maxLength (up to maxChainLength) steps; among
+// shortest chain, of at most maxLength (up to longestChain) steps; among
 // equals the one found after the fewest steps followed, then the lowest
 // cell, then the lowest digit. The step strikes D out: hint.digit holds the
 // cell and D, hint.chain its one branch, hint.whatIf the same in short. Only
@@ -451,25 +543,31 @@ bool findWhatIfOf(const TBoard& b, std::uint8_t c, std::uint8_t d, std::uint8_t 
 bool findForcing(const TBoard& b, std::uint8_t maxLength, THint& hint);
 
 // The chain kinds in the hint order: for each limit of chainTiers the
-// what-if, then cell and group forcing. A search that would take too long
-// gives up and finds nothing. known, when given, is a unique solution that
-// the board agrees with: its digits cannot run aground, so the search for a
-// what-if leaves them out (the step found is the same, found sooner).
-bool findChainHint(const TBoard& b, THint& hint, const TSolution* known = nullptr);
+// what-if, then cell and group forcing; then, with longChains, the what-if
+// with the shortest chain of any length up to longestChain, and where no
+// option runs aground at all, the shortest forcing step up to that length.
+// A search that would take too long gives up and finds nothing. known, when
+// given, is a unique solution that the board agrees with: its digits cannot
+// run aground, so the search for a what-if leaves them out (the step found
+// is the same, found sooner).
+bool findChainHint(const TBoard& b, THint& hint, const TSolution* known = nullptr, bool longChains = true);
 
 // What the asker allows. Without options the step stops after the two kinds
 // that place digits (single option, only cell). Without deeper, it stops
 // after the four basic kinds. With deeper, on a board that is not full: the
-// solution check (when a solution is given), bound subsets of up to
-// boundSize cells (none below 2), with whatIf the chain kinds (what-if, cell
-// and group forcing, findChainHint), and, when a solution is given, the
-// solution digit or what keeps it back.
+// solution check first (when a solution is given: no step is ever taken
+// from a board that has left the solution), then the four basic kinds,
+// bound subsets of up to boundSize cells (none below 2), with whatIf the
+// chain kinds (what-if, cell and group forcing, findChainHint; with
+// longChains also those of more than ten steps), and, when a solution is
+// given, the solution digit or what keeps it back.
 struct THintRequest {
   bool options = true;
   bool deeper = false;
   const TSolution* solution = nullptr;  // the solution of the givens
   std::uint8_t boundSize = boundSubsetHintSize;
   bool whatIf = true;
+  bool longChains = true;
   // A unique solution that the board agrees with, for the chain kinds only
   // (findChainHint's known): the generator's grading knows it without
   // asking for the solution steps. With solution given, unique and decided,
@@ -482,19 +580,26 @@ struct THintRequest {
 THint nextHint(const TBoard& b, const THintRequest& request);
 
 // What the solution of the givens tells about the board: hkNoSolution when
-// there is none, hkWrongCells with the cells that disagree with a unique one,
-// hkNone otherwise (also for several solutions, or a search that gave up).
+// there is none, hkWrongCells with the cells that disagree with a unique one
+// (checkSolution: cells whose digit is not the solution's, and empty cells
+// whose options lack the solution's digit), hkNone otherwise (also for
+// several solutions, or a search that gave up).
 THint solutionCheck(const TBoard& b, const TSolution& solution);
 
 // Carries a step out on the board: a digit is placed as a played digit, red
 // options are removed, a what-if's digit is struck out of its cell, a
-// forcing step's conclusion is placed or struck out. Returns
-// whether the board changed (a step found on another board may not fit).
+// forcing step's conclusion is placed or struck out; the cells of
+// hkWrongCells that are empty get back every option that the digits on the
+// board leave them (so an option struck by mistake comes back, and with it
+// the solution's digit unless a wrong digit still takes it; wrong digits
+// stay). Returns whether the board changed (a step found on another board
+// may not fit).
 bool carryOutHint(TBoard& b, const THint& hint);
 
 // From the board as it stands, as clicks on the hint button go: the
 // consistency check, then the next hint carried out, until the check finds a
-// contradiction or no step changes the board, at most maxSteps times.
+// contradiction or carrying out a step changes nothing, at most maxSteps
+// times.
 // Returns whether every cell then holds a digit. A watcher, when given, sees
 // every hint found, and whether it was carried out (the last one found,
 // which ends the run, was not).
@@ -528,8 +633,20 @@ std::uint32_t randomBelow(TRandom& random, std::uint32_t n);
 std::uint8_t solveAtRandom(const TBoard& b, TSolution& solution, TRandom& random, std::uint32_t tryLimit);
 
 using TPuzzleLevel = std::uint8_t;
-constexpr TPuzzleLevel plBasic = 0;  // the four basic hint kinds solve it from the givens
-constexpr TPuzzleLevel plDeep = 1;   // they do not; deeper help does, without a solution digit
+constexpr TPuzzleLevel plBasic = 0;   // the four basic hint kinds solve it from the givens
+constexpr TPuzzleLevel plDeep = 1;    // they do not; deeper help does with chains of at most ten steps
+constexpr TPuzzleLevel plExpert = 2;  // deeper help needs a longer chain, but no solution digit
+constexpr TPuzzleLevel plBeyond = 3;  // deeper help needs a solution digit, or cannot finish it
+
+// The level of a puzzle, its givens on board b (digits played and options
+// struck are left out), as the hint order plays it from the givens: basic
+// when the four basic kinds finish it; deep when deeper help finishes it
+// without a solution digit and shows no chain of more than ten steps;
+// expert when it shows a longer one; beyond otherwise (no unique solution
+// included). solution is the solution of the givens, as solveGivens gives
+// it. A level above highest is not worked out: the answer is then beyond.
+// The generator and the command line grade with it.
+TPuzzleLevel gradePuzzle(const TBoard& b, const TSolution& solution, TPuzzleLevel highest = plBeyond);
 
 struct TPuzzle {
   std::uint8_t width;
@@ -557,17 +674,19 @@ struct TGroupLayout {
 bool growLayout(TGroupLayout& layout, TRandom& random, std::uint8_t width, std::uint8_t height);
 
 // The tries of makePuzzle before it gives up: a try is one layout grown and
-// filled and, for a deep puzzle, its givens taken away and graded.
+// filled and, for a deep or expert puzzle, its givens taken away and graded.
 constexpr int puzzleTryLimit = 200;
 
 // Makes a puzzle of width 5 to 15 and height 5 to 10 on boards of its own:
 // a layout as growLayout grows it; a solution that is the only one; and
 // givens for the level. A basic puzzle keeps a given only where the four
 // basic kinds do not finish the puzzle without it (which also proves the
-// solution the only one); a deep puzzle keeps a given only where the solution
-// is not the only one without it, and is one that the basic kinds do not
-// finish and deeper help does. False, with the puzzle untouched, for a size
-// outside the limits, an unknown level, or when tryLimit tries made none.
+// solution the only one); a deep or expert puzzle keeps a given only where
+// the solution is not the only one without it, and is one that gradePuzzle
+// grades at that level. Expert puzzles are rare on small boards, where the
+// tries may run out. False, with the puzzle untouched, for a size outside
+// the limits, a level other than basic, deep and expert, or when tryLimit
+// tries made none.
 bool makePuzzle(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::uint64_t seed, TPuzzle& puzzle,
                 int tryLimit = puzzleTryLimit);
 

@@ -3,8 +3,8 @@
 // random order, then the givens. Every cell starts as a given, and in random
 // order each given is left out when the puzzle keeps what its level asks:
 // for a basic puzzle, that the four basic hint kinds still finish it; for a
-// deep one, that the solution stays the only one. A deep puzzle is then
-// graded: the basic kinds must not finish it and deeper help must. A try
+// deep or expert one, that the solution stays the only one. A deep or expert
+// puzzle is then graded by gradePuzzle and kept when it has its level. A try
 // that misses is followed by the next one, with the next random numbers, so
 // a seed always leads to the same puzzle; after puzzleTryLimit tries the
 // generator gives up.
@@ -68,21 +68,22 @@ TBoard givensBoard(const TBoard& layout, const TPuzzle& puzzle) {
   return b;
 }
 
-// Whether the hints of the request finish the puzzle from its givens. The
-// chain kinds are told the puzzle's solution, which spares them following
-// its digits; they find the same steps.
-bool hintsFinish(const TBoard& layout, const TPuzzle& puzzle, THintRequest request) {
-  TBoard b = givensBoard(layout, puzzle);
+// The level of the puzzle as gradePuzzle grades it, worked out up to
+// highest. The chain kinds are told the puzzle's solution, which spares them
+// following its digits; they find the same steps.
+TPuzzleLevel levelOf(const TBoard& layout, const TPuzzle& puzzle, TPuzzleLevel highest) {
   TSolution known = {};
   known.count = 1;
   known.decided = 1;
   std::memcpy(known.digit, puzzle.solution, sizeof known.digit);
-  request.known = &known;
-  return runHints(b, request);
+  return gradePuzzle(givensBoard(layout, puzzle), known, highest);
 }
 
-constexpr THintRequest basicKinds = {true, false, nullptr, 0, false};
-constexpr THintRequest deeperKinds = {true, true, nullptr, boundSubsetHintSize, true};
+// Whether the four basic kinds finish the puzzle from its givens.
+bool basicKindsFinish(const TBoard& layout, const TPuzzle& puzzle) {
+  TBoard b = givensBoard(layout, puzzle);
+  return runHints(b, THintRequest{});
+}
 
 // Whether the solution stays the only one when the given of cell a is left
 // out: whether no solution has another digit there. A search that the
@@ -110,29 +111,30 @@ void takeGivensAway(TPuzzle& puzzle, const TBoard& layout, TRandom& random) {
   shuffleCells(random, order, n);
   for (std::uint8_t k = 1; k <= n; ++k) {
     const std::uint8_t a = order[k];
-    if (puzzle.level == plDeep) {
+    if (puzzle.level != plBasic) {
       if (uniqueWithout(layout, puzzle, a)) puzzle.given[a] = 0;
       continue;
     }
     puzzle.given[a] = 0;
-    if (!hintsFinish(layout, puzzle, basicKinds)) puzzle.given[a] = puzzle.solution[a];
+    if (!basicKindsFinish(layout, puzzle)) puzzle.given[a] = puzzle.solution[a];
   }
 }
 
 // One try at a puzzle: a layout, its solution and the givens. False when
-// the layout or its solution failed, or a deep puzzle that is graded misses
-// its level.
+// the layout or its solution failed, or a deep or expert puzzle that is
+// graded misses its level.
 bool tryPuzzle(TPuzzle& puzzle, TRandom& random, bool grade) {
   TBoard layout;
   if (!fillLayout(puzzle, layout, random)) return false;
   takeGivensAway(puzzle, layout, random);
   if (puzzle.level == plBasic || !grade) return true;
-  return !hintsFinish(layout, puzzle, basicKinds) && hintsFinish(layout, puzzle, deeperKinds);
+  return levelOf(layout, puzzle, puzzle.level) == puzzle.level;
 }
 
 bool makeTried(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::uint64_t seed, bool grade,
                int tryLimit, TPuzzle& puzzle) {
-  if (width < minWidth || width > maxWidth || height < minHeight || height > maxHeight || level > plDeep) return false;
+  if (width < minWidth || width > maxWidth || height < minHeight || height > maxHeight || level > plExpert)
+    return false;
   TRandom random = seedRandom(seed);
   for (int tries = 0; tries < tryLimit; ++tries) {
     TPuzzle made;

@@ -201,8 +201,7 @@ TExclusionFind scanExclusion(const TBoard& b, std::uint8_t n, const TPlaces& pla
 // The marks of a find: every digit that the group takes from the cell.
 // Entry 1: the cell that loses options; entries 2 on: the members of the
 // group that excludes them, with the options that cause it.
-void exclusionMarks(const TBoard& b, const TExclusionFind& find, std::uint8_t n, const TPlaces& places,
-                    THintMarks& marks) {
+void exclusionMarks(const TBoard& b, const TExclusionFind& find, std::uint8_t n, THintMarks& marks) {
   const std::uint8_t g = find.group, count = memberCount(b, g);
   std::uint8_t near = 0, far = 0;
   for (std::uint8_t k = 1; k <= count; ++k) {
@@ -210,9 +209,7 @@ void exclusionMarks(const TBoard& b, const TExclusionFind& find, std::uint8_t n,
     if (m == 0) continue;
     const std::uint8_t options = b.cells[m].options;
     if (countDigits(options) < 2) continue;
-    const int dr = int(places.row[m]) - int(places.row[find.cell]);
-    const int dc = int(places.col[m]) - int(places.col[find.cell]);
-    if (dr >= -1 && dr <= 1 && dc >= -1 && dc <= 1)
+    if (isNeighbour(b, m, find.cell))
       near |= options;
     else
       far |= options;
@@ -305,7 +302,7 @@ bool findExclusion(const TBoard& b, THintMarks& marks) {
   const TPlaces places = boardPlaces(b, n);
   const TExclusionFind find = scanExclusion(b, n, places);
   if (find.cell == 0) return false;
-  exclusionMarks(b, find, n, places, marks);
+  exclusionMarks(b, find, n, marks);
   return true;
 }
 

@@ -38,21 +38,14 @@ int freeSides(const TGrowth& growth, std::uint8_t a) {
 // Whether some cell outside a group of five cells touches all of them: it
 // could hold none of the five digits.
 bool shutsInCell(const TGrowth& growth, const std::uint8_t* member) {
-  const int w = growth.width;
-  const int r0 = (member[0] - 1) / w, c0 = (member[0] - 1) % w;
-  for (int r = r0 - 1; r <= r0 + 1; ++r) {
-    for (int c = c0 - 1; c <= c0 + 1; ++c) {
-      if (r < 0 || r >= growth.height || c < 0 || c >= w) continue;
-      bool touchesAll = true;
-      for (std::uint8_t k = 0; k < maxGroupSize && touchesAll; ++k) {
-        const int rk = (member[k] - 1) / w, ck = (member[k] - 1) % w;
-        const bool same = rk == r && ck == c;
-        touchesAll = !same && rk - r <= 1 && r - rk <= 1 && ck - c <= 1 && c - ck <= 1;
-      }
-      if (touchesAll) return true;
-    }
-  }
-  return false;
+  bool shut = false;
+  forEachTouchingCell(growth.width, growth.n, member[0], [&](std::uint8_t cell) {
+    bool touchesAll = true;
+    for (std::uint8_t k = 0; k < maxGroupSize && touchesAll; ++k)
+      touchesAll = cellsTouch(growth.width, cell, member[k]);
+    shut = shut || touchesAll;
+  });
+  return shut;
 }
 
 // Grows one group from cell start up to target cells. Each step adds a free

@@ -49,23 +49,19 @@ struct TState {
 
 void markUnsettled(TState& s, std::uint8_t g) { s.unsettled[g >> 6] |= std::uint64_t(1) << (g & 63); }
 
-// Builds the peer tables from the cells' group numbers and the group tables; false
-// when they disagree: a cell outside groups 1 to b.groupCount, or a group whose
-// number of cells is not its size of 1 to 5.
+// Builds the peer tables from the cells' group numbers and the group tables;
+// false when they disagree (groupTablesAgree).
 bool buildPeers(const TBoard& b, TPeers& peers) {
   std::memset(&peers, 0, sizeof peers);
+  if (!groupTablesAgree(b)) return false;
   const std::uint8_t n = boardCells(b);
-  const std::uint8_t groups = b.groupCount < maxGroups ? b.groupCount : maxGroups;
   peers.n = n;
-  peers.groups = groups;
+  peers.groups = b.groupCount;
   for (std::uint8_t i = 1; i <= n; ++i) {
     const std::uint8_t g = b.cells[i].group;
-    if (g < 1 || g > groups || peers.size[g] >= b.groupSize[g] || peers.size[g] >= maxGroupSize) return false;
     peers.member[g][peers.size[g]++] = i;
     peers.groupOf[i] = g;
   }
-  for (std::uint8_t g = 1; g <= groups; ++g)
-    if (peers.size[g] != b.groupSize[g]) return false;
 
   buildBoundCells(b, peers.bound);
   for (std::uint8_t i = 1; i <= n; ++i)

@@ -74,8 +74,8 @@ bool placesIn(const TChain& chain, std::uint8_t cell) {
   for (int b = 0; b < chain.branches && b < maxChainBranches; ++b) {
     const TChainBranch& branch = chain.branch[b];
     if (branch.assumed.cell == cell) return true;
-    for (int k = 0; k < branch.count && k < maxChainLength; ++k)
-      if (branch.step[k].placed.cell == cell) return true;
+    for (std::size_t k = 1; k < branch.steps.size(); ++k)
+      if (branch.steps[k].placed.cell == cell) return true;
   }
   return false;
 }
@@ -87,8 +87,8 @@ void forEachChainCell(const TChain& chain, TVisit visit) {
   for (int b = 0; b < chain.branches && b < maxChainBranches; ++b) {
     const TChainBranch& branch = chain.branch[b];
     if (onBoard(branch.assumed.cell)) visit(branch.assumed.cell);
-    for (int k = 0; k < branch.count && k < maxChainLength; ++k) {
-      const TChainStep& step = branch.step[k];
+    for (std::size_t k = 1; k < branch.steps.size(); ++k) {
+      const TChainStep& step = branch.steps[k];
       if (onBoard(step.placed.cell)) visit(step.placed.cell);
       for (int r = 0; r < step.removedCount && r < maxStepRemovals; ++r)
         if (onBoard(step.removed[r].cell)) visit(step.removed[r].cell);
@@ -102,10 +102,10 @@ void drawBranch(TCanvas* c, const TChain& chain, int b) {
   const int branches = chain.branches;
   if (onBoard(branch.assumed.cell))
     drawChainDigit(c, branch.assumed.cell, branch.assumed.digit, QStringLiteral("?"), b, branches);
-  for (int k = 0; k < branch.count && k < maxChainLength; ++k) {
-    const TChainStep& step = branch.step[k];
+  for (std::size_t k = 1; k < branch.steps.size(); ++k) {
+    const TChainStep& step = branch.steps[k];
     if (onBoard(step.placed.cell))
-      drawChainDigit(c, step.placed.cell, step.placed.digit, QString::number(k + 1), b, branches);
+      drawChainDigit(c, step.placed.cell, step.placed.digit, QString::number(k), b, branches);
     for (int r = 0; r < step.removedCount && r < maxStepRemovals; ++r) {
       const TOptionMark& removed = step.removed[r];
       if (!onBoard(removed.cell) || game().cells()[removed.cell].digit != 0 || placesIn(chain, removed.cell)) continue;
@@ -128,8 +128,8 @@ void drawChain(const TChain& chain) {
   for (int b = 0; b < chain.branches && b < maxChainBranches; ++b) {
     const TChainBranch& branch = chain.branch[b];
     if (onBoard(branch.assumed.cell)) clearCellImage(branch.assumed.cell);
-    for (int k = 0; k < branch.count && k < maxChainLength; ++k)
-      if (onBoard(branch.step[k].placed.cell)) clearCellImage(branch.step[k].placed.cell);
+    for (std::size_t k = 1; k < branch.steps.size(); ++k)
+      if (onBoard(branch.steps[k].placed.cell)) clearCellImage(branch.steps[k].placed.cell);
   }
   for (int b = 0; b < chain.branches && b < maxChainBranches; ++b) drawBranch(c, chain, b);
 }

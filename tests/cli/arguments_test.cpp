@@ -20,8 +20,8 @@ struct UsageCase {
 std::ostream& operator<<(std::ostream& out, const UsageCase& c) { return out << c.name; }
 
 const UsageCase usageCases[] = {
-    {"UnknownLevel", {"--new", "hard", "x"}, "unknown level \"hard\": basic or deep"},
-    {"NoLevel", {"--new"}, "--new needs a level: basic or deep"},
+    {"UnknownLevel", {"--new", "hard", "x"}, "unknown level \"hard\": basic, deep or expert"},
+    {"NoLevel", {"--new"}, "--new needs a level: basic, deep or expert"},
     {"TooNarrow", {"--new", "basic", "--size", "4x10", "x"}, "size 4x10 is outside 5x5 to 15x10"},
     {"TooWide", {"--new", "basic", "--size", "16x10", "x"}, "size 16x10 is outside 5x5 to 15x10"},
     {"TooLow", {"--new", "deep", "--size=15x4", "x"}, "size 15x4 is outside 5x5 to 15x10"},
@@ -162,12 +162,12 @@ TEST_P(Refused, WithTheWindowsMessageAndExit1) {
 INSTANTIATE_TEST_SUITE_P(Files, Refused, ::testing::ValuesIn(refusedCases),
                          [](const auto& info) { return info.param.name; });
 
-// The limits of the size, both levels and the largest seed are accepted,
+// The limits of the size, every level and the largest seed are accepted,
 // and the file made says so when it is solved.
 TEST_F(CliTest, EveryLevelAndSizeLimitMakesAPuzzleOfThatLevelAndSize) {
   const struct {
     const char *level, *size;
-  } cases[] = {{"basic", "5x5"}, {"deep", "15x10"}, {"basic", "5x10"}, {"deep", "15x5"}};
+  } cases[] = {{"basic", "5x5"}, {"deep", "15x10"}, {"basic", "5x10"}, {"deep", "15x5"}, {"expert", "15x10"}};
   for (const auto& c : cases) {
     const QString name = QStringLiteral("quor_%1_%2").arg(c.level, c.size);
     const TRun made = run({"--new", c.level, "--size", c.size, "--seed", "18446744073709551615", name});

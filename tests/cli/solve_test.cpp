@@ -1,6 +1,7 @@
 // --solve: the report of a puzzle file, and its hint steps checked against
 // the solution.
 #include <QRegularExpression>
+#include <algorithm>
 #include <set>
 
 #include "cli_fixture.h"
@@ -24,6 +25,7 @@ const SolveCase solveCases[] = {
     {"DeepHalfPlayed", [] { return testPuzzle("deep-8x8-1"); }, gmPlay, "1", nullptr},
     {"LargeSolved", [] { return testPuzzle("basic-15x10-2"); }, gmSolved, "1", nullptr},
     {"DeepLarge", [] { return testPuzzle("deep-15x10-1"); }, gmDigits, "1", nullptr},
+    {"ExpertLarge", [] { return testPuzzle("expert-15x10-1"); }, gmDigits, "1", nullptr},
     {"NeedsSolutionDigits", [] { return asTestPuzzle(stripPuzzle, "strips"); }, gmDigits, "1", nullptr},
     {"TwoSolutions", [] { return asTestPuzzle(twoSolutions, "two"); }, gmDigits, "more than one",
      "puzzel heeft meer dan één oplossing"},
@@ -35,9 +37,10 @@ const SolveCase solveCases[] = {
      "puzzel heeft meer dan één oplossing"},
 };
 
-// The level by the model's own runs of hints from the givens, as the
-// generator grades: the basic kinds alone, then deeper help without a
-// solution digit, else beyond.
+// The level by the model's own run of hints from the givens: the basic
+// kinds alone, then deeper help without a solution digit, deep when no chain
+// of more than ten steps was shown, else expert; beyond when it does not
+// finish.
 QString levelOf(const TBoard& loaded) {
   TBoard givens = loaded;
   if (givens.groupCount == 0) {
@@ -46,11 +49,14 @@ QString levelOf(const TBoard& loaded) {
   }
   removeDigits(givens, {dkPlayed});
   TBoard basic = givens, deeper = givens;
-  if (runHints(basic, THintRequest{true, false, nullptr, 0, false})) return QStringLiteral("basic");
+  if (runHints(basic, THintRequest{.deeper = false})) return QStringLiteral("basic");
   THintRequest request;
   request.deeper = true;
-  if (runHints(deeper, request)) return QStringLiteral("deep");
-  return QStringLiteral("beyond");
+  int longest = 0;
+  const bool finished = runHints(
+      deeper, request, 1000, [&](const THint& hint, bool) { longest = std::max<int>(longest, hint.chain.length); });
+  if (!finished) return QStringLiteral("beyond");
+  return longest > 10 ? QStringLiteral("expert") : QStringLiteral("deep");
 }
 
 int givenCount(const TestPuzzle& p, TGameMode mode) {
@@ -161,7 +167,21 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, SolveReport, ::testing::ValuesIn(solveCases),
 TEST(SolveReportCases, CoverEveryLevel) {
   std::set<QString> levels;
   for (const SolveCase& c : solveCases) levels.insert(levelOf(puzzleBoard(c.puzzle(), c.mode)));
-  EXPECT_EQ(levels, (std::set<QString>{"basic", "deep", "beyond"}));
+  EXPECT_EQ(levels, (std::set<QString>{"basic", "deep", "expert", "beyond"}));
+}
+
+// A chain of more than ten steps is one step of --steps, its message giving
+// its length: the expert test puzzle's 56th step is a what-if of sixteen.
+TEST_F(CliTest, ALongChainIsOneStepWithItsLength) {
+  put(QStringLiteral("quor_expert"), puzzleFile(testPuzzle("expert-15x10-1"), gmDigits));
+  const TRun result = run({QStringLiteral("--solve"), QStringLiteral("--steps"), QStringLiteral("quor_expert")});
+  ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+  const QStringList lines = result.outLines();
+  ASSERT_GE(lines.size(), 4);
+  EXPECT_EQ(lines[3], QStringLiteral("level: expert"));
+  static const QRegularExpression longStep(QStringLiteral(
+      "^step 56: met ([1-5]) hier loopt het vast na 16 stap\\(pen\\) \\[removes r[0-9]+c[0-9]+:\\{\\1\\}\\]$"));
+  EXPECT_EQ(lines.filter(longStep).size(), 1) << result.out.toStdString();
 }
 
 // Givens that contradict each other, which a file can hold though the window

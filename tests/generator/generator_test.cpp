@@ -3,6 +3,7 @@
 // solution that is the only one, givens of which none can go, and the level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -86,8 +87,8 @@ TEST(GeneratorTest, RefusesSizesOutsideTheLimits) {
   struct Case {
     int width, height, level;
   };
-  const Case cases[] = {{4, 6, plBasic},  {16, 6, plBasic}, {6, 4, plBasic},
-                        {6, 11, plBasic}, {0, 0, plDeep},   {6, 6, 2}};
+  const Case cases[] = {{4, 6, plBasic}, {16, 6, plBasic}, {6, 4, plBasic},     {6, 11, plBasic},
+                        {0, 0, plDeep},  {6, 6, plBeyond}, {6, 6, plBeyond + 1}};
   for (const Case& c : cases) {
     TPuzzle puzzle;
     std::memset(&puzzle, 0x5A, sizeof puzzle);
@@ -189,8 +190,42 @@ TEST(GeneratorTest, PuzzlesKeepEveryPromise) {
           EXPECT_TRUE(runHints(b, boundSubsetHintSize, true)) << name;
         }
         EXPECT_TRUE(boardIsTheSolution(b, p)) << name;
+        TSolution solution;
+        ASSERT_EQ(solveGivens(b, solution), 1) << name;
+        EXPECT_EQ(gradePuzzle(b, solution), level) << name;
       }
     }
+  }
+}
+
+// Expert puzzles, graded so, keep the promises of a deep one: one solution,
+// no given that can go; their hint runs show a chain of more than ten steps
+// and no solution digit.
+TEST(GeneratorTest, ExpertPuzzlesNeedALongChain) {
+  for (std::uint64_t seed : {1u, 2u}) {
+    const std::string name = "15 x 10 expert seed " + std::to_string(seed);
+    TPuzzle p;
+    ASSERT_TRUE(makePuzzle(15, 10, plExpert, seed, p)) << name;
+    EXPECT_EQ(p.level, plExpert) << name;
+    TBoard b = emptyBoard();
+    placePuzzle(b, p);
+    EXPECT_TRUE(groupsFit(b, p)) << name;
+    EXPECT_TRUE(onlySolution(b, p)) << name;
+    EXPECT_TRUE(noGivenCanGo(b, p)) << name;
+    TSolution solution;
+    ASSERT_EQ(solveGivens(b, solution), 1) << name;
+    EXPECT_EQ(gradePuzzle(b, solution), plExpert) << name;
+    THintRequest request;
+    request.deeper = true;
+    request.solution = &solution;
+    int longest = 0, solutionDigits = 0;
+    EXPECT_TRUE(runHints(b, request, 1000, [&](const THint& hint, bool) {
+      longest = std::max<int>(longest, hint.chain.length);
+      solutionDigits += hint.kind == hkSolutionDigit;
+    })) << name;
+    EXPECT_GT(longest, shortChainLength) << name;
+    EXPECT_EQ(solutionDigits, 0) << name;
+    EXPECT_TRUE(boardIsTheSolution(b, p)) << name;
   }
 }
 

@@ -23,21 +23,22 @@ TEST(TestData, EveryPuzzleHasItsSolutionOnly) {
   }
 }
 
-TEST(TestData, BothLevelsInEachSize) {
+// Each puzzle has the level of its id, as the generator grades it, and the
+// file holds both levels of each size and an expert one.
+TEST(TestData, EveryPuzzleHasTheLevelOfItsId) {
   std::set<std::string> kinds;
   for (const TestPuzzle& p : testPuzzles()) {
     const std::string level = p.id.substr(0, p.id.find('-'));
     kinds.insert(level + " " + std::to_string(p.width) + "x" + std::to_string(p.height));
     TBoard b = givensBoard(p);
-    const bool basic = runHints(b, 0, false);
-    EXPECT_EQ(basic, level == "basic") << p.id;
-    if (!basic) {
-      b = givensBoard(p);
-      EXPECT_TRUE(runHints(b, boundSubsetHintSize, true)) << p.id;
-    }
+    TSolution solution;
+    ASSERT_EQ(solveGivens(b, solution), 1) << p.id;
+    const TPuzzleLevel expected = level == "basic" ? plBasic : level == "deep" ? plDeep : plExpert;
+    EXPECT_EQ(gradePuzzle(b, solution), expected) << p.id;
+    EXPECT_EQ(runHints(b, 0, false), level == "basic") << p.id;
   }
-  EXPECT_EQ(kinds,
-            (std::set<std::string>{"basic 6x6", "deep 6x6", "basic 8x8", "deep 8x8", "basic 15x10", "deep 15x10"}));
+  EXPECT_EQ(kinds, (std::set<std::string>{"basic 6x6", "deep 6x6", "basic 8x8", "deep 8x8", "basic 15x10",
+                                          "deep 15x10", "expert 15x10"}));
 }
 
 }  // namespace

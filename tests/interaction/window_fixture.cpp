@@ -133,8 +133,8 @@ std::string WindowTest::chainPictureFault(const TChain& chain, const std::vector
   for (int b = 0; b < chain.branches; ++b) {
     const TChainBranch& branch = chain.branch[b];
     std::vector<TDigitHint> digits = {branch.assumed};
-    for (int k = 0; k < branch.count; ++k) {
-      const TChainStep& step = branch.step[k];
+    for (std::size_t k = 1; k < branch.steps.size(); ++k) {
+      const TChainStep& step = branch.steps[k];
       if (step.placed.cell != 0) digits.push_back(step.placed);
       for (int r = 0; r < step.removedCount; ++r) unchecked.push_back(step.removed[r].cell);
     }

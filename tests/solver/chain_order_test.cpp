@@ -60,7 +60,7 @@ void play(const TPuzzle& puzzle, const std::string& name, bool compare, TPlayed&
       ASSERT_EQ(chainFault(b, hint), "") << where;
       if (hint.kind != hkWhatIf) ++played.forcings;
       THint whatIf;
-      if (hint.kind != hkWhatIf && findWhatIf(b, maxChainLength, whatIf)) ++played.forcingBeforeLongerWhatIf;
+      if (hint.kind != hkWhatIf && findWhatIf(b, shortChainLength, whatIf)) ++played.forcingBeforeLongerWhatIf;
     }
     if (compare && (isChainKind(hint.kind) || hint.kind == hkSolutionDigit)) {
       TMarkList list;

@@ -7,6 +7,7 @@
 #include "chain_check.h"
 #include "chain_steps.h"
 #include "game_unit.h"
+#include "hint_board.h"
 #include "made_puzzles.h"
 #include "next_step.h"
 #include "same_board.h"
@@ -57,7 +58,7 @@ TEST(ForcingTest, BothOptionsOfACellReachOneConclusion) {
   ASSERT_NO_FATAL_FAILURE(loadStalled(b, cellForcingFive));
   const TBoard before = b;
   THint hint = {};
-  ASSERT_TRUE(findForcing(b, maxChainLength, hint));
+  ASSERT_TRUE(findForcing(b, shortChainLength, hint));
   EXPECT_TRUE(sameBoard(b, before));
   EXPECT_EQ(hint.kind, hkCellForcing);
   EXPECT_EQ(hint.digit.cell, 15);
@@ -70,7 +71,7 @@ TEST(ForcingTest, BothOptionsOfACellReachOneConclusion) {
   EXPECT_EQ(assumedText(chain.branch[0]), "13=2");
   EXPECT_EQ(stepTexts(chain.branch[0]), std::vector<std::string>{"single option 19=1 takes 15:1"});
   EXPECT_EQ(assumedText(chain.branch[1]), "13=4");
-  EXPECT_EQ(stepTexts(chain.branch[1]), std::vector<std::string>{"subset takes 15:1"});
+  EXPECT_EQ(stepTexts(chain.branch[1]), std::vector<std::string>{"subset 5,9,14 takes 15:1"});
   EXPECT_EQ(chain.branch[0].contradiction, 0);
   EXPECT_EQ(chain.branch[1].contradiction, 0);
   EXPECT_EQ(chain.length, 4);
@@ -91,7 +92,7 @@ TEST(ForcingTest, BothPlacesOfADigitInAGroupReachOneConclusion) {
   TBoard b = emptyBoard();
   ASSERT_NO_FATAL_FAILURE(loadStalled(b, groupForcingFive));
   THint hint = {};
-  ASSERT_TRUE(findForcing(b, maxChainLength, hint));
+  ASSERT_TRUE(findForcing(b, shortChainLength, hint));
   EXPECT_EQ(hint.kind, hkGroupForcing);
   EXPECT_EQ(hint.digit.cell, 9);
   EXPECT_EQ(hint.digit.digit, 4);
@@ -103,6 +104,57 @@ TEST(ForcingTest, BothPlacesOfADigitInAGroupReachOneConclusion) {
   EXPECT_EQ(stepTexts(chain.branch[1]), std::vector<std::string>{"only cell 13=4 takes 9:4"});
   EXPECT_EQ(chain.length, 4);
   EXPECT_EQ(chainFault(b, hint), "");
+}
+
+// Group B (cells 2, 3, 4, 5, 7) has 2 only in cells 2 and 7, and 3 only in
+// cells 2 and 4:
+//   134  2345 145  345  145
+//   135  1245 145  12345 1235
+//   12345 1235 1235 2345 345
+//   12345 135 145  12345 123
+//   245  1245 1235 1245 2345
+// With 2 in cell 2, cell 4 is the only place of 3 in B. With 2 in cell 7,
+// cells 11, 12 and 13 lose 2, group A keeps 2 only in cells 16 and 21, both
+// of which touch cell 22, and group D is left without a place for 2. So 3
+// goes in cell 4: the step places it. Taking 4 or 5 from cell 4 is as long
+// a step, and a digit placed wins that tie.
+TEST(ForcingTest, AStepThatPlacesADigit) {
+  TBoard b = tracedBoard(5, 5,
+                         "ABBBB"
+                         "ABCCC"
+                         "ADDCC"
+                         "ADDEE"
+                         "ADEEE");
+  const char* options[] = {"134",   "2345",  "145",  "345",  "145",  "135",  "1245",  "145", "12345",
+                           "1235",  "12345", "1235", "1235", "2345", "345",  "12345", "135", "145",
+                           "12345", "123",   "245",  "1245", "1235", "1245", "2345"};
+  for (int a = 1; a <= 25; ++a) b.cells[a].options = digits(options[a - 1]);
+  const TBoard before = b;
+  THint hint = {};
+  ASSERT_TRUE(findForcing(b, shortChainLength, hint));
+  EXPECT_TRUE(sameBoard(b, before));
+  EXPECT_EQ(hint.kind, hkGroupForcing);
+  EXPECT_EQ(hint.digit.cell, 4);
+  EXPECT_EQ(hint.digit.digit, 3);
+  const TChain& chain = hint.chain;
+  EXPECT_TRUE(chain.places);
+  ASSERT_EQ(chain.branches, 2);
+  EXPECT_EQ(assumedText(chain.branch[0]), "2=2");
+  EXPECT_EQ(stepTexts(chain.branch[0]), std::vector<std::string>{"only cell 4=3"});
+  EXPECT_EQ(chain.branch[0].contradiction, 0);
+  EXPECT_EQ(assumedText(chain.branch[1]), "7=2");
+  EXPECT_EQ(stepText(chain.branch[1].steps[0]), "assumed 7=2 takes 11:2 12:2 13:2");
+  EXPECT_EQ(stepTexts(chain.branch[1]), std::vector<std::string>{"exclusion takes 22:2"});
+  EXPECT_EQ(chain.branch[1].contradiction, ccMissingDigit | (digitBit(2) << 8) | b.cells[12].group);
+  EXPECT_EQ(chain.length, 4);
+  EXPECT_EQ(chainFault(b, hint), "");
+  EXPECT_EQ(pictureFault(b, hint), "");
+  EXPECT_FALSE(findForcing(b, 3, hint));
+
+  ASSERT_TRUE(carryOutHint(b, hint));
+  EXPECT_EQ(b.cells[4].digit, 3);
+  EXPECT_EQ(b.cells[4].kind, dkPlayed);
+  EXPECT_EQ(b.cells[2].options, digits("245"));
 }
 
 // Boards whose cells and group tables do not agree give no chain step.
@@ -124,8 +176,8 @@ TEST(ForcingTest, NothingOnABoardWhoseGroupsDisagree) {
     c.damage(b);
     const TBoard before = b;
     THint hint = {};
-    EXPECT_FALSE(findForcing(b, maxChainLength, hint)) << c.name;
-    EXPECT_FALSE(findWhatIf(b, maxChainLength, hint)) << c.name;
+    EXPECT_FALSE(findForcing(b, shortChainLength, hint)) << c.name;
+    EXPECT_FALSE(findWhatIf(b, shortChainLength, hint)) << c.name;
     EXPECT_FALSE(findChainHint(b, hint)) << c.name;
     EXPECT_TRUE(sameBoard(b, before)) << c.name;
   }

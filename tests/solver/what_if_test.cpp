@@ -51,7 +51,7 @@ TEST(WhatIfTest, ChainLeavesOutWhatTheContradictionDoesNotNeed) {
   ASSERT_NO_FATAL_FAILURE(loadStalledFive(b));
   const TBoard before = b;
   THint hint = {};
-  ASSERT_TRUE(findWhatIf(b, maxChainLength, hint));
+  ASSERT_TRUE(findWhatIf(b, shortChainLength, hint));
   EXPECT_TRUE(sameBoard(b, before));
   EXPECT_EQ(hint.kind, hkWhatIf);
   EXPECT_EQ(hint.digit.cell, 5);
@@ -59,6 +59,9 @@ TEST(WhatIfTest, ChainLeavesOutWhatTheContradictionDoesNotNeed) {
   const TChain& chain = hint.chain;
   ASSERT_EQ(chain.branches, 1);
   EXPECT_EQ(assumedText(chain.branch[0]), "5=4");
+  // Step 0: of what the 4 takes itself, the 4 of cells 4 and 14, which the
+  // steps need; not the 4 of cells 10 and 15.
+  EXPECT_EQ(stepText(chain.branch[0].steps[0]), "assumed 5=4 takes 4:4 14:4");
   EXPECT_EQ(stepTexts(chain.branch[0]),
             (std::vector<std::string>{"single option 14=5 takes 13:5", "only cell 7=4 takes 13:4"}));
   EXPECT_EQ(chain.branch[0].contradiction, ccNoOptions + 13);
@@ -144,7 +147,7 @@ TEST(WhatIfTest, ShortestChainWinsThenFewestStepsThenLowestCellAndDigit) {
     for (int step = 0; step < 200 && !isSolved(b) && checkConsistency(b) == 0; ++step) {
       if (carryOutNextHint(b, boundSubsetHintSize) != hkNone) continue;
       THint found;
-      if (!findWhatIf(b, maxChainLength, found)) break;
+      if (!findWhatIf(b, shortChainLength, found)) break;
       ASSERT_NO_FATAL_FAILURE(checkBest(b, found, ties, std::string(id) + " step " + std::to_string(step)));
       ASSERT_TRUE(carryOutHint(b, found));
     }

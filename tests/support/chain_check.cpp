@@ -1,6 +1,10 @@
 #include "chain_check.h"
 
+#include <algorithm>
 #include <bit>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,46 +38,49 @@ bool groupExcludes(const TBoard& b, int t, std::uint8_t d) {
   return false;
 }
 
-// Two or three members of group g, none of them a cell in lose, whose
-// options together hold no more digits than there are members and hold
-// every digit of lose's masks.
+// The cells that make the step: two or three members of group g, none of
+// them losing anything, whose options together hold no more digits than
+// there are members and hold every digit taken away. A member that holds a
+// digit takes part with that digit as its option, as in the subset hint.
 bool subsetTakes(const TBoard& b, std::uint8_t g, const TChainStep& step) {
   std::uint8_t wanted = 0;
   for (int k = 0; k < step.removedCount; ++k) wanted |= step.removed[k].removeMask;
-  const int s = b.groupSize[g];
-  for (unsigned pattern = 1; pattern < (1u << s); ++pattern) {
-    const int members = std::popcount(pattern);
-    if (members < 2 || members > 3) continue;
-    std::uint8_t inside = 0;
-    bool clear = true;
-    for (int k = 0; k < s; ++k) {
-      if (((pattern >> k) & 1u) == 0) continue;
-      const int m = b.groupMembers[k + 1][g];
-      inside |= b.cells[m].options;
-      for (int r = 0; r < step.removedCount; ++r) clear = clear && step.removed[r].cell != m;
-    }
-    if (clear && countDigits(inside) <= members && (wanted & ~inside) == 0) return true;
+  if (step.cellCount < 2 || step.cellCount > 3) return false;
+  std::uint8_t inside = 0;
+  for (int k = 0; k < step.cellCount; ++k) {
+    const int m = step.cells[k];
+    if (!isBoardCell(b, std::uint8_t(m)) || groupOf(b, m) != g) return false;
+    inside |= b.cells[m].options;
+    for (int r = 0; r < step.removedCount; ++r)
+      if (step.removed[r].cell == m) return false;
   }
-  return false;
+  return countDigits(inside) <= step.cellCount && (wanted & ~inside) == 0;
 }
 
-// Two bound empty cells, neither of them losing anything, that hold two
-// digits together, each losing cell bound to both and losing only those.
-bool boundPairTakes(const TBoard& b, const TChainStep& step) {
-  const int n = boardCells(b);
-  for (int a = 1; a <= n; ++a)
-    for (int c = a + 1; c <= n; ++c) {
-      if (!emptyCell(b, a) || !emptyCell(b, c) || !bound(b, a, c)) continue;
-      const std::uint8_t pair = b.cells[a].options | b.cells[c].options;
-      if (countDigits(pair) != 2) continue;
-      bool all = true;
-      for (int r = 0; r < step.removedCount; ++r) {
-        const TOptionMark& m = step.removed[r];
-        all = all && bound(b, m.cell, a) && bound(b, m.cell, c) && (m.removeMask & ~pair) == 0;
-      }
-      if (all) return true;
+// The cells that make the step: two to four empty cells bound to each
+// other, none of them losing anything, that hold as many digits together;
+// each digit taken away is one of those, from a cell bound to every one of
+// them that has it.
+bool boundSubsetTakes(const TBoard& b, const TChainStep& step) {
+  if (step.cellCount < 2 || step.cellCount > 4) return false;
+  std::uint8_t together = 0;
+  for (int k = 0; k < step.cellCount; ++k) {
+    const int a = step.cells[k];
+    if (!isBoardCell(b, std::uint8_t(a)) || !emptyCell(b, a)) return false;
+    for (int j = 0; j < k; ++j)
+      if (!bound(b, a, step.cells[j])) return false;
+    together |= b.cells[a].options;
+  }
+  if (countDigits(together) != step.cellCount) return false;
+  for (int r = 0; r < step.removedCount; ++r) {
+    const TOptionMark& m = step.removed[r];
+    if ((m.removeMask & ~together) != 0) return false;
+    for (int k = 0; k < step.cellCount; ++k) {
+      const int a = step.cells[k];
+      if (m.cell == a || ((b.cells[a].options & m.removeMask) != 0 && !bound(b, m.cell, a))) return false;
     }
-  return false;
+  }
+  return true;
 }
 
 std::string placementFault(const TBoard& b, const TChainStep& step) {
@@ -95,6 +102,9 @@ std::string placementFault(const TBoard& b, const TChainStep& step) {
 // Whether the step is a true step of its kind on b.
 std::string stepFault(const TBoard& b, const TChainStep& step) {
   if (step.kind == hkSingleOption || step.kind == hkOnlyCell) return placementFault(b, step);
+  if (step.placed.cell != 0) return "a step that takes options places a digit";
+  if (step.kind != hkSubset && step.kind != hkBoundSubset && step.cellCount != 0)
+    return "cells of a step without them";
   if (step.removedCount == 0) return "a step that takes nothing";
   for (int r = 0; r < step.removedCount; ++r) {
     const TOptionMark& m = step.removed[r];
@@ -107,7 +117,7 @@ std::string stepFault(const TBoard& b, const TChainStep& step) {
       return "a subset takes from two groups";
   }
   if (step.kind == hkSubset && !subsetTakes(b, groupOf(b, step.removed[0].cell), step)) return "no such subset";
-  if (step.kind == hkBoundSubset && !boundPairTakes(b, step)) return "no such bound pair";
+  if (step.kind == hkBoundSubset && !boundSubsetTakes(b, step)) return "no such bound subset";
   if (step.kind != hkExclusion && step.kind != hkSubset && step.kind != hkBoundSubset) return "unknown kind";
   return "";
 }
@@ -128,13 +138,34 @@ bool contradictionHolds(const TBoard& b, std::uint16_t code) {
   return (code & ccNoOptions) && isBoardCell(b, std::uint8_t(a)) && emptyCell(b, a) && b.cells[a].options == 0;
 }
 
+// Step 0: the assumed digit, an option of an empty cell, and the options it
+// takes itself: that digit from empty cells bound to its cell that have it.
+std::string assumptionFault(const TBoard& b, const TChainBranch& branch) {
+  if (branch.steps.empty()) return "no assumption";
+  const TChainStep& step = branch.steps[0];
+  const int a = branch.assumed.cell, d = branch.assumed.digit;
+  if (step.kind != hkNone || step.placed.cell != a || step.placed.digit != d || step.cellCount != 0)
+    return "the assumption is not step 0";
+  if (!isBoardCell(b, std::uint8_t(a)) || !emptyCell(b, a) || (b.cells[a].options & digitBit(std::uint8_t(d))) == 0)
+    return "the assumption is no option";
+  for (int r = 0; r < step.removedCount; ++r) {
+    const TOptionMark& m = step.removed[r];
+    if (!bound(b, a, m.cell) || m.removeMask != digitBit(std::uint8_t(d)) || !emptyCell(b, m.cell) ||
+        (b.cells[m.cell].options & m.removeMask) == 0)
+      return "the assumption takes away what it does not";
+  }
+  return "";
+}
+
 std::string branchFault(const TBoard& start, const TChain& chain, const TChainBranch& branch) {
   TBoard b = start;
-  if (!placeDigit(b, branch.assumed.cell, branch.assumed.digit, dkPlayed)) return "the assumption is no option";
-  for (int k = 0; k < branch.count; ++k) {
-    const std::string fault = stepFault(b, branch.step[k]);
-    if (!fault.empty()) return "step " + std::to_string(k + 1) + ": " + fault;
-    carryOut(b, branch.step[k]);
+  const std::string assumed = assumptionFault(b, branch);
+  if (!assumed.empty()) return assumed;
+  placeDigit(b, branch.assumed.cell, branch.assumed.digit, dkPlayed);
+  for (std::size_t k = 1; k < branch.steps.size(); ++k) {
+    const std::string fault = stepFault(b, branch.steps[k]);
+    if (!fault.empty()) return "step " + std::to_string(k) + ": " + fault;
+    carryOut(b, branch.steps[k]);
   }
   if (branch.contradiction != 0)
     return contradictionHolds(b, branch.contradiction) ? "" : "the contradiction does not hold";
@@ -183,8 +214,8 @@ std::string chainFault(const TBoard& b, const THint& hint) {
   if (whatIf ? chain.branches != 1 : chain.branches < 2 || chain.branches > maxChainBranches)
     return "wrong number of branches";
   int length = whatIf ? 0 : chain.branches;
-  for (int k = 0; k < chain.branches; ++k) length += chain.branch[k].count;
-  if (length != chain.length || length > maxChainLength) return "the length does not add up";
+  for (int k = 0; k < chain.branches; ++k) length += stepsAfter(chain.branch[k]);
+  if (length != chain.length || length > longestChain) return "the length does not add up";
   if (whatIf && (chain.branch[0].contradiction == 0 || chain.branch[0].assumed.cell != hint.digit.cell ||
                  chain.branch[0].assumed.digit != hint.digit.digit))
     return "a what-if that does not run aground on its digit";
@@ -196,5 +227,83 @@ std::string chainFault(const TBoard& b, const THint& hint) {
     const std::string fault = branchFault(b, chain, chain.branch[k]);
     if (!fault.empty()) return "branch " + std::to_string(k + 1) + ", " + fault;
   }
+  return "";
+}
+
+namespace {
+
+// The counted steps of a chain as (branch, step): a what-if's steps after
+// its assumption, a forcing step's every step with its assumptions.
+std::vector<std::pair<int, int>> countedSteps(const TChain& chain) {
+  std::vector<std::pair<int, int>> steps;
+  for (int k = 0; k < chain.branches; ++k)
+    for (int s = chain.branches == 1 ? 1 : 0; s < int(chain.branch[k].steps.size()); ++s) steps.emplace_back(k, s);
+  return steps;
+}
+
+// Whether a mark shows the step of its number as the step says: its digit
+// placed (or assumed), an option it takes away, a cell that makes it.
+bool showsItsStep(const TBoard& b, const TChain& chain, const TChainMark& m) {
+  if (m.branch >= chain.branches || m.step >= chain.branch[m.branch].steps.size()) return false;
+  const TChainStep& step = chain.branch[m.branch].steps[m.step];
+  switch (m.kind) {
+    case cmAssumed:
+    case cmPlaced:
+      return (m.kind == cmAssumed) == (m.step == 0) && step.placed.cell == m.cell && step.placed.digit == m.digit;
+    case cmStruck:
+      for (int r = 0; r < step.removedCount; ++r)
+        if (step.removed[r].cell == m.cell && (step.removed[r].removeMask & digitBit(m.digit)))
+          return b.cells[m.cell].digit == 0 && (b.cells[m.cell].options & digitBit(m.digit)) != 0;
+      return false;
+    case cmFramed:
+      for (int k = 0; k < step.cellCount; ++k)
+        if (step.cells[k] == m.cell) return true;
+      return false;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+std::string pictureFault(const TBoard& b, const THint& hint) {
+  const TChain& chain = hint.chain;
+  const std::vector<std::pair<int, int>> counted = countedSteps(chain);
+  if (int(counted.size()) != chain.length) return "the length counts other steps";
+  const int parts = chainParts(chain);
+  if (parts != std::max(1, (chain.length + 9) / 10)) return "not parts of ten steps";
+  std::set<std::pair<int, int>> shown;
+  std::set<int> circled;
+  for (int part = 1; part <= parts; ++part) {
+    std::set<std::pair<int, int>> here;
+    for (const TChainMark& m : chainPicture(b, chain, part)) {
+      const std::pair<int, int> step = {m.branch, m.step};
+      const std::string where = "part " + std::to_string(part) + ", branch " + std::to_string(m.branch + 1) +
+                                " step " + std::to_string(m.step) + ": ";
+      if (m.kind == cmCircled) {
+        const int last = chainPartOf(chain, m.branch, int(chain.branch[m.branch].steps.size()) - 1);
+        if (part < last || m.earlier != (part > last)) return where + "a circle in the wrong part or shade";
+        circled.insert(m.branch);
+        continue;
+      }
+      if (m.kind == cmConclusion) {
+        if (part != parts || chain.branches < 2 || m.cell != chain.conclusion.cell) return where + "conclusion";
+        continue;
+      }
+      if (!showsItsStep(b, chain, m)) return where + "a mark that the step does not make";
+      const int at = chainPartOf(chain, m.branch, m.step);
+      if (at > part || m.earlier != (at < part)) return where + "a mark in the wrong part or shade";
+      if (at == part) here.insert(step);
+      shown.insert(step);
+    }
+    int counts = 0;
+    for (const auto& step : here) counts += chain.branches > 1 || step.second > 0;
+    if (counts > 10) return "part " + std::to_string(part) + " shows more than ten steps";
+  }
+  for (int k = 0; k < chain.branches; ++k)
+    if ((chain.branch[k].contradiction != 0) != (circled.count(k) != 0))
+      return "branch " + std::to_string(k + 1) + ": its contradiction and its circles disagree";
+  for (const auto& step : counted)
+    if (shown.count(step) == 0)
+      return "branch " + std::to_string(step.first + 1) + " step " + std::to_string(step.second) + " is not drawn";
   return "";
 }

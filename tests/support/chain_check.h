@@ -11,3 +11,11 @@
 
 // "" when the step holds on board b, else what is wrong.
 std::string chainFault(const TBoard& b, const THint& hint);
+
+// "" when the pictures of the chain's parts (chainPicture) show every step
+// that the chain's length counts, each in its part: a digit placed, an option
+// struck or a cell framed of its own, numbered by the step; when no part
+// counts more than ten steps, the marks of earlier parts are marked so, and
+// a branch's contradiction is circled from the part of its last step on;
+// else what is wrong.
+std::string pictureFault(const TBoard& b, const THint& hint);

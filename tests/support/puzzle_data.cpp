@@ -51,10 +51,12 @@ TestPuzzle madePuzzle(const std::string& id) {
   std::uint64_t seed = 0;
   std::getline(fields, level, '-');
   fields >> width >> x >> height >> dash >> seed;
-  if (!fields || !fields.eof() || x != 'x' || dash != '-' || (level != "basic" && level != "deep"))
+  const TPuzzleLevel madeLevel = level == "basic" ? plBasic : level == "deep" ? plDeep : plExpert;
+  if (!fields || !fields.eof() || x != 'x' || dash != '-' ||
+      (level != "basic" && level != "deep" && level != "expert"))
     throw std::runtime_error("no generator puzzle id: " + id);
   TPuzzle made;
-  if (!makePuzzle(std::uint8_t(width), std::uint8_t(height), level == "basic" ? plBasic : plDeep, seed, made))
+  if (!makePuzzle(std::uint8_t(width), std::uint8_t(height), madeLevel, seed, made))
     throw std::runtime_error("no puzzle of that size: " + id);
   TestPuzzle p;
   p.id = id;

@@ -36,7 +36,8 @@ std::vector<TestPuzzle> readPuzzleFile(const std::string& path);
 
 // The puzzle that the program's generator makes for an id of the form
 // level-WIDTHxHEIGHT-seed: "basic-6x6-3" is the basic puzzle of 6 x 6 cells
-// from seed 3, "deep-15x10-1" a deep one. Throws for an id of another form.
+// from seed 3, "deep-15x10-1" a deep one, "expert-15x10-1" an expert one.
+// Throws for an id of another form.
 TestPuzzle madePuzzle(const std::string& id);
 
 // A puzzle as its line of puzzles.tsv, without the line's end.

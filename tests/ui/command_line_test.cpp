@@ -11,7 +11,7 @@
 namespace {
 
 const QString usage =
-    QStringLiteral("usage: quorvane-helper [PATH] | --solve ... | --new ... | --export ... | --help | --version\n");
+    QStringLiteral("usage: quorvane-helper [PATH] | --solve ... | --new ... | --export ... | --import ... | --help | --version\n");
 
 struct TRun {
   int exitCode = -1;
@@ -53,8 +53,9 @@ std::ostream& operator<<(std::ostream& out, const ArgumentCase& c) { return out 
 
 const char* const helpStart =
     "usage: quorvane-helper [PATH]\n       quorvane-helper --solve [--steps] PATH\n"
-    "       quorvane-helper --new basic|deep [--size WxH] [--seed N] [--force] PATH\n"
+    "       quorvane-helper --new basic|deep|expert [--size WxH] [--seed N] [--force] PATH\n"
     "       quorvane-helper --export OUT PATH... [--solution]\n"
+    "       quorvane-helper --import PICTURE OUT [--force]\n"
     "       quorvane-helper --help | --version\n\nA helper for a region-number logic puzzle";
 
 const ArgumentCase argumentCases[] = {
@@ -81,8 +82,8 @@ TEST_P(ProgramArguments, AnswerWithoutADisplay) {
   } else {
     EXPECT_TRUE(run.out.startsWith(QString::fromUtf8(c.out))) << run.out.toStdString();
     for (const char* option : {"\n  PATH ", "\n  --help ", "\n  --version ", "\n  --solve PATH ", "\n  --steps ",
-                               "\n  --new basic|deep PATH ", "\n  --size WxH ", "\n  --seed N ", "\n  --force ",
-                               "\n  --export OUT PATH... ", "\n  --solution ", "Ctrl+P"})
+                               "\n  --new basic|deep|expert PATH ", "\n  --size WxH ", "\n  --seed N ", "\n  --force ",
+                               "\n  --export OUT PATH... ", "\n  --solution ", "\n  --import PICTURE OUT ", "Ctrl+P", "Ctrl+V"})
       EXPECT_TRUE(run.out.contains(QString::fromUtf8(option))) << "describes" << option;
   }
   EXPECT_EQ(run.err, c.usageOnStderr ? usage : QString());
