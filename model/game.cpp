@@ -192,6 +192,7 @@ TChange TGame::applyMove(const TMove& m) {
     case mvShowHint:
       if (m.hint == nullptr) return {};
       pending_ = *m.hint;
+      shownPart_ = 1;
       if (hintCount_ < maxHintCount) ++hintCount_;
       return {};
     case mvDropHint: pending_ = {}; return {};
@@ -202,6 +203,9 @@ TChange TGame::applyMove(const TMove& m) {
       hintStalled_ = false;
       return {};
     case mvHintStalled: hintStalled_ = true; return {};
+    case mvNextPart:
+      if (shownPart_ < chainParts(pending_.chain)) ++shownPart_;
+      return {};
     case mvStopDeeperHelp:
       deeperHelp_ = false;
       hintStalled_ = false;

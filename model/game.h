@@ -84,6 +84,7 @@ constexpr TMoveKind mvDropHint = 20;        // the pending hint forgotten
 constexpr TMoveKind mvHintClick = 21;       // on: "opties" ticked; a click after a stalled one asks for deeper help
 constexpr TMoveKind mvHintStalled = 22;     // the hint click ended without a hint
 constexpr TMoveKind mvStopDeeperHelp = 27;  // deeper help ends, and a stalled click is forgotten
+constexpr TMoveKind mvNextPart = 28;        // the next part of the pending chain is shown
 // Actions.
 constexpr TMoveKind mvBeginAction = 23;    // rule: an action begins (nested ones join it)
 constexpr TMoveKind mvEndAction = 24;      // it ends: its change is judged and recorded
@@ -167,6 +168,9 @@ class TGame {
   // The hint shown and not yet carried out; kind hkNone for none.
   const THint& pending() const { return pending_; }
   THintKind pendingHint() const { return pending_.kind; }
+  // The part of the pending hint's chain that is shown, 1 to its
+  // chainParts: a chain of more than ten steps is shown a part a click.
+  int shownPart() const { return shownPart_; }
   // The pending hint as the record of its kind: empty while another kind,
   // or none, is pending.
   TDigitHint singleHint() const;
@@ -233,6 +237,7 @@ class TGame {
   TGameMode mode_ = gmGrid;
   std::uint8_t cursor_ = 0;
   THint pending_ = {};
+  int shownPart_ = 1;
   std::uint8_t hintCount_ = 0;
   bool deeperHelp_ = false;
   bool hintStalled_ = false;

@@ -35,3 +35,10 @@ QString hintMessage(const THint& hint) {
     default: return QString();
   }
 }
+
+QString shownHintMessage(const THint& hint, int part) {
+  const bool chain = hint.kind == hkWhatIf || hint.kind == hkCellForcing || hint.kind == hkGroupForcing;
+  const int parts = chain ? chainParts(hint.chain) : 1;
+  if (parts <= 1) return hintMessage(hint);
+  return hintMessage(hint) + QCoreApplication::translate("hints", " (deel %1 van %2)").arg(part).arg(parts);
+}

@@ -13,6 +13,11 @@
 // help reports about the solution. Empty for hkNone.
 QString hintMessage(const THint& hint);
 
+// The message of a step as the window shows it: for a chain of more than
+// ten steps, shown in parts, the part shown and how many there are
+// ("... (deel 1 van 2)"); otherwise hintMessage.
+QString shownHintMessage(const THint& hint, int part);
+
 // The message of a what-if: the digit, and the hints carried out on the copy
 // when there were any.
 QString whatIfMessage(const TWhatIfHint& hint);

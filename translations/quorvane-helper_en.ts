@@ -176,6 +176,10 @@
             <numerusform>every place for %1 in that group leads to this after %n steps</numerusform>
         </translation>
     </message>
+    <message>
+        <source> (deel %1 van %2)</source>
+        <translation> (part %1 of %2)</translation>
+    </message>
 </context>
 <context>
     <name>modes</name>

@@ -322,15 +322,17 @@ void markContradiction(std::uint16_t code);
 // changed.
 void applyHint();
 void drawHintMarks(THintMarks marks);
-// The picture of a chain over the board (chain_view.cpp): the assumed digits
-// and the digits the chain places in the colours of their branches, with
-// their step numbers; the options it takes away struck through; its
-// contradictions circled. It changes no cell; eraseChain draws the cells it
-// touches again, which wipes it.
-void drawChain(const TChain& chain);
+// The picture of a part of a chain over the board (chain_view.cpp), from the
+// marks the model lists for it (chainPicture): the assumed digits and the
+// digits the chain places in the colours of their branches, labelled with
+// "?" and their step numbers; the options its steps take away struck
+// through; the cells that make a subset step framed; its contradictions
+// circled. The steps of earlier parts show in a lighter shade. It changes no
+// cell; eraseChain draws the cells of every part again, which wipes it.
+void drawChain(const TChain& chain, int part);
 void eraseChain(const TChain& chain);
-// The colour of a chain's branch (0 to 2).
-TColor chainBranchColour(int branch);
+// The colour of a chain's branch (0 to 2), lighter for earlier parts.
+TColor chainBranchColour(int branch, bool earlier = false);
 // Whether a hint of this kind shows a chain's picture.
 constexpr bool showsChain(THintKind kind) {
   return kind == hkWhatIf || kind == hkCellForcing || kind == hkGroupForcing;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "hint_text.h"
 #include "keys.h"
 
 TForm1* Form1 = nullptr;
@@ -304,10 +305,14 @@ TChange applyMove(const TMove& move) {
     change = g.apply(move);
   } else {
     // The chain's picture goes with its hint, drawn away from the board as
-    // the move left it.
-    const TChain chain = g.pending().chain;
+    // the move left it, and so does the message that tells of it.
+    const THint hint = g.pending();
+    const QString told = shownHintMessage(hint, g.shownPart());
     change = g.apply(move);
-    if (g.pendingHint() == hkNone) eraseChain(chain);
+    if (g.pendingHint() == hkNone) {
+      eraseChain(hint.chain);
+      if (move.kind != mvCarryOutHint && Form1->msglabel->text() == told) setMessage(QString());
+    }
   }
   // The places in doubt of a picture read are circled until the board
   // changes.

@@ -33,17 +33,27 @@ void drawOptionMark(TCanvas* canvas, const TOptionMark& mark) {
   }
 }
 
-// A chain step on the board: its picture, and for a forcing step what the
-// next click does with its conclusion: a digit struck out is framed red, a
-// digit to place has the cursor. (A what-if's digit stands in its cell.)
-void showChain(const THint& hint) {
-  drawChain(hint.chain);
-  if (hint.kind == hkWhatIf) return;
+// A part of a chain step on the board: its picture over that of the parts
+// before, which is drawn again in their lighter shade; and with the last part
+// of a forcing step, what the next click does with its conclusion: a digit
+// struck out is framed red, a digit to place has the cursor. (A what-if's
+// digit stands in its cell.)
+void showChain(const THint& hint, int part) {
+  if (part > 1) eraseChain(hint.chain);
+  drawChain(hint.chain, part);
+  if (hint.kind == hkWhatIf || part < chainParts(hint.chain)) return;
   if (hint.chain.places) {
     moveCursor(hint.digit.cell);
   } else {
     drawOptionMark(hintCanvas(), TOptionMark{hint.digit.cell, 0, digitBit(hint.digit.digit)});
   }
+}
+
+// Whether carrying the step out would change the board: the solution
+// check's report gives back the options struck by mistake.
+bool givesOptionsBack(const THint& hint) {
+  TBoard board = game().board();
+  return hint.kind == hkWrongCells && carryOutHint(board, hint);
 }
 
 // Shows a step that changes the board and makes it the game's pending hint,
@@ -60,10 +70,10 @@ void showPendingHint(const THint& hint) {
     case hkBoundSubset: drawHintMarks(hint.marks); break;
     case hkWhatIf:
     case hkCellForcing:
-    case hkGroupForcing: showChain(hint); break;
+    case hkGroupForcing: showChain(hint, 1); break;
     default: return;
   }
-  setMessage(hintMessage(hint));
+  setMessage(shownHintMessage(hint, 1));
   applyMove(TMove::showHint(hint));
 }
 
@@ -79,12 +89,15 @@ void redrawMarkedCells(const TMarkList& marks, int from, int to, bool reasonOnly
 // Shows what deeper help says about the solution of the givens. After a
 // contradiction the cells that disagree with the solution take the place of
 // the contradiction's circles.
+// Cells whose options lack their solution digit make the report a step: the
+// next click gives the options back.
 void showSolutionReport(const THint& hint, bool afterContradiction) {
   if (hint.kind == hkWrongCells) {
     if (afterContradiction) clearMarks();
     for (int k = 1; k <= hint.wrong.count; ++k) markCell(hint.wrong.cell[k]);
   }
   if (hint.kind != hkNone) setMessage(hintMessage(hint));
+  if (givesOptionsBack(hint)) applyMove(TMove::showHint(hint));
 }
 
 }  // namespace
@@ -106,6 +119,11 @@ void applyHint() {
       redrawMarkedCells(hint.marks, 2, hintMarkCount, true);
       break;
     case hkSubset: redrawMarkedCells(hint.marks, 1, 5, false); break;
+    case hkWrongCells:
+      // The options are back, and the cells' circles go.
+      clearMarks();
+      drawAllCells();
+      break;
     case hkBoundSubset: redrawMarkedCells(hint.marks, 1, hint.marks.count, false); break;
     case hkWhatIf:
     case hkCellForcing:
@@ -139,6 +157,13 @@ void TForm1::hintBtnClick(QObject*) {
   // A click right after one that ended without a hint, on the same board,
   // asks for more.
   applyMove(TMove::hintClick(options));
+  // A chain of more than ten steps shows its next part first.
+  if (showsChain(g.pendingHint()) && g.shownPart() < chainParts(g.pending().chain)) {
+    applyMove(TMove::only(mvNextPart));
+    showChain(g.pending(), g.shownPart());
+    setMessage(shownHintMessage(g.pending(), g.shownPart()));
+    return;
+  }
   if (g.pendingHint() != hkNone) applyHint();
   if (!showWarnings()) {
     // Deeper help names the cells that caused the contradiction, when the

@@ -304,7 +304,9 @@ TEST_F(DeeperHintTest, EveryOtherChangeSwitchesItOff) {
 
 // A wrong digit placed on purpose, or a solution digit struck out, is named
 // by the click after the contradiction or after "geen hints gevonden" that it
-// leads to; the cells named replace a contradiction's circles.
+// leads to; the cells named replace a contradiction's circles. A wrong digit
+// is named again while the board stays; options struck by mistake are the
+// step of that click, and the next click gives them back.
 TEST_F(DeeperHintTest, SolutionCheckNamesTheCellsAtFault) {
   struct Case {
     const char* name;
@@ -337,15 +339,21 @@ TEST_F(DeeperHintTest, SolutionCheckNamesTheCellsAtFault) {
       EXPECT_NE(circled(), c.named);
     }
     const std::uint8_t count = game().hintCount();
-    for (int round = 0; round < 2; ++round) {  // the same while the board stays
+    const QString named = QString("fout: %1 veld(en) klopt niet met de oplossing").arg(int(c.named.size()));
+    for (int round = 0; round < (c.strike ? 1 : 2); ++round) {  // the same while the board stays
       hint();
       EXPECT_TRUE(game().deeperHelp());
-      EXPECT_EQ(message(), QString("fout: %1 veld(en) klopt niet met de oplossing").arg(int(c.named.size())));
+      EXPECT_EQ(message(), named);
       EXPECT_EQ(circled(), c.named);
-      EXPECT_EQ(game().pendingHint(), hkNone);
-      EXPECT_EQ(game().hintCount(), count);
+      EXPECT_EQ(game().pendingHint(), c.strike ? hkWrongCells : hkNone);
+      EXPECT_EQ(game().hintCount(), c.strike ? count + 1 : count);
       EXPECT_EQ(boardPictureFault(), "");
     }
+    if (!c.strike) continue;
+    hint();
+    EXPECT_NE(game().cells()[c.cell].options & digitBit(std::uint8_t(c.digit)), 0) << "the option is back";
+    EXPECT_NE(message(), named);
+    for (const int a : c.named) EXPECT_EQ(game().cells()[a].mark, 0) << a;
   }
 }
 
@@ -507,7 +515,8 @@ int chainPixels() {
   int count = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
-      for (int b = 0; b < maxChainBranches; ++b) count += image.pixelColor(x, y) == chainBranchColour(b);
+      for (int b = 0; b < maxChainBranches; ++b)
+        for (const bool earlier : {false, true}) count += image.pixelColor(x, y) == chainBranchColour(b, earlier);
   return count;
 }
 
@@ -541,6 +550,113 @@ TEST_F(DeeperHintTest, CellForcingShownAndCarriedOut) {
     EXPECT_EQ(game().cells()[end.cell].options & digitBit(end.digit), 0);
   }
   if (game().pending().kind == hkNone) {
+    EXPECT_EQ(chainPixels(), 0);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Long chains, in parts
+
+// The expert test puzzle's run reaches a what-if of sixteen steps: the first
+// click shows the assumption and steps 1 to 10 as part 1 of 2, the next the
+// rest, with the first ten in a lighter shade, and circles the contradiction;
+// the click after carries it out, and the picture goes.
+TEST_F(DeeperHintTest, ALongChainIsShownInPartsThenCarriedOut) {
+  ASSERT_NO_FATAL_FAILURE(startPlay(testPuzzle("expert-15x10-1")));
+  for (int i = 0; i < 400 && game().gameMode() == gmPlay; ++i) {
+    hint();
+    if (showsChain(game().pendingHint()) && chainParts(game().pending().chain) > 1) break;
+  }
+  ASSERT_TRUE(showsChain(game().pendingHint()));
+  const THint shown = game().pending();
+  ASSERT_EQ(shown.kind, hkWhatIf);
+  ASSERT_EQ(chainParts(shown.chain), 2);
+  EXPECT_EQ(game().shownPart(), 1);
+  const QString whole = QString("met %1 hier loopt het vast na %2 stap(pen)").arg(shown.digit.digit).arg(shown.chain.length);
+  EXPECT_EQ(message(), whole + " (deel 1 van 2)");
+  EXPECT_EQ(chainPictureFault(shown.chain), "");
+  const std::uint8_t count = game().hintCount();
+
+  hint();
+  EXPECT_EQ(game().shownPart(), 2);
+  EXPECT_EQ(game().pendingHint(), hkWhatIf);
+  EXPECT_EQ(message(), whole + " (deel 2 van 2)");
+  EXPECT_EQ(chainPictureFault(shown.chain), "");
+  EXPECT_EQ(game().hintCount(), count) << "one hint, shown in two parts";
+  int lighter = 0;
+  const QImage& image = Form1->PaintBox1->image();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) lighter += image.pixelColor(x, y) == chainBranchColour(0, true);
+  EXPECT_GT(lighter, 20) << "the steps of part 1 in the lighter shade";
+
+  hint();
+  EXPECT_EQ(game().cells()[shown.digit.cell].options & digitBit(shown.digit.digit), 0);
+  if (!showsChain(game().pendingHint())) {
+    EXPECT_EQ(chainPixels(), 0);
+  }
+}
+
+// Any key drops the whole chain with its picture, in whichever part, and the
+// message that told of it goes too; the basic hints' messages stay as they
+// always did.
+TEST_F(DeeperHintTest, AKeyDropsALongChainAndItsMessage) {
+  ASSERT_NO_FATAL_FAILURE(startPlay(testPuzzle("expert-15x10-1")));
+  for (int i = 0; i < 400 && game().gameMode() == gmPlay; ++i) {
+    hint();
+    if (game().pendingHint() == hkSingleOption && message().startsWith("enkele optie")) {
+      const QString basic = message();
+      key(Qt::Key_Right);
+      ASSERT_EQ(game().pendingHint(), hkNone);
+      EXPECT_EQ(message(), basic) << "a basic hint's message stays";
+      hint();
+    }
+    if (showsChain(game().pendingHint()) && chainParts(game().pending().chain) > 1) break;
+  }
+  ASSERT_TRUE(showsChain(game().pendingHint()));
+  hint();
+  ASSERT_EQ(game().shownPart(), 2);
+  ASSERT_GT(chainPixels(), 0);
+  key(Qt::Key_Left);
+  EXPECT_EQ(game().pendingHint(), hkNone);
+  EXPECT_EQ(chainPixels(), 0);
+  EXPECT_EQ(message(), "");
+  EXPECT_EQ(boardPictureFault(), "");
+}
+
+// A forcing step that places a digit: every branch that does not run
+// aground gives cell 4 the digit 3. The hint order never comes to one (a
+// shorter what-if always comes first), so the step is shown as the hint
+// button shows it, from findForcing on the board of the model's test; the
+// next click places the digit and the picture goes.
+TEST_F(DeeperHintTest, AForcingStepThatPlacesADigit) {
+  TBoard b = tracedBoard(5, 5,
+                         "ABBBB"
+                         "ABCCC"
+                         "ADDCC"
+                         "ADDEE"
+                         "ADEEE");
+  const char* options[] = {"134",   "2345",  "145",  "345",  "145",  "135",  "1245",  "145", "12345",
+                           "1235",  "12345", "1235", "1235", "2345", "345",  "12345", "135", "145",
+                           "12345", "123",   "245",  "1245", "1235", "1245", "2345"};
+  for (int a = 1; a <= 25; ++a) b.cells[a].options = digits(options[a - 1]);
+  putBoard(b, gmPlay);
+  showMode(gmPlay);
+  fitBoard();
+  tick(Form1->CheckBox1);
+  Form1->PaintBox1->repaintNow();
+  THint hint = {};
+  ASSERT_TRUE(findForcing(b, shortChainLength, hint));
+  ASSERT_TRUE(hint.chain.places);
+  applyMove(TMove::showHint(hint));
+  drawChain(hint.chain, 1);
+  moveCursor(hint.digit.cell);
+  EXPECT_EQ(chainPictureFault(hint.chain), "");
+
+  DeeperHintTest::hint();
+  EXPECT_EQ(game().cells()[4].digit, 3);
+  EXPECT_EQ(game().cells()[4].kind, dkPlayed);
+  EXPECT_EQ(game().cells()[2].options, digits("245"));
+  if (!showsChain(game().pendingHint())) {
     EXPECT_EQ(chainPixels(), 0);
   }
 }

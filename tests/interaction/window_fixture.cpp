@@ -103,14 +103,6 @@ int pixelsInCell(int cell, const QColor& colour) {
   return count;
 }
 
-// The cells of a contradiction: the cell without options, or its group's.
-std::vector<int> contradictionCells(std::uint16_t code) {
-  std::vector<int> out;
-  for (int a = 1; a <= game().boardCells(); ++a)
-    if ((code & ccNoOptions) ? a == (code & 0xFF) : game().cells()[a].group == (code & 0xFF)) out.push_back(a);
-  return out;
-}
-
 }  // namespace
 
 void WindowTest::answerDialogsWith(const QString& fileName) {
@@ -128,25 +120,30 @@ void WindowTest::newPuzzleKeys(bool deep) {
 
 std::string WindowTest::boardPictureFault(const std::vector<TOptionMark>& frames) { return pictureFault(frames, {}); }
 
-std::string WindowTest::chainPictureFault(const TChain& chain, const std::vector<TOptionMark>& frames) {
+std::string WindowTest::chainPictureFault(const TChain& chain, const std::vector<TOptionMark>& frames, int part) {
+  if (part == 0) part = game().shownPart();
   std::vector<int> unchecked;
-  for (int b = 0; b < chain.branches; ++b) {
-    const TChainBranch& branch = chain.branch[b];
-    std::vector<TDigitHint> digits = {branch.assumed};
-    for (std::size_t k = 1; k < branch.steps.size(); ++k) {
-      const TChainStep& step = branch.steps[k];
-      if (step.placed.cell != 0) digits.push_back(step.placed);
-      for (int r = 0; r < step.removedCount; ++r) unchecked.push_back(step.removed[r].cell);
-    }
-    for (const TDigitHint& d : digits) {
-      unchecked.push_back(d.cell);
-      // Text is drawn smooth: only the inside of a stroke has the exact colour.
-      if (pixelsInCell(d.cell, chainBranchColour(b)) < 8)
-        return "cell " + std::to_string(d.cell) + ": no digit in the colour of branch " + std::to_string(b + 1);
-    }
-    for (int cell : contradictionCells(branch.contradiction)) {
-      unchecked.push_back(cell);
-      if (pixelsInCell(cell, QColor(255, 0, 0)) < 60) return "cell " + std::to_string(cell) + ": not circled";
+  for (const TChainMark& m : chainPicture(game().board(), chain, part)) {
+    unchecked.push_back(m.cell);
+    const QColor colour = chainBranchColour(m.branch, m.earlier);
+    const std::string where = "cell " + std::to_string(m.cell) + ", step " + std::to_string(m.step) + " of branch " +
+                              std::to_string(m.branch + 1) + (m.earlier ? " (earlier part)" : "");
+    // Text is drawn smooth: only the inside of a stroke has the exact colour.
+    switch (m.kind) {
+      case cmAssumed:
+      case cmPlaced:
+        if (pixelsInCell(m.cell, colour) < 8) return where + ": no digit in its colour";
+        break;
+      case cmStruck:
+        if (pixelsInCell(m.cell, colour) < 5) return where + ": option " + std::to_string(m.digit) + " not struck";
+        break;
+      case cmFramed:
+        if (pixelsInCell(m.cell, colour) < 100) return where + ": not framed";
+        break;
+      case cmCircled:
+        if (pixelsInCell(m.cell, QColor(255, 0, 0)) < 60) return where + ": not circled";
+        break;
+      default: break;
     }
   }
   return pictureFault(frames, unchecked);

@@ -63,10 +63,14 @@ class WindowTest : public ::testing::Test {
   // empty when the board shows it, else the first thing that is wrong. The
   // hint frames given must be drawn as well, and no others.
   static std::string boardPictureFault(const std::vector<TOptionMark>& frames = {});
-  // The same with a chain's picture on the board: the cells it draws in are
-  // not compared with the state; in them each digit of the chain shows in
-  // its branch's colour, and each contradiction's cells are circled red.
-  static std::string chainPictureFault(const TChain& chain, const std::vector<TOptionMark>& frames = {});
+  // The same with a part of a chain's picture on the board: the cells it
+  // draws in are not compared with the state; in them each mark that the
+  // model lists for the part (chainPicture) shows: a digit of the chain, a
+  // struck option and a framed cell in its branch's colour, lighter for the
+  // earlier parts, and each contradiction's cells circled red.
+  // The part is the one shown (0) or the one given.
+  static std::string chainPictureFault(const TChain& chain, const std::vector<TOptionMark>& frames = {},
+                                       int part = 0);
 
   // The whole way of a puzzle through the window: the size set with the size
   // buttons, the walls drawn by strokes, "cijfers", the givens typed.
