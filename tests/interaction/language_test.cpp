@@ -347,6 +347,26 @@ TEST(EnglishMessages, EveryHintAndFileMessageIsTranslated) {
   EXPECT_EQ(englishTexts[hkWhatIf].second, "a 3 here runs into a contradiction after 2 steps");
 }
 
+// A chain shown in parts names the part in either language; a chain of one
+// part does not.
+TEST(EnglishMessages, ThePartOfALongChain) {
+  THint hint = {};
+  hint.kind = hkWhatIf;
+  hint.whatIf = {7, 3, 16, 0};
+  hint.chain.branches = 1;
+  hint.chain.branch[0].steps.resize(17);
+  hint.chain.length = 16;
+  ASSERT_EQ(chainParts(hint.chain), 2);
+  EXPECT_EQ(shownHintMessage(hint, 2), "met 3 hier loopt het vast na 16 stap(pen) (deel 2 van 2)");
+  ASSERT_TRUE(setLanguage(lnEnglish));
+  const QString english = shownHintMessage(hint, 1);
+  setLanguage(lnDutch);
+  EXPECT_EQ(english, "a 3 here runs into a contradiction after 16 steps (part 1 of 2)");
+  hint.chain.branch[0].steps.resize(7);
+  hint.chain.length = hint.whatIf.steps = 6;
+  EXPECT_EQ(shownHintMessage(hint, 1), "met 3 hier loopt het vast na 6 stap(pen)");
+}
+
 TEST(EnglishMessages, OneHintOrStepIsSaidInTheSingular) {
   ASSERT_TRUE(setLanguage(lnEnglish));
   THint wrong = {};
