@@ -204,8 +204,7 @@ QString notFoundDetail(const QString& path, const QString& absolute) {
 bool isCommandLine(const QStringList& arguments) {
   for (const QString& a : arguments) {
     if (a == QLatin1String("--")) return false;
-    if (a == solveOption || a == exportOption || a == importOption || a == newOption ||
-        a.startsWith(newOption + u'='))
+    if (a == solveOption || a == exportOption || a == importOption || a == newOption || a.startsWith(newOption + u'='))
       return true;
   }
   return false;

@@ -19,7 +19,8 @@ TStartOptions readStartOptions(const QStringList& arguments) {
 }
 
 QString usageLine() {
-  return QStringLiteral("usage: %1 [PATH] | --solve ... | --new ... | --export ... | --import ... | --help | --version")
+  return QStringLiteral(
+             "usage: %1 [PATH] | --solve ... | --new ... | --export ... | --import ... | --help | --version")
       .arg(programName);
 }
 

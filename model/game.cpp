@@ -117,9 +117,7 @@ TChange TGame::applyMove(const TMove& m) {
         setSideWall(b, m.cell, m.sides, m.on);
         return 0;
       });
-    case mvSize:
-      waiting_.clear();
-      return changeBoard([&] { return setBoardSize(b, m.width, m.height); });
+    case mvSize: waiting_.clear(); return changeBoard([&] { return setBoardSize(b, m.width, m.height); });
     case mvBorderWalls:
       waiting_.clear();
       return changeBoard([&] {

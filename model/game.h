@@ -94,16 +94,16 @@ constexpr TMoveKind mvReleaseAction = 26;  // a held action ends: a wall stroke,
 struct TMove {
   TMoveKind kind = mvNone;
   std::uint8_t cell = 0;
-  std::uint8_t digit = 0;              // mvPlace, mvStrike
-  std::uint8_t sides = 0;              // mvWall
-  std::uint8_t digitKind = 0;          // mvPlace: dkGiven or dkPlayed
-  bool on = false;                     // mvWall, mvMark, mvRemoveDigits, mvHintClick
-  std::uint8_t width = 0, height = 0;  // mvSize
-  TGameMode mode = gmGrid;             // mvMode, mvOpen, mvNewBoard
-  const TBoard* board = nullptr;       // mvOpen, mvNewBoard
-  const THint* hint = nullptr;         // mvShowHint
+  std::uint8_t digit = 0;                   // mvPlace, mvStrike
+  std::uint8_t sides = 0;                   // mvWall
+  std::uint8_t digitKind = 0;               // mvPlace: dkGiven or dkPlayed
+  bool on = false;                          // mvWall, mvMark, mvRemoveDigits, mvHintClick
+  std::uint8_t width = 0, height = 0;       // mvSize
+  TGameMode mode = gmGrid;                  // mvMode, mvOpen, mvNewBoard
+  const TBoard* board = nullptr;            // mvOpen, mvNewBoard
+  const THint* hint = nullptr;              // mvShowHint
   const TWaitingGivens* waiting = nullptr;  // mvNewBoard: given digits that wait for the grid
-  TActionRule rule = arEdit;           // mvBeginAction
+  TActionRule rule = arEdit;                // mvBeginAction
 
   static TMove wall(std::uint8_t cell, std::uint8_t sides, bool on) {
     return {.kind = mvWall, .cell = cell, .sides = sides, .on = on};
@@ -211,11 +211,11 @@ class TGame {
     int depth = 0;
     bool held = false;
     TActionRule rule;
-    bool touched = false;  // a board move changed the board since the action began
+    bool touched = false;   // a board move changed the board since the action began
     bool opened = false;    // a puzzle file came in
     bool replaced = false;  // a whole new board came in
     bool stepped = false;   // an undo or redo moved through the history
-    TBoardState before;    // the board before the first change, when touched
+    TBoardState before;     // the board before the first change, when touched
     std::uint8_t cursorBefore = 0;
     TGameMode modeBefore = gmGrid;
     TWaitingGivens waitingBefore;

@@ -86,6 +86,4 @@ QString pictureMessage(const TPictureReading& reading) {
   }
 }
 
-QString noClipboardPictureMessage() {
-  return QCoreApplication::translate("picture", "geen plaatje op het klembord");
-}
+QString noClipboardPictureMessage() { return QCoreApplication::translate("picture", "geen plaatje op het klembord"); }

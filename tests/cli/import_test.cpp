@@ -50,7 +50,8 @@ TEST_F(ImportTest, DoubtIsSaidAndExit3) {
   ASSERT_TRUE(drawn.image.save(path("smudged.png"), "PNG"));
   const TRun r = run({"--import", "smudged.png", "quor_out"});
   ASSERT_EQ(r.exitCode, 3) << r.err.toStdString();
-  EXPECT_TRUE(r.out.contains(QRegularExpression("^doubt: r\\d+c\\d+ (digit|wall)", QRegularExpression::MultilineOption)))
+  EXPECT_TRUE(
+      r.out.contains(QRegularExpression("^doubt: r\\d+c\\d+ (digit|wall)", QRegularExpression::MultilineOption)))
       << r.out.toStdString();
   EXPECT_TRUE(r.out.contains(QRegularExpression("^solutions: ", QRegularExpression::MultilineOption)));
   EXPECT_EQ(readFileBytes(path("quor_out")).size(), qsizetype(fileImageSize));
@@ -65,8 +66,8 @@ TEST_F(ImportTest, NothingReadNothingWritten) {
     const char* picture;
     const char* said;
   };
-  for (const Case& c : {Case{"text.png", "geen puzzel gevonden in het plaatje"}, Case{"notes.txt", "plaatje niet te lezen"},
-                        Case{"missing.png", "leesfout"}}) {
+  for (const Case& c : {Case{"text.png", "geen puzzel gevonden in het plaatje"},
+                        Case{"notes.txt", "plaatje niet te lezen"}, Case{"missing.png", "leesfout"}}) {
     const TRun r = run({"--import", c.picture, "quor_out"});
     EXPECT_EQ(r.exitCode, 1) << c.picture;
     EXPECT_EQ(r.err.trimmed(), QStringLiteral("quorvane-helper: %1: %2").arg(c.picture, c.said)) << c.picture;

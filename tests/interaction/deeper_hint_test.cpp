@@ -572,7 +572,8 @@ TEST_F(DeeperHintTest, ALongChainIsShownInPartsThenCarriedOut) {
   ASSERT_EQ(shown.kind, hkWhatIf);
   ASSERT_EQ(chainParts(shown.chain), 2);
   EXPECT_EQ(game().shownPart(), 1);
-  const QString whole = QString("met %1 hier loopt het vast na %2 stap(pen)").arg(shown.digit.digit).arg(shown.chain.length);
+  const QString whole =
+      QString("met %1 hier loopt het vast na %2 stap(pen)").arg(shown.digit.digit).arg(shown.chain.length);
   EXPECT_EQ(message(), whole + " (deel 1 van 2)");
   EXPECT_EQ(chainPictureFault(shown.chain), "");
   const std::uint8_t count = game().hintCount();

@@ -60,7 +60,8 @@ TEST_F(PictureTest, APastedPuzzleIsOneStep) {
   expectPuzzle(puzzle);
   int givens = 0;
   for (int a = 1; a <= 48; ++a) givens += puzzle.cells[a].kind == dkGiven;
-  EXPECT_EQ(message(), QStringLiteral("plaatje gelezen: 8 × 6, %1 groepen, %2 cijfers").arg(puzzle.groupCount).arg(givens));
+  EXPECT_EQ(message(),
+            QStringLiteral("plaatje gelezen: 8 × 6, %1 groepen, %2 cijfers").arg(puzzle.groupCount).arg(givens));
   EXPECT_TRUE(Form1->playBtn->isPressed());
   EXPECT_EQ(Form1->StaticText1->text(), "8");
   EXPECT_EQ(boardPictureFault(), "");
@@ -131,7 +132,8 @@ TEST_F(PictureTest, PlacesInDoubtAreCircledUntilTheNextChange) {
 
     paste(drawn.image);
     EXPECT_EQ(game().gameMode(), wallDoubt ? gmGrid : gmDigits);
-    EXPECT_TRUE(message().startsWith(QStringLiteral("plaatje gelezen, %1 plek(ken) onzeker; ").arg(reading.doubts.size())))
+    EXPECT_TRUE(
+        message().startsWith(QStringLiteral("plaatje gelezen, %1 plek(ken) onzeker; ").arg(reading.doubts.size())))
         << message().toStdString();
     for (const TPictureDoubt& d : reading.doubts) EXPECT_EQ(game().cells()[d.cell].mark, 1) << int(d.cell);
     EXPECT_EQ(boardPictureFault(), "");

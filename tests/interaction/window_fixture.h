@@ -69,8 +69,7 @@ class WindowTest : public ::testing::Test {
   // struck option and a framed cell in its branch's colour, lighter for the
   // earlier parts, and each contradiction's cells circled red.
   // The part is the one shown (0) or the one given.
-  static std::string chainPictureFault(const TChain& chain, const std::vector<TOptionMark>& frames = {},
-                                       int part = 0);
+  static std::string chainPictureFault(const TChain& chain, const std::vector<TOptionMark>& frames = {}, int part = 0);
 
   // The whole way of a puzzle through the window: the size set with the size
   // buttons, the walls drawn by strokes, "cijfers", the givens typed.

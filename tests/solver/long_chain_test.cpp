@@ -9,8 +9,8 @@
 
 #include "chain_check.h"
 #include "game_unit.h"
-#include "same_board.h"
 #include "puzzle_data.h"
+#include "same_board.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 namespace {
 
-const QString usage =
-    QStringLiteral("usage: quorvane-helper [PATH] | --solve ... | --new ... | --export ... | --import ... | --help | --version\n");
+const QString usage = QStringLiteral(
+    "usage: quorvane-helper [PATH] | --solve ... | --new ... | --export ... | --import ... | --help | --version\n");
 
 struct TRun {
   int exitCode = -1;
@@ -81,9 +81,10 @@ TEST_P(ProgramArguments, AnswerWithoutADisplay) {
     EXPECT_EQ(run.out, QString::fromUtf8(c.out));
   } else {
     EXPECT_TRUE(run.out.startsWith(QString::fromUtf8(c.out))) << run.out.toStdString();
-    for (const char* option : {"\n  PATH ", "\n  --help ", "\n  --version ", "\n  --solve PATH ", "\n  --steps ",
-                               "\n  --new basic|deep|expert PATH ", "\n  --size WxH ", "\n  --seed N ", "\n  --force ",
-                               "\n  --export OUT PATH... ", "\n  --solution ", "\n  --import PICTURE OUT ", "Ctrl+P", "Ctrl+V"})
+    for (const char* option :
+         {"\n  PATH ", "\n  --help ", "\n  --version ", "\n  --solve PATH ", "\n  --steps ",
+          "\n  --new basic|deep|expert PATH ", "\n  --size WxH ", "\n  --seed N ", "\n  --force ",
+          "\n  --export OUT PATH... ", "\n  --solution ", "\n  --import PICTURE OUT ", "Ctrl+P", "Ctrl+V"})
       EXPECT_TRUE(run.out.contains(QString::fromUtf8(option))) << "describes" << option;
   }
   EXPECT_EQ(run.err, c.usageOnStderr ? usage : QString());
