@@ -229,7 +229,7 @@ class TGame {
   void beginAction(const TActionRule& rule);
   void endAction();
   TChange stepHistory(bool back);
-  void putBoard(const TBoard& b, TGameMode mode, bool whole, const TWaitingGivens* waiting);
+  void putBoard(const TBoard& from, TGameMode mode, bool whole, const TWaitingGivens* waiting);
   void setMode(TGameMode mode);
   void placeWaitingGivens();
 
