@@ -42,27 +42,35 @@ const std::string oneGroup(std::size_t(bench::width) * std::size_t(bench::height
 BENCHMARK_CAPTURE(traceGroups, one_group_of_150, oneGroup, std::uint8_t(bgGroupTooLarge + 1));
 BENCHMARK_CAPTURE(traceGroups, 150_groups_of_one, bench::singleCells(), bgTooManyGroups);
 
-// What the undo history does around every event of the window: the board read
-// when the action begins and again when it ends, and the two compared; when
-// every cell changed, the step recorded as well (with a full history, so that
-// the oldest step goes each time).
-void boardAction(benchmark::State& state, bool everyCellChanges) {
-  TBoard b = bench::worstCaseBoard(bench::verticalStrips(), program);
-  THistory history;
-  TBoardState before, after;
-  readBoardState(b, before);
-  after = before;
-  after.cell[1].walls ^= 1;
-  for (std::size_t k = 0; k < historyLimit; ++k) recordStep(history, before, after, 1, 1);
-  for (auto _ : state) {
-    readBoardState(b, before);
-    if (everyCellChanges)
-      for (int a = 1; a <= maxCells; ++a) b.cells[a].options ^= 2;
-    readBoardState(b, after);
-    benchmark::DoNotOptimize(recordStep(history, before, after, 1, 1));
+// What the game does around every event of the window: an action begun, its
+// moves applied (each noting what it changed), and the action ended, which
+// judges the change and records the step (with a full history, so that the
+// oldest step goes each time). Nothing changed: a move of the cursor, as
+// under the mouse; one cell: an option struck; every cell: one option struck
+// out of each of the 150 cells in one action (the options are given back
+// between the actions, untimed).
+void boardAction(benchmark::State& state, int cellsChanged) {
+  TGame game;
+  game.apply(TMove::open(bench::worstCaseBoard(bench::verticalStrips(), program), gmPlay));
+  for (std::size_t k = 0; k < historyLimit; ++k) {
+    game.apply(TMove::strike(1, 2));
+    game.apply(TMove::only(mvResetOptions));
   }
+  for (auto _ : state) {
+    if (cellsChanged > 0) {
+      state.PauseTiming();
+      game.apply(TMove::only(mvResetOptions));
+      state.ResumeTiming();
+    }
+    game.apply(TMove::begin());
+    if (cellsChanged == 0) game.apply(TMove::cursor(7));
+    for (int a = 1; a <= cellsChanged; ++a) game.apply(TMove::strike(std::uint8_t(a), 2));
+    game.apply(TMove::only(mvEndAction));
+  }
+  if (cellsChanged > 0 && game.history().steps.size() != historyLimit) bench::fail(program, "no full history");
 }
-BENCHMARK_CAPTURE(boardAction, nothing_changed, false);
-BENCHMARK_CAPTURE(boardAction, every_cell_changed, true);
+BENCHMARK_CAPTURE(boardAction, nothing_changed, 0);
+BENCHMARK_CAPTURE(boardAction, one_cell_changed, 1);
+BENCHMARK_CAPTURE(boardAction, every_cell_changed, maxCells);
 
 }  // namespace

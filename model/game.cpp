@@ -94,17 +94,53 @@ TChange TGame::apply(const TMove& move) {
   return change;
 }
 
+void TGame::keepBoardBefore() {
+  if (action_.touched) return;
+  action_.touched = true;
+  action_.before = stateOf(board_);
+}
+
 template <class F>
 TChange TGame::changeBoard(F&& f) {
+  keepBoardBefore();
   const TBoardState before = stateOf(board_);
   TChange change;
   change.result = std::uint8_t(f());
   const TBoardState after = stateOf(board_);
   change.board = !(after == before);
   change.size = after.width != before.width || after.height != before.height;
-  if (change.board && !action_.touched) {
-    action_.touched = true;
-    action_.before = before;
+  return change;
+}
+
+// The moves of a cell or two, which the mouse and the keys make most: what
+// they change is told by the cells they touch.
+TChange TGame::changeCells(const TMove& m) {
+  keepBoardBefore();
+  TChange change;
+  TBoard& b = board_;
+  if (!::isBoardCell(b, m.cell)) return change;
+  switch (m.kind) {
+    case mvStrike: {
+      const std::uint8_t options = b.cells[m.cell].options;
+      strikeOption(b, m.cell, m.digit);
+      change.board = b.cells[m.cell].options != options;
+      break;
+    }
+    case mvPlace:
+      change.result = placeDigit(b, m.cell, m.digit, m.digitKind);
+      change.board = change.result != 0;
+      break;
+    default: {  // mvWall: the cell's walls and those across its sides
+      const int width = b.width, cell = m.cell;
+      const int across[5] = {cell, cell - 1, cell + 1, cell - width, cell + width};
+      std::uint8_t walls[5] = {};
+      for (int k = 0; k < 5; ++k)
+        if (::isBoardCell(b, std::uint8_t(across[k]))) walls[k] = b.cells[across[k]].walls;
+      setSideWall(b, m.cell, m.sides, m.on);
+      for (int k = 0; k < 5; ++k)
+        if (::isBoardCell(b, std::uint8_t(across[k])) && b.cells[across[k]].walls != walls[k]) change.board = true;
+      break;
+    }
   }
   return change;
 }
@@ -113,10 +149,8 @@ TChange TGame::applyMove(const TMove& m) {
   TBoard& b = board_;
   switch (m.kind) {
     case mvWall:
-      return changeBoard([&] {
-        setSideWall(b, m.cell, m.sides, m.on);
-        return 0;
-      });
+    case mvPlace:
+    case mvStrike: return changeCells(m);
     case mvSize: waiting_.clear(); return changeBoard([&] { return setBoardSize(b, m.width, m.height); });
     case mvBorderWalls:
       waiting_.clear();
@@ -132,15 +166,9 @@ TChange TGame::applyMove(const TMove& m) {
         placeWaitingGivens();
         return code;
       });
-    case mvPlace: return changeBoard([&] { return placeDigit(b, m.cell, m.digit, m.digitKind); });
     case mvClearCell:
       return changeBoard([&] {
         clearCell(b, m.cell);
-        return 0;
-      });
-    case mvStrike:
-      return changeBoard([&] {
-        if (::isBoardCell(b, m.cell)) strikeOption(b, m.cell, m.digit);
         return 0;
       });
     case mvRemoveDigits:
@@ -249,7 +277,8 @@ void TGame::putBoard(const TBoard& from, TGameMode mode, bool whole, const TWait
 TChange TGame::stepHistory(bool back) {
   // Undo and redo wait while a wall stroke or a size button is still held.
   if (action_.held) return {};
-  const TBoardState before = stateOf(board_);
+  keepBoardBefore();
+  const std::uint8_t width = board_.width, height = board_.height;
   const THistoryStep* step = back ? stepBack(history_, board_) : stepForward(history_, board_);
   if (step == nullptr) return {};
   action_.stepped = true;
@@ -257,17 +286,13 @@ TChange TGame::stepHistory(bool back) {
   cursor_ = ::isBoardCell(board_, cursor) ? cursor : 0;
   TChange change;
   change.board = true;
-  change.size = board_.width != before.width || board_.height != before.height;
+  change.size = board_.width != width || board_.height != height;
   // A step that put a new puzzle in place takes its mode with it.
   if (const auto& whole = back ? step->wholeBefore : step->wholeAfter) {
     change.mode = whole->mode != mode_;
     mode_ = whole->mode;
   }
   waiting_ = back ? step->waitingBefore : step->waitingAfter;
-  if (!action_.touched) {
-    action_.touched = true;
-    action_.before = before;
-  }
   return change;
 }
 

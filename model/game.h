@@ -211,11 +211,11 @@ class TGame {
     int depth = 0;
     bool held = false;
     TActionRule rule;
-    bool touched = false;   // a board move changed the board since the action began
+    bool touched = false;   // a move that may change the board came since the action began
     bool opened = false;    // a puzzle file came in
     bool replaced = false;  // a whole new board came in
     bool stepped = false;   // an undo or redo moved through the history
-    TBoardState before;     // the board before the first change, when touched
+    TBoardState before;     // the board before that move, when touched
     std::uint8_t cursorBefore = 0;
     TGameMode modeBefore = gmGrid;
     TWaitingGivens waitingBefore;
@@ -223,8 +223,12 @@ class TGame {
   };
 
   // Carries out a move that may change the board, and notes what it did.
+  // Keeps the board as it was before the action's first move that may
+  // change it.
+  void keepBoardBefore();
   template <class F>
   TChange changeBoard(F&& f);
+  TChange changeCells(const TMove& move);
   TChange applyMove(const TMove& move);
   void beginAction(const TActionRule& rule);
   void endAction();
