@@ -93,9 +93,10 @@ set(CPACK_PACKAGE_DESCRIPTION [=[
 quorvane-helper is a desktop helper for a region-number logic puzzle: a board
 of 5 to 15 by 5 to 10 cells divided by walls into groups of one to five cells,
 where every group of n cells holds the digits 1 to n once and no two touching
-cells hold the same digit. Draw the walls with the mouse, enter the given
-digits and solve the puzzle with option digits, warnings of contradictions
-and four kinds of hint. Puzzles are saved to and opened from small files,
+cells hold the same digit. Draw the walls with the mouse and enter the given
+digits, or read them from a picture of the puzzle (a screenshot, a scan or a
+phone photo), and solve the puzzle with option digits, warnings of
+contradictions and hints. Puzzles are saved to and opened from small files,
 also from the file manager. The window's texts are Dutch, or English on a
 desktop set to English, and an offline help page in both languages comes
 with the program.]=])
