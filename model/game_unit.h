@@ -771,6 +771,10 @@ struct THistoryStep {
 
 // The most steps kept; beyond it the oldest step goes.
 constexpr std::size_t historyLimit = 1000;
+// The most steps with whole boards kept (about 3 kB more each); beyond it
+// the steps up to the oldest of them go, so that a history stays under 2 MB
+// however many puzzles are brought in.
+constexpr std::size_t wholeBoardStepLimit = 50;
 
 struct THistory {
   std::deque<THistoryStep> steps;  // oldest first
@@ -779,7 +783,8 @@ struct THistory {
 
 // Adds the step, unless it changes nothing (the same board and waiting
 // givens before and after, and no whole boards): whatever could be redone
-// goes, and the oldest step goes beyond the limit. Returns whether a step was
+// goes, and the oldest step goes beyond the limit, as do the steps up to the
+// oldest one with whole boards beyond theirs. Returns whether a step was
 // added.
 bool recordStep(THistory& history, THistoryStep step);
 // The same for a step of the board alone, with no givens waiting.

@@ -39,9 +39,16 @@ bool recordStep(THistory& history, THistoryStep step) {
   };
   if (step.before == step.after && sameGivens(step.waitingBefore, step.waitingAfter) && !step.wholeBefore)
     return false;
+  const bool whole = step.wholeBefore != nullptr;
   history.steps.resize(history.done);
   history.steps.push_back(std::move(step));
   if (history.steps.size() > historyLimit) history.steps.pop_front();
+  const auto holdsWholeBoards = [](const THistoryStep& s) { return s.wholeBefore != nullptr; };
+  if (whole &&
+      std::size_t(std::count_if(history.steps.begin(), history.steps.end(), holdsWholeBoards)) > wholeBoardStepLimit) {
+    const auto oldest = std::find_if(history.steps.begin(), history.steps.end(), holdsWholeBoards);
+    history.steps.erase(history.steps.begin(), oldest + 1);
+  }
   history.done = history.steps.size();
   return true;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -162,6 +163,49 @@ TEST(HistoryMemory, ThousandLargestStepsTakeLessThanTwoMegabytes) {
   std::printf("history of %zu steps of %zu bytes: %zu bytes\n", historyLimit, largestStep, full);
   EXPECT_LT(full, 2000000u);
   EXPECT_LT(fullAgain, full + 4096) << "a full history stays at its size";
+}
+
+// Steps that put whole new boards in place (a puzzle read from a picture)
+// keep the boards besides: the history keeps the latest of them and stays
+// under 2 MB however many come, and the latest can still be undone in turn.
+TEST(HistoryMemory, ManyWholeBoardStepsStayUnderTwoMegabytes) {
+  const TBoard boards[2] = {givensBoard(testPuzzle("basic-6x6-4")), givensBoard(testPuzzle("deep-15x10-1"))};
+  const std::size_t start = heapInUse();
+  auto history = std::make_unique<THistory>();
+  TBoard b = boards[0];
+  for (std::size_t k = 0; k < 2 * historyLimit; ++k) {
+    const TBoardState before = stateOf(b);
+    if (k % 2 == 0) {  // a new board, then a step on it
+      const auto wholeBefore = std::make_shared<const TWholeBoard>(TWholeBoard{b, gmPlay});
+      b = boards[k / 2 % 2];
+      ASSERT_TRUE(recordStep(*history, THistoryStep{before,
+                                                    stateOf(b),
+                                                    1,
+                                                    2,
+                                                    {},
+                                                    {},
+                                                    wholeBefore,
+                                                    std::make_shared<const TWholeBoard>(TWholeBoard{b, gmPlay})}));
+    } else {
+      b.cells[1].options ^= 2;
+      ASSERT_TRUE(recordStep(*history, before, stateOf(b), 2, 1));
+    }
+  }
+  const std::size_t full = heapInUse() - start;
+  const auto holdsWholeBoards = [](const THistoryStep& s) { return s.wholeBefore != nullptr; };
+  const auto whole = std::size_t(std::count_if(history->steps.begin(), history->steps.end(), holdsWholeBoards));
+  EXPECT_EQ(whole, wholeBoardStepLimit);
+  if (full >= history->steps.size() * sizeof(THistoryStep)) {
+    std::printf("history of %zu steps, %zu with whole boards: %zu bytes\n", history->steps.size(), whole, full);
+    EXPECT_LT(full, 2000000u);
+  }
+
+  // Every step kept can be undone, back to the board before the oldest.
+  const TBoardState oldest = history->steps.front().before;
+  std::size_t back = 0;
+  while (stepBack(*history, b) != nullptr) ++back;
+  EXPECT_EQ(back, history->steps.size());
+  EXPECT_TRUE(stateOf(b) == oldest);
 }
 
 }  // namespace
