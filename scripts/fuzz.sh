@@ -62,6 +62,7 @@ fuzz() {
   say "$what: no crash in ${seconds} s, ${runs:-?} inputs tried"
 }
 
-fuzz quor_file_fuzz "the file loader" corpus 1024
+# fontconfig's configuration, loaded once when the window first measures a text, is no leak of ours.
+LSAN_OPTIONS=suppressions="$top/tests/fuzz/lsan.supp" fuzz quor_file_fuzz "the file loader" corpus 1024
 # Leaks are Qt's and OpenCV's caches, kept for the process's life.
 ASAN_OPTIONS=detect_leaks=0 fuzz quor_picture_fuzz "the picture reader" picture_corpus 20000

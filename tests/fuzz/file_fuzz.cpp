@@ -6,7 +6,8 @@
 // digits, play and solved mode the group tables are indexed. Then the same
 // bytes, written to a file, are opened through the window's "open" button (a
 // click, with a chooser that names that file), which also enters the mode
-// with all its effects on the window, refits the board and shows its size;
+// with all its effects on the window, refits the board and shows its size
+// (bytes that begin as a picture does go to the picture reader instead);
 // the board is then repainted in full with "opties" ticked, and the
 // consistency check and the four hint finders run on the loaded board.
 //
@@ -38,6 +39,7 @@
 #include <QFileInfo>
 #include <QRect>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -47,7 +49,9 @@
 #include "Unit1.h"
 #include "game_unit.h"
 #include "io_unit.h"
+#include "messages.h"
 #include "model_snapshot.h"
+#include "picture_reader.h"
 
 namespace {
 
@@ -196,13 +200,16 @@ TLoadResult openThroughFileLayer(const std::uint8_t* data, std::size_t size, Mod
 
 QString inputPath;  // the file the open dialog names
 
-// How many inputs ran, and how many of them were loaded and drawn; told at
-// the end of the run, to show how much of the run reached the drawing.
+// How many inputs ran, how many of them were loaded and drawn, and how many
+// the window read as pictures; told at the end of the run, to show how much
+// of the run reached the drawing.
 unsigned long inputCount = 0;
 unsigned long loadedCount = 0;
+unsigned long pictureCount = 0;
 
 void tellCounts() {
-  std::fprintf(stderr, "puzzle file fuzz: %lu inputs, %lu loaded and drawn\n", inputCount, loadedCount);
+  std::fprintf(stderr, "puzzle file fuzz: %lu inputs, %lu loaded and drawn, %lu read as pictures\n", inputCount,
+               loadedCount, pictureCount);
 }
 
 const QString startCaption = QStringLiteral("before the load");
@@ -262,6 +269,18 @@ void openThroughWindow(const std::uint8_t* data, std::size_t size, TLoadResult r
   // The click runs the handler as the board action of an open, as the user's
   // click does: what follows a change (the pending hint dropped) comes with it.
   Form1->loadBtn->click();
+
+  // Bytes that begin as a picture does are read as a picture, whatever
+  // the file layer makes of them: the window says what the reading found,
+  // and a reading that found no puzzle changes nothing.
+  if (looksLikePicture(QByteArrayView(data, qsizetype(std::min<std::size_t>(size, pictureHeadBytes))))) {
+    ++pictureCount;
+    const TPictureReading reading = readPictureFile(inputPath);
+    require(Form1->msglabel->text() == pictureMessage(reading), "a picture shows what its reading found");
+    if (reading.status != psRead)
+      require(takeSnapshot(game()) == before, "a picture without a puzzle changes nothing");
+    return;
+  }
 
   if (result != lrLoaded) {
     require(Form1->msglabel->text() == loadMessage(result), "a refused file shows its message");
