@@ -24,7 +24,8 @@ logged() {
 # COUNT prints when given LOG (a count of what is done), with the time taken so far. Returns the
 # command's exit status.
 watch_run() {
-  local log=$1 what=$2 count=$3
+  # (counter, not count: the COUNT function may read a count of its caller's)
+  local log=$1 what=$2 counter=$3
   shift 3
   local start=$SECONDS last=$SECONDS status=0 pid
   "$@" >>"$log" 2>&1 &
@@ -34,7 +35,7 @@ watch_run() {
     sleep 1
     if ((SECONDS - last >= progress_every)) && kill -0 "$pid" 2>/dev/null; then
       last=$SECONDS
-      say "$what: $("$count" "$log") ($((SECONDS - start)) s)"
+      say "$what: $("$counter" "$log") ($((SECONDS - start)) s)"
     fi
   done
   wait "$pid" || status=$?
