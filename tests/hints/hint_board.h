@@ -19,6 +19,23 @@ inline std::uint8_t digits(const char* list) {
   return mask;
 }
 
+// A 5 x 5 board in play with options struck by hand, whose forcing step
+// places a digit: group B (cells 2, 3, 4, 5, 7) has 2 only in cells 2 and 7,
+// and either of them leads to 3 in cell 4.
+inline TBoard forcingPlacesBoard() {
+  TBoard b = tracedBoard(5, 5,
+                         "ABBBB"
+                         "ABCCC"
+                         "ADDCC"
+                         "ADDEE"
+                         "ADEEE");
+  const char* options[] = {"134",   "2345",  "145",  "345",  "145",  "135",  "1245",  "145", "12345",
+                           "1235",  "12345", "1235", "1235", "2345", "345",  "12345", "135", "145",
+                           "12345", "123",   "245",  "1245", "1235", "1245", "2345"};
+  for (int a = 1; a <= 25; ++a) b.cells[a].options = digits(options[a - 1]);
+  return b;
+}
+
 // Options of single cells: {cell, "digits"}.
 using TOptionList = std::initializer_list<std::pair<int, const char*>>;
 

@@ -630,16 +630,7 @@ TEST_F(DeeperHintTest, AKeyDropsALongChainAndItsMessage) {
 // button shows it, from findForcing on the board of the model's test; the
 // next click places the digit and the picture goes.
 TEST_F(DeeperHintTest, AForcingStepThatPlacesADigit) {
-  TBoard b = tracedBoard(5, 5,
-                         "ABBBB"
-                         "ABCCC"
-                         "ADDCC"
-                         "ADDEE"
-                         "ADEEE");
-  const char* options[] = {"134",   "2345",  "145",  "345",  "145",  "135",  "1245",  "145", "12345",
-                           "1235",  "12345", "1235", "1235", "2345", "345",  "12345", "135", "145",
-                           "12345", "123",   "245",  "1245", "1235", "1245", "2345"};
-  for (int a = 1; a <= 25; ++a) b.cells[a].options = digits(options[a - 1]);
+  TBoard b = forcingPlacesBoard();
   putBoard(b, gmPlay);
   showMode(gmPlay);
   fitBoard();

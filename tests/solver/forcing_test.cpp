@@ -106,6 +106,7 @@ TEST(ForcingTest, BothPlacesOfADigitInAGroupReachOneConclusion) {
   EXPECT_EQ(chainFault(b, hint), "");
 }
 
+// forcingPlacesBoard: the groups in rows ABBBB ABCCC ADDCC ADDEE ADEEE.
 // Group B (cells 2, 3, 4, 5, 7) has 2 only in cells 2 and 7, and 3 only in
 // cells 2 and 4:
 //   134  2345 145  345  145
@@ -119,16 +120,7 @@ TEST(ForcingTest, BothPlacesOfADigitInAGroupReachOneConclusion) {
 // goes in cell 4: the step places it. Taking 4 or 5 from cell 4 is as long
 // a step, and a digit placed wins that tie.
 TEST(ForcingTest, AStepThatPlacesADigit) {
-  TBoard b = tracedBoard(5, 5,
-                         "ABBBB"
-                         "ABCCC"
-                         "ADDCC"
-                         "ADDEE"
-                         "ADEEE");
-  const char* options[] = {"134",   "2345",  "145",  "345",  "145",  "135",  "1245",  "145", "12345",
-                           "1235",  "12345", "1235", "1235", "2345", "345",  "12345", "135", "145",
-                           "12345", "123",   "245",  "1245", "1235", "1245", "2345"};
-  for (int a = 1; a <= 25; ++a) b.cells[a].options = digits(options[a - 1]);
+  TBoard b = forcingPlacesBoard();
   const TBoard before = b;
   THint hint = {};
   ASSERT_TRUE(findForcing(b, shortChainLength, hint));
