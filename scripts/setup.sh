@@ -106,7 +106,14 @@ export DEBIAN_FRONTEND=noninteractive
 count=$(apt-get install -s --no-install-recommends "${missing[@]}" 2>>"$log" | grep -c '^Inst ') ||
   failed "apt-get cannot install ${missing[*]}"
 say "installing $count packages (log: $log)"
-# dpkg says "Setting up" once for each package it has installed.
-setup_count() { echo "$(grep -c '^Setting up ' "$1" || true) of $count packages set up"; }
+# apt-get says "Get:" once for each package it downloads (its update's own lines come before, and
+# are left out), and dpkg "Setting up" once for each package it has installed, which comes at the end.
+update_lines=$(wc -l <"$log")
+setup_count() {
+  local install
+  install=$(tail -n "+$((update_lines + 1))" "$1")
+  echo "$(grep -c '^Get:' <<<"$install" || true) of $count packages downloaded," \
+    "$(grep -c '^Setting up ' <<<"$install" || true) set up"
+}
 watch_run "$log" "installing" setup_count "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}" ||
   failed "the install failed"
