@@ -35,12 +35,6 @@ bool sameGivens(const TBoard& a, const TBoard& b) {
   return std::memcmp(&ga, &gb, sizeof ga) == 0;
 }
 
-TBoardState stateOf(const TBoard& b) {
-  TBoardState s;
-  readBoardState(b, s);
-  return s;
-}
-
 // The first six entries of a hint's list, as the basic option kinds keep them.
 THintMarks firstSix(const TMarkList& list) {
   THintMarks marks = {};
@@ -97,16 +91,16 @@ TChange TGame::apply(const TMove& move) {
 void TGame::keepBoardBefore() {
   if (action_.touched) return;
   action_.touched = true;
-  action_.before = stateOf(board_);
+  action_.before = boardState(board_);
 }
 
 template <class F>
 TChange TGame::changeBoard(F&& f) {
   keepBoardBefore();
-  const TBoardState before = stateOf(board_);
+  const TBoardState before = boardState(board_);
   TChange change;
   change.result = std::uint8_t(f());
-  const TBoardState after = stateOf(board_);
+  const TBoardState after = boardState(board_);
   change.board = !(after == before);
   change.size = after.width != before.width || after.height != before.height;
   return change;
@@ -317,7 +311,8 @@ void TGame::beginAction(const TActionRule& rule) {
 void TGame::endAction() {
   if (action_.depth == 0 || --action_.depth > 0) return;
   const bool newMode = mode_ != action_.modeBefore;
-  const bool boardChanged = action_.touched && !(stateOf(board_) == action_.before);
+  const TBoardState after = boardState(board_);
+  const bool boardChanged = action_.touched && !(after == action_.before);
   const bool changed = newMode || action_.opened || action_.replaced || boardChanged;
   const TActionRule rule = action_.rule;
   if (rule.hint == hrDropAlways || (changed && rule.hint == hrDropOnChange)) {
@@ -325,7 +320,6 @@ void TGame::endAction() {
     deeperHelp_ = false;
     hintStalled_ = false;
   }
-  const TBoardState after = stateOf(board_);
   if (action_.stepped) {
     // An undo or redo makes no step.
   } else if (action_.replaced && !action_.opened) {

@@ -744,7 +744,7 @@ struct TBoardState {
 };
 
 // A board as it stands now.
-void readBoardState(const TBoard& b, TBoardState& state);
+TBoardState boardState(const TBoard& b);
 
 // Given digits that wait for the grid to be traced: a puzzle brought in grid
 // mode keeps its digits here until its groups are traced (cell, digit).

@@ -19,11 +19,13 @@ void putCell(TBoard& b, std::uint8_t a, const TCellState& s) {
 
 }  // namespace
 
-void readBoardState(const TBoard& b, TBoardState& state) {
+TBoardState boardState(const TBoard& b) {
+  TBoardState state;
   state.width = b.width;
   state.height = b.height;
   state.cell[0] = {};
   for (int a = 1; a <= maxCells; ++a) state.cell[a] = stateOf(b.cells[a]);
+  return state;
 }
 
 bool recordStep(THistory& history, const TBoardState& before, const TBoardState& after, std::uint8_t cursorBefore,

@@ -15,19 +15,13 @@
 
 namespace {
 
-TBoardState stateOf(const TBoard& b) {
-  TBoardState s;
-  readBoardState(b, s);
-  return s;
-}
-
 using TBoardChange = void (*)(TBoard&);
 
 // Records what the change does to the board, as one step.
 bool recordChange(THistory& history, TBoard& b, TBoardChange change) {
-  const TBoardState before = stateOf(b);
+  const TBoardState before = boardState(b);
   change(b);
-  return recordStep(history, before, stateOf(b), 7, 9);
+  return recordStep(history, before, boardState(b), 7, 9);
 }
 
 class HistoryTest : public ::testing::Test {
@@ -116,7 +110,7 @@ TEST_F(HistoryTest, NewStepDropsTheStepsAhead) {
 // taken back.
 TEST_F(HistoryTest, KeepsTheLast1000Steps) {
   for (int k = 0; k <= int(historyLimit); ++k) {
-    TBoardState before = stateOf(b), after = before;
+    TBoardState before = boardState(b), after = before;
     after.cell[1].options = std::uint8_t(k);
     after.cell[2].options = std::uint8_t(k >> 8);
     before.cell[1].options = std::uint8_t(k - 1);  // so that every step changes cell 1
@@ -174,12 +168,12 @@ TEST(HistoryMemory, ManyWholeBoardStepsStayUnderTwoMegabytes) {
   auto history = std::make_unique<THistory>();
   TBoard b = boards[0];
   for (std::size_t k = 0; k < 2 * historyLimit; ++k) {
-    const TBoardState before = stateOf(b);
+    const TBoardState before = boardState(b);
     if (k % 2 == 0) {  // a new board, then a step on it
       const auto wholeBefore = std::make_shared<const TWholeBoard>(TWholeBoard{b, gmPlay});
       b = boards[k / 2 % 2];
       ASSERT_TRUE(recordStep(*history, THistoryStep{before,
-                                                    stateOf(b),
+                                                    boardState(b),
                                                     1,
                                                     2,
                                                     {},
@@ -188,7 +182,7 @@ TEST(HistoryMemory, ManyWholeBoardStepsStayUnderTwoMegabytes) {
                                                     std::make_shared<const TWholeBoard>(TWholeBoard{b, gmPlay})}));
     } else {
       b.cells[1].options ^= 2;
-      ASSERT_TRUE(recordStep(*history, before, stateOf(b), 2, 1));
+      ASSERT_TRUE(recordStep(*history, before, boardState(b), 2, 1));
     }
   }
   const std::size_t full = heapInUse() - start;
@@ -205,7 +199,7 @@ TEST(HistoryMemory, ManyWholeBoardStepsStayUnderTwoMegabytes) {
   std::size_t back = 0;
   while (stepBack(*history, b) != nullptr) ++back;
   EXPECT_EQ(back, history->steps.size());
-  EXPECT_TRUE(stateOf(b) == oldest);
+  EXPECT_TRUE(boardState(b) == oldest);
 }
 
 }  // namespace
