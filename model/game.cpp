@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -99,7 +100,11 @@ TChange TGame::changeBoard(F&& f) {
   keepBoardBefore();
   const TBoardState before = boardState(board_);
   TChange change;
-  change.result = std::uint8_t(f());
+  if constexpr (std::is_void_v<decltype(f())>) {
+    f();
+  } else {
+    change.result = std::uint8_t(f());
+  }
   const TBoardState after = boardState(board_);
   change.board = !(after == before);
   change.size = after.width != before.width || after.height != before.height;
@@ -146,12 +151,7 @@ TChange TGame::applyMove(const TMove& m) {
     case mvPlace:
     case mvStrike: return changeCells(m);
     case mvSize: waiting_.clear(); return changeBoard([&] { return setBoardSize(b, m.width, m.height); });
-    case mvBorderWalls:
-      waiting_.clear();
-      return changeBoard([&] {
-        setBorderWalls(b);
-        return 0;
-      });
+    case mvBorderWalls: waiting_.clear(); return changeBoard([&] { setBorderWalls(b); });
     case mvTraceGroups:
       return changeBoard([&] {
         const std::uint8_t code = buildGroups(b);
@@ -160,11 +160,7 @@ TChange TGame::applyMove(const TMove& m) {
         placeWaitingGivens();
         return code;
       });
-    case mvClearCell:
-      return changeBoard([&] {
-        clearCell(b, m.cell);
-        return 0;
-      });
+    case mvClearCell: return changeBoard([&] { clearCell(b, m.cell); });
     case mvRemoveDigits:
       return changeBoard([&] {
         if (m.on) {
@@ -172,19 +168,9 @@ TChange TGame::applyMove(const TMove& m) {
         } else {
           removeDigits(b, {dkPlayed});
         }
-        return 0;
       });
-    case mvClearAll:
-      waiting_.clear();
-      return changeBoard([&] {
-        clearAll(b);
-        return 0;
-      });
-    case mvResetOptions:
-      return changeBoard([&] {
-        recomputeOptions(b);
-        return 0;
-      });
+    case mvClearAll: waiting_.clear(); return changeBoard([&] { clearAll(b); });
+    case mvResetOptions: return changeBoard([&] { recomputeOptions(b); });
     case mvCarryOutHint: {
       const THint hint = pending_;
       pending_ = {};
@@ -197,10 +183,7 @@ TChange TGame::applyMove(const TMove& m) {
         action_.replaced = true;
         action_.wholeBefore = std::make_shared<const TWholeBoard>(TWholeBoard{board_, mode_});
       }
-      const TChange change = changeBoard([&] {
-        putBoard(*m.board, m.mode, m.kind == mvNewBoard, m.waiting);
-        return 0;
-      });
+      const TChange change = changeBoard([&] { putBoard(*m.board, m.mode, m.kind == mvNewBoard, m.waiting); });
       if (m.kind == mvOpen) action_.opened = true;
       return change;
     }

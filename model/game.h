@@ -226,6 +226,8 @@ class TGame {
   // Keeps the board as it was before the action's first move that may
   // change it.
   void keepBoardBefore();
+  // Runs f on the board and tells what changed, with f's result code when
+  // it gives one.
   template <class F>
   TChange changeBoard(F&& f);
   TChange changeCells(const TMove& move);
