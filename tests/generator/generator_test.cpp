@@ -215,9 +215,7 @@ TEST(GeneratorTest, ExpertPuzzlesNeedALongChain) {
     TSolution solution;
     ASSERT_EQ(solveGivens(b, solution), 1) << name;
     EXPECT_EQ(gradePuzzle(b, solution), plExpert) << name;
-    THintRequest request;
-    request.deeper = true;
-    request.solution = &solution;
+    const THintRequest request = deeperClick(solution);
     int longest = 0, solutionDigits = 0;
     EXPECT_TRUE(runHints(b, request, 1000, [&](const THint& hint, bool) {
       longest = std::max<int>(longest, hint.chain.length);

@@ -48,9 +48,7 @@ void play(const TPuzzle& puzzle, const std::string& name, bool compare, TPlayed&
   placePuzzle(b, puzzle);
   TSolution solution;
   ASSERT_EQ(solveGivens(b, solution), 1) << name;
-  THintRequest request;
-  request.deeper = true;
-  request.solution = &solution;
+  const THintRequest request = deeperClick(solution);
   for (int step = 0; step < 1000 && !isSolved(b); ++step) {
     const std::string where = name + " step " + std::to_string(step);
     const THint hint = nextHint(b, request);

@@ -34,9 +34,7 @@ struct TDeeperRun {
 // subset, the chain kinds and the solution digit; the step found is carried
 // out. False when none is found.
 bool deeperStep(TBoard& b, const TSolution& solution, TDeeperRun& run, const std::string& id) {
-  THintRequest request;
-  request.deeper = true;
-  request.solution = &solution;
+  const THintRequest request = deeperClick(solution);
   const THint hint = nextHint(b, request);
   switch (hint.kind) {
     case hkBoundSubset: ++run.boundSubsets; break;

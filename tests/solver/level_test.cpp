@@ -7,6 +7,7 @@
 
 #include "game_unit.h"
 #include "made_puzzles.h"
+#include "next_step.h"
 #include "puzzle_data.h"
 
 namespace {
@@ -47,9 +48,7 @@ TEST(LevelTest, TheLongestChainDecidesNotTheKindOfStep) {
   ASSERT_EQ(solveGivens(b, solution), 1);
   EXPECT_EQ(gradePuzzle(b, solution), plExpert);
 
-  THintRequest request;
-  request.deeper = true;
-  request.solution = &solution;
+  const THintRequest request = deeperClick(solution);
   TBoard run = b;
   THintKind highest = hkNone;
   int longest = 0, solutionDigits = 0;

@@ -9,17 +9,11 @@
 
 #include "chain_check.h"
 #include "game_unit.h"
+#include "next_step.h"
 #include "puzzle_data.h"
 #include "same_board.h"
 
 namespace {
-
-THintRequest deeperClick(const TSolution& solution) {
-  THintRequest request;
-  request.deeper = true;
-  request.solution = &solution;
-  return request;
-}
 
 // The expert test puzzle's run reaches its first chain of more than ten
 // steps after 55 steps, on a board where no chain of the ten-step tiers is

@@ -9,6 +9,7 @@
 #include "game_unit.h"
 #include "hint_board.h"
 #include "made_puzzles.h"
+#include "next_step.h"
 #include "same_board.h"
 
 namespace {
@@ -116,13 +117,6 @@ TEST(SolutionDigitTest, NothingWithoutAnEmptyCellOrAUniqueSolution) {
 // ---------------------------------------------------------------------------
 // Options struck by mistake
 
-THintRequest deeperWith(const TSolution& solution) {
-  THintRequest request;
-  request.deeper = true;
-  request.solution = &solution;
-  return request;
-}
-
 // The solution check names the cells that disagree, and carrying it out
 // gives every empty one of them back the options that the digits leave it:
 // its solution digit comes back unless a wrong digit still takes it; digits
@@ -162,7 +156,7 @@ TEST(WrongOptionsTest, CarryingOutTheCheckGivesTheOptionsBack) {
     TSolution solution;
     ASSERT_EQ(solveGivens(b, solution), 1);
     c.play(b);
-    const THint check = nextHint(b, deeperWith(solution));
+    const THint check = nextHint(b, deeperClick(solution));
     ASSERT_EQ(check.kind, hkWrongCells) << c.name;
     EXPECT_EQ(cellsOf(check.wrong), c.wrong) << c.name;
     TBoard expected = b;
@@ -197,11 +191,11 @@ TEST(WrongOptionsTest, NoStepIsTakenFromABoardThatLeftTheSolution) {
   EXPECT_EQ(basic.kind, hkSingleOption);
   EXPECT_EQ(basic.digit, (TDigitHint{6, 5}));
 
-  const THint first = nextHint(b, deeperWith(solution));
+  const THint first = nextHint(b, deeperClick(solution));
   ASSERT_EQ(first.kind, hkWrongCells);
   EXPECT_EQ(cellsOf(first.wrong), std::vector<int>{6});
   int steps = 0;
-  EXPECT_TRUE(runHints(b, deeperWith(solution), 1000, [&](const THint& hint, bool carriedOut) {
+  EXPECT_TRUE(runHints(b, deeperClick(solution), 1000, [&](const THint& hint, bool carriedOut) {
     if (!carriedOut) {
       EXPECT_EQ(hint.kind, hkNone) << "the run ends on the solved board";
       return;

@@ -28,3 +28,7 @@ inline THintKind carryOutNextHint(TBoard& b, std::uint8_t boundSize, bool whatIf
 inline bool runHints(TBoard& b, std::uint8_t boundSize, bool whatIf) {
   return runHints(b, orderUpTo(boundSize, whatIf));
 }
+
+// Deeper help with the solution of the givens, as the window's hint click
+// asks for it.
+inline THintRequest deeperClick(const TSolution& solution) { return {.deeper = true, .solution = &solution}; }
