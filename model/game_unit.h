@@ -441,7 +441,7 @@ struct TChain {
 // part a click. The counted steps in order are a what-if's steps 1 to N, and
 // a forcing step's branches one after the other, each with its assumption
 // (step 0) and its steps. Part k holds the counted steps 10 k - 9 to 10 k of
-// that order; a what-if's assumption, which is not counted, lies in part 1.
+// that order; a what-if's assumption, which is not counted, lies in the first part.
 // Each step keeps its number in its branch.
 constexpr std::uint8_t chainPartSteps = 10;
 

@@ -558,7 +558,7 @@ TEST_F(DeeperHintTest, CellForcingShownAndCarriedOut) {
 // Long chains, in parts
 
 // The expert test puzzle's run reaches a what-if of sixteen steps: the first
-// click shows the assumption and steps 1 to 10 as part 1 of 2, the next the
+// click shows the assumption and steps 1 to 10 as the first of two parts, the next the
 // rest, with the first ten in a lighter shade, and circles the contradiction;
 // the click after carries it out, and the picture goes.
 TEST_F(DeeperHintTest, ALongChainIsShownInPartsThenCarriedOut) {
@@ -588,7 +588,7 @@ TEST_F(DeeperHintTest, ALongChainIsShownInPartsThenCarriedOut) {
   const QImage& image = Form1->PaintBox1->image();
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) lighter += image.pixelColor(x, y) == chainBranchColour(0, true);
-  EXPECT_GT(lighter, 20) << "the steps of part 1 in the lighter shade";
+  EXPECT_GT(lighter, 20) << "the steps of the first part in the lighter shade";
 
   hint();
   EXPECT_EQ(game().cells()[shown.digit.cell].options & digitBit(shown.digit.digit), 0);

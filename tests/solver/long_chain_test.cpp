@@ -76,7 +76,7 @@ TChain chainOf(std::vector<int> stepsAfter) {
   return chain;
 }
 
-// A what-if counts its steps after the assumption, which lies in part 1; a
+// A what-if counts its steps after the assumption, which lies in the first part; a
 // forcing step counts its branches one after the other, each with its
 // assumption, and each step keeps its number in its branch.
 TEST(LongChainTest, PartsOfTenCountedStepsInTheOrderOfTheBranches) {
