@@ -29,11 +29,13 @@ profile=${1:-test}
 # would give them Liberation Mono (tests/desktop/fonts_test.cpp checks that they get a proportional
 # one). The picture reader uses OpenCV's core, imgproc and ml modules (only those: libopencv-dev
 # would bring every module and VTK); its digit classifier learns at build time from the digits of
-# fonts-dejavu-core, fonts-liberation2 and fonts-urw-base35.
+# fonts-dejavu-core, fonts-liberation2 and fonts-urw-base35, and of digits written by hand: the
+# handwriting-like faces of fonts-comic-neue, fonts-humor-sans and fonts-dkg-handwriting.
 app_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev qt6-l10n-tools qt6-tools-dev
   fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fontconfig
+  fonts-comic-neue fonts-humor-sans fonts-dkg-handwriting
   libopencv-core-dev libopencv-imgproc-dev libopencv-ml-dev
 )
 # Everything else:
@@ -46,7 +48,8 @@ app_packages=(
 # - poppler-utils (pdfinfo, pdftoppm) and libxml2-utils (xmllint) to check the printed and
 #   exported pages;
 # - fonts-freefont-ttf, fonts the digit classifier did not learn from, for the picture tests'
-#   pictures;
+#   pictures, and fonts-breip and fonts-femkeklaver, handwriting faces it did not learn from, for
+#   the tests' handwritten digits;
 # - libtesseract-dev and tesseract-ocr-eng, for the measurement that compares the digit classifier
 #   with Tesseract (bench/digit_compare, built when Tesseract is there);
 # - dpkg-dev and file for building the package, lintian for checking it, and the tools that
@@ -58,7 +61,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick poppler-utils libxml2-utils
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info man-db tidy
-  fonts-freefont-ttf libtesseract-dev tesseract-ocr-eng
+  fonts-freefont-ttf fonts-breip fonts-femkeklaver libtesseract-dev tesseract-ocr-eng
 )
 
 case "$profile" in

@@ -33,6 +33,13 @@ QPointF corner(const QRectF& board, double cell, int column, int row) {
 const QColor pastels[] = {QColor(255, 214, 214), QColor(214, 236, 255), QColor(220, 255, 214), QColor(255, 245, 200),
                           QColor(236, 214, 255), QColor(255, 226, 196), QColor(205, 245, 240), QColor(245, 215, 240)};
 
+// Pale fills whose shades differ by less than a tenth, as apps show groups
+// with no walls.
+const QColor paleShades[] = {QColor(250, 250, 250), QColor(234, 240, 250), QColor(250, 238, 232),
+                             QColor(236, 248, 236), QColor(248, 246, 228), QColor(242, 234, 250),
+                             QColor(232, 246, 246), QColor(250, 236, 244)};
+static_assert(std::size(paleShades) == std::size(pastels));
+
 std::vector<int> groupColours(const TBoard& b) {
   std::vector<int> colour(std::size_t(b.groupCount + 1), -1);
   const int n = boardCells(b);
@@ -89,34 +96,45 @@ QImage imageOf(const cv::Mat& bgr) {
 
 }  // namespace
 
-TDrawn drawBoard(const TBoard& b, int cell, const TDrawStyle& style, int margin) {
+namespace {
+
+QRectF cellBox(const TDrawn& drawn, const TBoard& b, int a) {
+  return QRectF(corner(drawn.board, drawn.cell, (a - 1) % b.width, (a - 1) / b.width), QSizeF(drawn.cell, drawn.cell));
+}
+
+TDrawn paperDrawing(const TBoard& b, int cell, int margin) {
   TDrawn drawn;
   drawn.cell = cell;
-  if (style.paper) {
-    const double areaWidth = (b.width + 0.09) * cell;
-    const double captionLimit = largestCaption(96);
-    const double areaHeight = paperHeight(areaWidth, b.width, b.height, captionLimit);
-    drawn.image =
-        QImage(int(std::ceil(areaWidth)) + 2 * margin, int(std::ceil(areaHeight)) + 2 * margin, QImage::Format_RGB32);
-    drawn.image.fill(Qt::white);
-    const QRectF area(margin, margin, areaWidth, areaHeight);
-    QPainter painter(&drawn.image);
-    drawPaperPuzzle(painter, area, TPaperPuzzle{b, paperCaption(b, QString())});
-    drawn.board = paperLayout(area, b.width, b.height, captionLimit).board;
-    return drawn;
-  }
-  drawn.image = QImage(b.width * cell + 2 * margin, b.height * cell + 2 * margin, QImage::Format_RGB32);
+  const double areaWidth = (b.width + 0.09) * cell;
+  const double captionLimit = largestCaption(96);
+  const double areaHeight = paperHeight(areaWidth, b.width, b.height, captionLimit);
+  drawn.image =
+      QImage(int(std::ceil(areaWidth)) + 2 * margin, int(std::ceil(areaHeight)) + 2 * margin, QImage::Format_RGB32);
   drawn.image.fill(Qt::white);
-  drawn.board = QRectF(margin, margin, b.width * cell, b.height * cell);
+  const QRectF area(margin, margin, areaWidth, areaHeight);
   QPainter painter(&drawn.image);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-  const int n = boardCells(b);
-  if (style.colour) {
-    const std::vector<int> colour = groupColours(b);
-    for (int a = 1; a <= n; ++a) {
-      const QRectF box(corner(drawn.board, cell, (a - 1) % b.width, (a - 1) / b.width), QSizeF(cell, cell));
-      painter.fillRect(box, pastels[colour[b.cells[a].group]]);
-    }
+  drawPaperPuzzle(painter, area, TPaperPuzzle{b, paperCaption(b, QString())});
+  drawn.board = paperLayout(area, b.width, b.height, captionLimit).board;
+  return drawn;
+}
+
+void fillGroups(QPainter& painter, const TDrawn& drawn, const TBoard& b, bool pale) {
+  const std::vector<int> colour = groupColours(b);
+  for (int a = 1; a <= boardCells(b); ++a)
+    painter.fillRect(cellBox(drawn, b, a), (pale ? paleShades : pastels)[colour[b.cells[a].group]]);
+}
+
+// The thin lines; on squared paper the paper's squares, over the whole page.
+void drawThinLines(QPainter& painter, const TDrawn& drawn, const TBoard& b, const TDrawStyle& style) {
+  const double cell = drawn.cell;
+  if (style.squared) {
+    painter.setPen(QPen(QColor(150, 185, 225), std::max(1.0, 0.025 * cell)));
+    const QRectF page = drawn.image.rect();
+    for (double x = std::fmod(drawn.board.left(), cell); x < page.right(); x += cell)
+      painter.drawLine(QPointF(x, 0), QPointF(x, page.bottom()));
+    for (double y = std::fmod(drawn.board.top(), cell); y < page.bottom(); y += cell)
+      painter.drawLine(QPointF(0, y), QPointF(page.right(), y));
+    return;
   }
   QPen thin(QColor(style.thinGrey, style.thinGrey, style.thinGrey), std::max(1.0, style.thin * cell));
   if (style.dotted) thin.setDashPattern({1.0, 1.5});
@@ -125,41 +143,142 @@ TDrawn drawBoard(const TBoard& b, int cell, const TDrawStyle& style, int margin)
     painter.drawLine(corner(drawn.board, cell, i, 0), corner(drawn.board, cell, i, b.height));
   for (int j = 1; j < b.height; ++j)
     painter.drawLine(corner(drawn.board, cell, 0, j), corner(drawn.board, cell, b.width, j));
-  QFont font(style.font);
-  font.setBold(style.bold);
-  font.setPixelSize(std::max(1, int(style.digitSize * cell + 0.5)));
+}
+
+// One digit in its cell: printed in a face, or written by hand.
+void drawDigit(QPainter& painter, const QRectF& box, int digit, bool played, const TDrawStyle& style, TRandom& r) {
+  const QColor ink = played ? style.playedInk : style.ink;
+  const double hand = style.hand;
+  QFont font(played ? style.playedFont : style.font);
+  font.setBold(played ? style.playedBold : style.bold);
+  if (hand == 0 && !style.strokes) {
+    font.setPixelSize(std::max(1, int(style.digitSize * box.height() + 0.5)));
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(box, Qt::AlignCenter, QString::number(digit));
+    return;
+  }
+  painter.save();
+  painter.translate(box.center() + QPointF(uniform(r, -hand, hand), uniform(r, -hand, hand)) * box.width() * 0.5);
+  painter.rotate(uniform(r, -hand, hand) * 40);
+  const double size = style.digitSize * (1 + uniform(r, -hand, hand));
+  if (style.strokes) {
+    const double w = 0.62 * size * box.width(), h = size * box.height();
+    painter.setPen(
+        QPen(ink, std::max(1.2, uniform(r, 0.05, 0.09) * box.width()), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    writeDigit(painter, QRectF(-w / 2, -h / 2, w, h), digit, 0.06 + hand * 0.3, r);
+  } else {
+    font.setPixelSize(std::max(1, int(size * box.height() + 0.5)));
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(QRectF(-box.width() / 2, -box.height() / 2, box.width(), box.height()), Qt::AlignCenter,
+                     QString::number(digit));
+  }
+  painter.restore();
+}
+
+// Small candidate digits in the corners of some empty cells, as a player pencils them.
+void drawCandidates(QPainter& painter, const QRectF& box, TRandom& r) {
+  QFont font(QStringLiteral("FreeSans"));
+  font.setPixelSize(std::max(1, int(0.22 * box.height())));
   painter.setFont(font);
-  painter.setPen(Qt::black);
-  for (int a = 1; a <= n; ++a) {
-    if (b.cells[a].digit == 0) continue;
-    const QRectF box(corner(drawn.board, cell, (a - 1) % b.width, (a - 1) / b.width), QSizeF(cell, cell));
-    painter.drawText(box, Qt::AlignCenter, QString::number(b.cells[a].digit));
+  painter.setPen(QColor(90, 90, 90));
+  const QPointF corners[] = {{0.2, 0.22}, {0.8, 0.22}, {0.2, 0.8}, {0.8, 0.8}};
+  for (const QPointF& at : corners) {
+    if (randomBelow(r, 2) == 0) continue;
+    const QPointF middle = box.topLeft() + QPointF(at.x() * box.width(), at.y() * box.height());
+    painter.drawText(QRectF(middle - QPointF(0.15, 0.15) * box.width(), QSizeF(0.3, 0.3) * box.width()),
+                     Qt::AlignCenter, QString::number(1 + randomBelow(r, 5)));
   }
-  if (style.colour) {
-    painter.setPen(QPen(QColor(110, 110, 110), std::max(1.0, 0.04 * cell)));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(drawn.board);
-    return drawn;
+}
+
+void drawDigits(QPainter& painter, const TDrawn& drawn, const TBoard& b, const TDrawStyle& style, TRandom& r) {
+  for (int a = 1; a <= boardCells(b); ++a) {
+    const TCell& c = b.cells[a];
+    if (c.digit != 0)
+      drawDigit(painter, cellBox(drawn, b, a), c.digit, c.kind == dkPlayed, style, r);
+    else if (style.candidates && randomBelow(r, 3) == 0)
+      drawCandidates(painter, cellBox(drawn, b, a), r);
   }
+}
+
+// The walls and the border drawn in pen: every corner a little off its
+// place and every side a little bent.
+QPainterPath wallPath(const TDrawn& drawn, const TBoard& b, double wobble, TRandom& r) {
+  std::vector<QPointF> at(std::size_t((b.width + 1) * (b.height + 1)));
+  for (int j = 0; j <= b.height; ++j)
+    for (int i = 0; i <= b.width; ++i)
+      at[std::size_t(j * (b.width + 1) + i)] =
+          corner(drawn.board, drawn.cell, i, j) +
+          QPointF(uniform(r, -wobble, wobble), uniform(r, -wobble, wobble)) * drawn.cell;
   QPainterPath walls;
-  for (int a = 1; a <= n; ++a) {
-    const int c = (a - 1) % b.width, r = (a - 1) / b.width;
+  const auto side = [&](int i0, int j0, int i1, int j1) {
+    const QPointF p = at[std::size_t(j0 * (b.width + 1) + i0)], q = at[std::size_t(j1 * (b.width + 1) + i1)];
+    const QPointF bend = QPointF(q.y() - p.y(), p.x() - q.x()) * uniform(r, -wobble, wobble);
+    walls.moveTo(p);
+    walls.quadTo((p + q) / 2 + bend, q);
+  };
+  for (int a = 1; a <= boardCells(b); ++a) {
+    const int c = (a - 1) % b.width, row = (a - 1) / b.width;
+    if ((b.cells[a].walls & wallRight) || c + 1 == b.width) side(c + 1, row, c + 1, row + 1);
+    if ((b.cells[a].walls & wallBottom) || row + 1 == b.height) side(c, row + 1, c + 1, row + 1);
+    if (c == 0) side(0, row, 0, row + 1);
+    if (row == 0) side(c, 0, c + 1, 0);
+  }
+  return walls;
+}
+
+// The walls and the border drawn with a ruler.
+QPainterPath ruledWalls(const TDrawn& drawn, const TBoard& b) {
+  QPainterPath walls;
+  for (int a = 1; a <= boardCells(b); ++a) {
+    const int c = (a - 1) % b.width, row = (a - 1) / b.width;
     if (b.cells[a].walls & wallRight) {
-      walls.moveTo(corner(drawn.board, cell, c + 1, r));
-      walls.lineTo(corner(drawn.board, cell, c + 1, r + 1));
+      walls.moveTo(corner(drawn.board, drawn.cell, c + 1, row));
+      walls.lineTo(corner(drawn.board, drawn.cell, c + 1, row + 1));
     }
     if (b.cells[a].walls & wallBottom) {
-      walls.moveTo(corner(drawn.board, cell, c, r + 1));
-      walls.lineTo(corner(drawn.board, cell, c + 1, r + 1));
+      walls.moveTo(corner(drawn.board, drawn.cell, c, row + 1));
+      walls.lineTo(corner(drawn.board, drawn.cell, c + 1, row + 1));
     }
   }
   walls.addRect(drawn.board);
-  QPen wall(Qt::black, style.wall * cell);
-  wall.setCapStyle(Qt::SquareCap);
+  return walls;
+}
+
+void drawWalls(QPainter& painter, const TDrawn& drawn, const TBoard& b, const TDrawStyle& style, TRandom& r) {
+  painter.setBrush(Qt::NoBrush);
+  if (style.colour) {
+    const bool thinBorder = style.pale && randomBelow(r, 2) == 0;
+    painter.setPen(thinBorder ? QPen(QColor(style.thinGrey, style.thinGrey, style.thinGrey),
+                                     std::max(1.0, style.thin * drawn.cell))
+                              : QPen(QColor(110, 110, 110), std::max(1.0, 0.04 * drawn.cell)));
+    painter.drawRect(drawn.board);
+    return;
+  }
+  QPen wall(style.handWalls ? QColor(25, 25, 60) : style.ink, style.wall * drawn.cell);
+  wall.setCapStyle(style.handWalls ? Qt::RoundCap : Qt::SquareCap);
   wall.setJoinStyle(Qt::MiterJoin);
   painter.setPen(wall);
-  painter.setBrush(Qt::NoBrush);
-  painter.drawPath(walls);
+  painter.drawPath(style.handWalls ? wallPath(drawn, b, 0.035, r) : ruledWalls(drawn, b));
+}
+
+}  // namespace
+
+TDrawn drawBoard(const TBoard& b, int cell, const TDrawStyle& style, int margin) {
+  if (style.paper) return paperDrawing(b, cell, margin);
+  TRandom r = seedRandom(style.seed);
+  TDrawn drawn;
+  drawn.cell = cell;
+  drawn.image = QImage(b.width * cell + 2 * margin, b.height * cell + 2 * margin, QImage::Format_RGB32);
+  drawn.image.fill(style.squared ? QColor(252, 252, 246) : QColor(Qt::white));
+  drawn.board = QRectF(margin, margin, b.width * cell, b.height * cell);
+  QPainter painter(&drawn.image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  if (style.colour) fillGroups(painter, drawn, b, style.pale);
+  drawThinLines(painter, drawn, b, style);
+  drawDigits(painter, drawn, b, style, r);
+  drawWalls(painter, drawn, b, style, r);
   return drawn;
 }
 
@@ -279,21 +398,41 @@ void rubOutDigit(TDrawn& drawn, const TBoard& b, std::uint8_t a) {
   painter.fillRect(QRectF(top.x() + 0.12 * cell, top.y() + 0.5 * cell, 0.76 * cell, 0.38 * cell), Qt::white);
 }
 
-QImage capture(const QImage& page, const TCapture& how, std::uint64_t seed) {
-  TRandom r = seedRandom(seed);
-  cv::Mat picture = matOf(page);
-  if (how.onTable) {
-    const int w = int(picture.cols * 1.35), h = int(picture.rows * 1.35);
-    cv::Mat table(h, w, CV_8UC3, cv::Scalar(70, 90, 110));
-    cv::Mat grain(h, w, CV_8UC3);
-    cv::randn(grain, cv::Scalar::all(0), cv::Scalar::all(12));
-    cv::GaussianBlur(grain, grain, cv::Size(0, 0), 2);
-    table += grain;
-    picture.copyTo(table(cv::Rect((w - picture.cols) / 2, (h - picture.rows) / 2, picture.cols, picture.rows)));
-    picture = table;
+namespace {
+
+// A bright patch where a lamp or a window shines on the glass: an ellipse of
+// light, strongest at its middle.
+void addGlare(cv::Mat& f, double strength, TRandom& r) {
+  const double cx = uniform(r, 0.2, 0.8) * f.cols, cy = uniform(r, 0.2, 0.8) * f.rows;
+  const double rx = uniform(r, 0.08, 0.2) * f.cols, ry = uniform(r, 0.06, 0.15) * f.rows;
+  for (int y = 0; y < f.rows; ++y) {
+    auto* row = f.ptr<cv::Vec3f>(y);
+    for (int x = 0; x < f.cols; ++x) {
+      const double u = (x - cx) / rx, v = (y - cy) / ry;
+      const float light = float(255 * strength * std::exp(-(u * u + v * v)));
+      for (int c = 0; c < 3; ++c) row[x][c] = std::min(255.0f, row[x][c] + light);
+    }
   }
+}
+
+}  // namespace
+
+namespace {
+
+cv::Mat onTable(const cv::Mat& picture) {
+  const int w = int(picture.cols * 1.35), h = int(picture.rows * 1.35);
+  cv::Mat table(h, w, CV_8UC3, cv::Scalar(70, 90, 110));
+  cv::Mat grain(h, w, CV_8UC3);
+  cv::randn(grain, cv::Scalar::all(0), cv::Scalar::all(12));
+  cv::GaussianBlur(grain, grain, cv::Size(0, 0), 2);
+  table += grain;
+  picture.copyTo(table(cv::Rect((w - picture.cols) / 2, (h - picture.rows) / 2, picture.cols, picture.rows)));
+  return table;
+}
+
+// Turn and tilt: the picture's corners moved, and the picture with them.
+cv::Mat turnedAndTilted(const cv::Mat& picture, const TCapture& how, TRandom& r) {
   const double w = picture.cols, h = picture.rows;
-  // Turn and tilt: where the picture's corners go.
   std::array<cv::Point2f, 4> from = {cv::Point2f(0, 0), cv::Point2f(float(w), 0), cv::Point2f(float(w), float(h)),
                                      cv::Point2f(0, float(h))};
   std::array<cv::Point2f, 4> to = from;
@@ -321,43 +460,53 @@ QImage capture(const QImage& page, const TCapture& how, std::uint64_t seed) {
   cv::Mat moved;
   cv::warpPerspective(picture, moved, m, picture.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
                       cv::Scalar(70, 90, 110));
-  picture = moved;
-  if (how.curve != 0) {
-    // The page bends: its middle lies lower than its sides.
-    cv::Mat mapX(picture.size(), CV_32F), mapY(picture.size(), CV_32F);
-    for (int y = 0; y < picture.rows; ++y)
-      for (int x = 0; x < picture.cols; ++x) {
-        const double u = 2.0 * x / w - 1;
-        mapX.at<float>(y, x) = float(x);
-        mapY.at<float>(y, x) = float(y - how.curve * h * (1 - u * u));
-      }
-    cv::remap(picture, moved, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
-    picture = moved;
-  }
-  cv::Mat f;
-  picture.convertTo(f, CV_32FC3);
-  if (how.light != 0 || how.shadow != 0) {
-    cv::Mat gain(picture.size(), CV_32F);
-    const double dir = uniform(r, 0, 2 * CV_PI);
-    const double sx = std::cos(dir), sy = std::sin(dir);
-    const double shadowAt = uniform(r, 0.3, 0.6), shadowDir = uniform(r, 0, 2 * CV_PI);
-    for (int y = 0; y < picture.rows; ++y)
-      for (int x = 0; x < picture.cols; ++x) {
-        const double t = ((x - cx) * sx + (y - cy) * sy) / std::max(w, h) + 0.5;
-        double g = 1 - how.light * std::clamp(t, 0.0, 1.0);
-        const double s = ((x - cx) * std::cos(shadowDir) + (y - cy) * std::sin(shadowDir)) / std::max(w, h) + 0.5;
-        if (s > shadowAt) g *= 1 - how.shadow;
-        gain.at<float>(y, x) = float(g);
-      }
-    if (how.shadow != 0) cv::GaussianBlur(gain, gain, cv::Size(0, 0), std::max(w, h) / 60);
-    cv::Mat gain3;
-    cv::merge(std::vector<cv::Mat>{gain, gain, gain}, gain3);
-    f = f.mul(gain3);
-  }
-  f.convertTo(picture, CV_8UC3);
+  return moved;
+}
+
+// The page bends: its middle lies lower than its sides.
+cv::Mat bent(const cv::Mat& picture, double curve) {
+  cv::Mat mapX(picture.size(), CV_32F), mapY(picture.size(), CV_32F);
+  for (int y = 0; y < picture.rows; ++y)
+    for (int x = 0; x < picture.cols; ++x) {
+      const double u = 2.0 * x / picture.cols - 1;
+      mapX.at<float>(y, x) = float(x);
+      mapY.at<float>(y, x) = float(y - curve * picture.rows * (1 - u * u));
+    }
+  cv::Mat moved;
+  cv::remap(picture, moved, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+  return moved;
+}
+
+// Light falling off from one side to the other, and a shadow over part.
+void lit(cv::Mat& f, const TCapture& how, TRandom& r) {
+  const double w = f.cols, h = f.rows, cx = w / 2, cy = h / 2;
+  cv::Mat gain(f.size(), CV_32F);
+  const double dir = uniform(r, 0, 2 * CV_PI);
+  const double sx = std::cos(dir), sy = std::sin(dir);
+  const double shadowAt = uniform(r, 0.3, 0.6), shadowDir = uniform(r, 0, 2 * CV_PI);
+  for (int y = 0; y < f.rows; ++y)
+    for (int x = 0; x < f.cols; ++x) {
+      const double t = ((x - cx) * sx + (y - cy) * sy) / std::max(w, h) + 0.5;
+      double g = 1 - how.light * std::clamp(t, 0.0, 1.0);
+      const double s = ((x - cx) * std::cos(shadowDir) + (y - cy) * std::sin(shadowDir)) / std::max(w, h) + 0.5;
+      if (s > shadowAt) g *= 1 - how.shadow;
+      gain.at<float>(y, x) = float(g);
+    }
+  if (how.shadow != 0) cv::GaussianBlur(gain, gain, cv::Size(0, 0), std::max(w, h) / 60);
+  cv::Mat gain3;
+  cv::merge(std::vector<cv::Mat>{gain, gain, gain}, gain3);
+  f = f.mul(gain3);
+}
+
+// The camera's own doing: scaled, blurred, noisy, saved as JPEG.
+QImage taken(cv::Mat picture, const TCapture& how, std::uint64_t seed) {
   if (how.longSide > 0) {
     const double scale = double(how.longSide) / std::max(picture.cols, picture.rows);
-    cv::resize(picture, moved, cv::Size(), scale, scale, scale < 1 ? cv::INTER_AREA : cv::INTER_LINEAR);
+    cv::Mat moved;
+    cv::resize(picture, moved, cv::Size(), scale, scale,
+               how.aliased ? cv::INTER_NEAREST
+               : scale < 1 ? cv::INTER_AREA
+                           : cv::INTER_LINEAR);
     picture = moved;
   }
   if (how.blur > 0) cv::GaussianBlur(picture, picture, cv::Size(0, 0), how.blur);
@@ -381,6 +530,22 @@ QImage capture(const QImage& page, const TCapture& how, std::uint64_t seed) {
   return result;
 }
 
+}  // namespace
+
+QImage capture(const QImage& page, const TCapture& how, std::uint64_t seed) {
+  TRandom r = seedRandom(seed);
+  cv::Mat picture = matOf(page);
+  if (how.onTable) picture = onTable(picture);
+  picture = turnedAndTilted(picture, how, r);
+  if (how.curve != 0) picture = bent(picture, how.curve);
+  cv::Mat f;
+  picture.convertTo(f, CV_32FC3);
+  if (how.light != 0 || how.shadow != 0) lit(f, how, r);
+  if (how.glare != 0) addGlare(f, how.glare, r);
+  f.convertTo(picture, CV_8UC3);
+  return taken(picture, how, seed);
+}
+
 std::string readingFault(const TBoard& read, const TBoard& drawn) {
   if (read.width != drawn.width || read.height != drawn.height)
     return "size " + std::to_string(read.width) + "x" + std::to_string(read.height) + " instead of " +
@@ -394,6 +559,10 @@ std::string readingFault(const TBoard& read, const TBoard& drawn) {
     const int got = read.cells[a].kind == dkGiven ? read.cells[a].digit : 0;
     const int want = drawn.cells[a].kind == dkGiven ? drawn.cells[a].digit : 0;
     if (got != want) return where + " digit " + std::to_string(got) + " instead of " + std::to_string(want);
+    const int played = drawn.cells[a].kind == dkPlayed ? drawn.cells[a].digit : 0;
+    if (read.cells[a].kind == dkPlayed && read.cells[a].digit != played)
+      return where + " player's digit " + std::to_string(read.cells[a].digit) + " instead of " +
+             std::to_string(played);
   }
   return "";
 }
