@@ -47,6 +47,11 @@ THintMarks firstSix(const TMarkList& list) {
 
 TGame::TGame() : board_(emptyBoard()) {}
 
+const TWaitingGivens& TGame::waitingGivens() const {
+  static const TWaitingGivens none;
+  return waiting_ ? *waiting_ : none;
+}
+
 TDigitHint TGame::singleHint() const { return pending_.kind == hkSingleOption ? pending_.digit : TDigitHint{}; }
 TDigitHint TGame::onlyCellHint() const { return pending_.kind == hkOnlyCell ? pending_.digit : TDigitHint{}; }
 THintMarks TGame::exclusionHint() const {
@@ -150,8 +155,8 @@ TChange TGame::applyMove(const TMove& m) {
     case mvWall:
     case mvPlace:
     case mvStrike: return changeCells(m);
-    case mvSize: waiting_.clear(); return changeBoard([&] { return setBoardSize(b, m.width, m.height); });
-    case mvBorderWalls: waiting_.clear(); return changeBoard([&] { setBorderWalls(b); });
+    case mvSize: waiting_.reset(); return changeBoard([&] { return setBoardSize(b, m.width, m.height); });
+    case mvBorderWalls: waiting_.reset(); return changeBoard([&] { setBorderWalls(b); });
     case mvTraceGroups:
       return changeBoard([&] {
         const std::uint8_t code = buildGroups(b);
@@ -169,7 +174,7 @@ TChange TGame::applyMove(const TMove& m) {
           removeDigits(b, {dkPlayed});
         }
       });
-    case mvClearAll: waiting_.clear(); return changeBoard([&] { clearAll(b); });
+    case mvClearAll: waiting_.reset(); return changeBoard([&] { clearAll(b); });
     case mvResetOptions: return changeBoard([&] { recomputeOptions(b); });
     case mvCarryOutHint: {
       const THint hint = pending_;
@@ -223,8 +228,8 @@ void TGame::setMode(TGameMode mode) {
 }
 
 void TGame::placeWaitingGivens() {
-  for (const TDigitHint& given : waiting_) placeDigit(board_, given.cell, given.digit, dkGiven);
-  waiting_.clear();
+  for (const TDigitHint& given : waitingGivens()) placeDigit(board_, given.cell, given.digit, dkGiven);
+  waiting_.reset();
 }
 
 // A puzzle file's board replaces the board's size and its cells, each with
@@ -235,10 +240,10 @@ void TGame::placeWaitingGivens() {
 // well, and the given digits that wait for its grid to be traced.
 void TGame::putBoard(const TBoard& from, TGameMode mode, bool whole, const TWaitingGivens* waiting) {
   setMode(mode);
-  waiting_.clear();
+  waiting_.reset();
   if (whole) {
     board_ = from;
-    if (waiting != nullptr) waiting_ = *waiting;
+    if (waiting != nullptr && !waiting->empty()) waiting_ = std::make_shared<const TWaitingGivens>(*waiting);
     return;
   }
   board_.width = from.width;
@@ -312,7 +317,7 @@ void TGame::endAction() {
                                       std::make_shared<const TWholeBoard>(TWholeBoard{board_, mode_})});
   } else if (newMode || action_.opened || (changed && rule.history == hrFreshHistory)) {
     emptyHistory(history_);
-  } else if (rule.history == hrStep && (boardChanged || action_.waitingBefore.size() != waiting_.size())) {
+  } else if (rule.history == hrStep && (boardChanged || !sameGivens(action_.waitingBefore, waiting_))) {
     recordStep(history_, THistoryStep{action_.touched ? action_.before : after, after, action_.cursorBefore, cursor_,
                                       action_.waitingBefore, waiting_, nullptr, nullptr});
   }

@@ -193,7 +193,7 @@ class TGame {
   // wait here until the grid is traced, which places them as given digits
   // where they are options. A new size, a cleared grid or another puzzle
   // drops them.
-  const TWaitingGivens& waitingGivens() const { return waiting_; }
+  const TWaitingGivens& waitingGivens() const;
 
   // The solution of the given digits, worked out when first asked for and
   // kept until the givens change: a search can take tens of milliseconds.
@@ -218,7 +218,7 @@ class TGame {
     TBoardState before;     // the board before that move, when touched
     std::uint8_t cursorBefore = 0;
     TGameMode modeBefore = gmGrid;
-    TWaitingGivens waitingBefore;
+    TSharedGivens waitingBefore;
     std::shared_ptr<const TWholeBoard> wholeBefore;  // the board before a whole new one came
   };
 
@@ -248,7 +248,7 @@ class TGame {
   bool deeperHelp_ = false;
   bool hintStalled_ = false;
   unsigned revision_ = 0;
-  TWaitingGivens waiting_;
+  TSharedGivens waiting_;  // null for none
   TAction action_;
   THistory history_;
 

@@ -749,6 +749,9 @@ TBoardState boardState(const TBoard& b);
 // Given digits that wait for the grid to be traced: a puzzle brought in grid
 // mode keeps its digits here until its groups are traced (cell, digit).
 using TWaitingGivens = std::vector<TDigitHint>;
+// Waiting givens as the game and its history hold them: one list shared by
+// every step that keeps it, never changed once made; null for none.
+using TSharedGivens = std::shared_ptr<const TWaitingGivens>;
 
 // A whole board with its mode, for the steps that put a new puzzle in place.
 struct TWholeBoard {
@@ -758,14 +761,15 @@ struct TWholeBoard {
 
 // One user action that changed the board. The cursor cells are the game's
 // and are only kept here: 0 stands for no cursor. A step keeps the givens
-// waiting for the grid as they were before and after it. A step that put a
+// waiting for the grid as they were before and after it, shared with the
+// game and the other steps that keep the same list. A step that put a
 // whole new puzzle in place (a picture read) keeps both boards whole, with
 // their group tables and modes; other steps keep neither.
 struct THistoryStep {
   TBoardState before;
   TBoardState after;
   std::uint8_t cursorBefore, cursorAfter;
-  TWaitingGivens waitingBefore, waitingAfter;
+  TSharedGivens waitingBefore, waitingAfter;
   std::shared_ptr<const TWholeBoard> wholeBefore, wholeAfter;
 };
 
@@ -780,6 +784,9 @@ struct THistory {
   std::deque<THistoryStep> steps;  // oldest first
   std::size_t done = 0;            // steps before this one can be undone, the others redone
 };
+
+// Whether two lists of waiting givens hold the same givens (null: none).
+bool sameGivens(const TSharedGivens& a, const TSharedGivens& b);
 
 // Adds the step, unless it changes nothing (the same board and waiting
 // givens before and after, and no whole boards): whatever could be redone

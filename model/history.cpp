@@ -28,17 +28,21 @@ TBoardState boardState(const TBoard& b) {
   return state;
 }
 
+bool sameGivens(const TSharedGivens& a, const TSharedGivens& b) {
+  static const TWaitingGivens none;
+  const TWaitingGivens& x = a ? *a : none;
+  const TWaitingGivens& y = b ? *b : none;
+  return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), [](TDigitHint p, TDigitHint q) {
+           return p.cell == q.cell && p.digit == q.digit;
+         });
+}
+
 bool recordStep(THistory& history, const TBoardState& before, const TBoardState& after, std::uint8_t cursorBefore,
                 std::uint8_t cursorAfter) {
   return recordStep(history, THistoryStep{before, after, cursorBefore, cursorAfter, {}, {}, nullptr, nullptr});
 }
 
 bool recordStep(THistory& history, THistoryStep step) {
-  const auto sameGivens = [](const TWaitingGivens& a, const TWaitingGivens& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](TDigitHint x, TDigitHint y) {
-             return x.cell == y.cell && x.digit == y.digit;
-           });
-  };
   if (step.before == step.after && sameGivens(step.waitingBefore, step.waitingAfter) && !step.wholeBefore)
     return false;
   const bool whole = step.wholeBefore != nullptr;

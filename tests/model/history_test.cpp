@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "game.h"
 #include "game_unit.h"
 #include "puzzle_data.h"
 #include "same_board.h"
@@ -200,6 +201,42 @@ TEST(HistoryMemory, ManyWholeBoardStepsStayUnderTwoMegabytes) {
   while (stepBack(*history, b) != nullptr) ++back;
   EXPECT_EQ(back, history->steps.size());
   EXPECT_TRUE(boardState(b) == oldest);
+}
+
+// The most a game's history can hold: a picture read with a wall in doubt
+// (a 15 x 10 grid with a given waiting in every cell), 950 wall strokes on
+// it, then 49 more such pictures, each with other givens. Every step keeps
+// the givens waiting before and after it, and the whole boards are at their
+// limit. Going on the same way does not make it grow.
+TEST(HistoryMemory, AGameAtItsWorstStaysUnderTwoMegabytes) {
+  const std::size_t start = heapInUse();
+  auto game = std::make_unique<TGame>();
+  const TBoard grid = game->board();
+  const auto picture = [&](int k) {
+    TWaitingGivens givens;
+    for (int a = 1; a <= maxCells; ++a) givens.push_back({std::uint8_t(a), std::uint8_t(1 + (a + k) % 5)});
+    game->apply(TMove::newBoard(grid, gmGrid, &givens));
+  };
+  const auto round = [&](int first) {
+    picture(first);
+    for (int k = 0; k < 950; ++k) game->apply(TMove::wall(1, wallRight, k % 2 == 0));
+    for (int k = 1; k < 50; ++k) picture(first + k);
+  };
+  round(0);
+  const std::size_t full = heapInUse() - start;
+  ASSERT_EQ(game->history().steps.size(), historyLimit);
+  EXPECT_EQ(game->waitingGivens().size(), std::size_t(maxCells));
+  round(50);
+  const std::size_t fullAgain = heapInUse() - start;
+  if (full < historyLimit * sizeof(THistoryStep)) GTEST_SKIP() << "the allocator does not report what it holds";
+
+  std::printf("a game's history at its worst: %zu bytes\n", full);
+  EXPECT_LT(full, 2000000u);
+  EXPECT_LT(fullAgain, full + 4096) << "a full history stays at its size";
+  // The givens of every step are still there to be taken back to.
+  while (game->history().done > 951) game->apply(TMove::only(mvUndo));
+  EXPECT_EQ(game->waitingGivens().size(), std::size_t(maxCells));
+  EXPECT_EQ(game->waitingGivens()[0].digit, 1 + (1 + 50) % 5);
 }
 
 }  // namespace
