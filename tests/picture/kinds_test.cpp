@@ -5,6 +5,7 @@
 #include "picture_maker.h"
 #include "picture_reader.h"
 #include "reading_verdict.h"
+#include "window_picture.h"
 
 namespace {
 
@@ -129,5 +130,18 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NeverSilentlyWrong, ::testing::ValuesIn(newKindS
   std::erase(name, ' ');
   return name + "_" + std::to_string(info.param.seed);
 });
+
+// The program's own window mid-game: options, played digits, struck and red
+// options, circles, a chain's picture on a deep puzzle.
+class OwnWindow : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(OwnWindow, IsNeverReadWronglyThoughSure) {
+  const TMadePicture made = makeWindowPicture(GetParam());
+  ASSERT_GT(made.board.width, 0) << made.recipe;
+  const TJudged judged = judgeReading(readPicture(made.image), made.board);
+  EXPECT_NE(judged.verdict, TVerdict::silentlyWrong) << made.recipe << ": " << judged.fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, OwnWindow, ::testing::Values(1, 2, 3));
 
 }  // namespace

@@ -1,12 +1,13 @@
-// The picture tests draw with Qt's painter and its fonts, which need a GUI
-// application; the offscreen platform needs no display.
+// The picture tests draw with Qt's painter and its fonts, and some with the
+// program's own window, which need a widgets application; the offscreen
+// platform needs no display.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
+  QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
