@@ -48,7 +48,7 @@ app_packages=(
 # - poppler-utils (pdfinfo, pdftoppm) and libxml2-utils (xmllint) to check the printed and
 #   exported pages;
 # - fonts-freefont-ttf, fonts the digit classifier did not learn from, for the picture tests'
-#   pictures, and fonts-breip and fonts-femkeklaver, handwriting faces it did not learn from, for
+#   pictures, and fonts-breip and fonts-dancingscript, handwriting faces it did not learn from, for
 #   the tests' handwritten digits;
 # - libtesseract-dev and tesseract-ocr-eng, for the measurement that compares the digit classifier
 #   with Tesseract (bench/digit_compare, built when Tesseract is there);
@@ -61,7 +61,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick poppler-utils libxml2-utils
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info man-db tidy
-  fonts-freefont-ttf fonts-breip fonts-femkeklaver libtesseract-dev tesseract-ocr-eng
+  fonts-freefont-ttf fonts-breip fonts-dancingscript libtesseract-dev tesseract-ocr-eng
 )
 
 case "$profile" in

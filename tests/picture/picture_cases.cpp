@@ -13,8 +13,8 @@ namespace {
 // fonts-urw-base35), and one that it did.
 const char* const fonts[] = {"FreeSans", "FreeSerif", "Nimbus Sans", "Nimbus Roman", "C059", "P052", "DejaVu Sans"};
 // Handwriting faces that the classifier did not learn from (fonts-breip,
-// fonts-femkeklaver); an empty name writes the digits in pen strokes.
-const char* const hands[] = {"Breip", "femkeklaver", ""};
+// fonts-dancingscript); an empty name writes the digits in pen strokes.
+const char* const hands[] = {"Breip", "Dancing Script", ""};
 // The ink of a pen: black, blue-black, blue.
 const QColor pens[] = {QColor(20, 20, 25), QColor(25, 35, 90), QColor(30, 60, 190)};
 
