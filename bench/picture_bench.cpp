@@ -1,8 +1,11 @@
 // Speed of the picture reader on a 15 x 10 puzzle: a screenshot of the
 // program's own drawing (cells of 48 pixels, decoded from PNG bytes as a
-// pasted or opened picture is), and a phone photo of a printed page (1600
+// pasted or opened picture is), a phone photo of a printed page (1600
 // pixels on its long side, perspective, curve, shadow, noise, JPEG at
-// quality 50). The median is the figure to watch.
+// quality 50), a picture of just under 40 megapixels (the printed board at
+// cells of 475 pixels, JPEG at quality 90, as a camera saves it), and a
+// phone photo of the program's drawing on a computer screen (moiré,
+// keystone, glare). The median is the figure to watch.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -27,11 +30,11 @@ void readBytes(benchmark::State& state, const QByteArray& bytes, const TBoard& b
     const TPictureReading reading = readPictureBytes(bytes);
     benchmark::DoNotOptimize(reading.board);
   }
+  // The time stands; beside it what the reading came to.
   const TPictureReading reading = readPictureBytes(bytes);
-  static std::string fault;
-  fault = reading.status != psRead ? "not read: fault " + std::to_string(reading.fault)
-                                   : readingFault(reading.board, board);
-  if (!fault.empty()) state.SkipWithError(fault.c_str());
+  const std::string fault = reading.status != psRead ? "not read: fault " + std::to_string(reading.fault)
+                                                     : readingFault(reading.board, board);
+  state.SetLabel(fault.empty() ? (reading.sure ? "exact" : "right, in doubt") : "WRONG " + fault);
 }
 
 void screenshot(benchmark::State& state) {
@@ -59,10 +62,27 @@ void phonePhoto(benchmark::State& state) {
   readBytes(state, encoded(capture(page.image, how, 2), "JPEG", 50), board);
 }
 
+void fortyMegapixels(benchmark::State& state) {
+  const TBoard board = madeBoard(15, 10, 3);
+  TDrawStyle style;
+  style.font = QStringLiteral("FreeSerif");
+  const TDrawn drawn = drawBoard(board, 475, style, 230);  // 7,585 x 5,210 pixels: 39.5 million
+  readBytes(state, encoded(drawn.image, "JPEG", 90), board);
+}
+
+void photoOfScreen(benchmark::State& state) {
+  const TBoard board = madeBoard(15, 10, 4);
+  TDrawStyle style;
+  style.paper = true;
+  readBytes(state, encoded(screenPhoto(drawBoard(board, 32, style, 20).image, 4), "JPEG", 85), board);
+}
+
 }  // namespace
 
 BENCHMARK(screenshot)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(phonePhoto)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(fortyMegapixels)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(photoOfScreen)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

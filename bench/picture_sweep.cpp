@@ -88,10 +88,11 @@ bool printKind(int kind, TKindResult& r) {
   return met;
 }
 
-// Small pictures of every kind, as seeds for the fuzz target: the first
-// seed whose board is of 5 to 7 columns, at most 400 pixels on its long side.
+// Small pictures of the kinds after the first round's, as seeds for the
+// fuzz target: the first seed whose board is of 5 to 7 columns, at most 400
+// pixels on its long side.
 int writeCorpus(const QString& dir) {
-  for (int k = 0; k < sweptKinds; ++k)
+  for (int k = int(TPictureKind::tightCrop); k < sweptKinds; ++k)
     for (std::uint64_t seed = 1; seed < 200; ++seed) {
       const TMadePicture made = madeOf(k, seed);
       if (made.board.width == 0 || made.board.width > 7) continue;

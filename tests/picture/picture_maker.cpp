@@ -419,7 +419,9 @@ void addGlare(cv::Mat& f, double strength, TRandom& r) {
 
 namespace {
 
-cv::Mat onTable(const cv::Mat& picture) {
+cv::Mat onTable(const cv::Mat& picture, std::uint64_t seed) {
+  // The table's grain from the picture's seed, whatever was drawn before.
+  cv::theRNG().state = seed * 2 + 1;
   const int w = int(picture.cols * 1.35), h = int(picture.rows * 1.35);
   cv::Mat table(h, w, CV_8UC3, cv::Scalar(70, 90, 110));
   cv::Mat grain(h, w, CV_8UC3);
@@ -535,7 +537,7 @@ QImage taken(cv::Mat picture, const TCapture& how, std::uint64_t seed) {
 QImage capture(const QImage& page, const TCapture& how, std::uint64_t seed) {
   TRandom r = seedRandom(seed);
   cv::Mat picture = matOf(page);
-  if (how.onTable) picture = onTable(picture);
+  if (how.onTable) picture = onTable(picture, seed);
   picture = turnedAndTilted(picture, how, r);
   if (how.curve != 0) picture = bent(picture, how.curve);
   cv::Mat f;
