@@ -3,6 +3,7 @@
 // without a window (command_line.h).
 #include <QApplication>
 #include <QByteArray>
+#include <QSettings>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "io_unit.h"
 #include "language.h"
 #include "start_options.h"
+#include "zoom.h"
 
 namespace {
 
@@ -106,10 +108,15 @@ int runWindow(const TStartOptions& start, char* argv[]) {
   passOnHeldMessages();
   QApplication::setApplicationName(QStringLiteral("quorvane-helper"));
   setLanguage(desktopLanguage());
+  // The window's size is the one setting kept between runs.
+  QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("quorvane-helper"),
+                     QStringLiteral("quorvane-helper"));
   Form1 = new TForm1;
+  restoreWindowSize(Form1, settings);
   Form1->show();
   if (!start.path.isEmpty()) openAtStart(start.path);
   const int status = QApplication::exec();
+  keepWindowSize(Form1, settings);
   delete Form1;
   return status;
 }

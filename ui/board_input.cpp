@@ -42,7 +42,7 @@ void dropHover() {
 
 void TForm1::PaintBox1MouseDown(QObject*, TMouseButton Button, int X, int Y) {
   dropPendingHint();
-  const int width = PaintBox1->width(), height = PaintBox1->height();
+  const int width = PaintBox1->boardWidth(), height = PaintBox1->boardHeight();
   if (X < pressBand || X > width - pressBand || Y < pressBand || Y > height - pressBand) return;
   const int cell = (Y / cellSize) * game().gridWidth() + X / cellSize + 1;
   const bool centre = inCellCentre(X, Y);

@@ -25,8 +25,8 @@ void squareOutline(TCanvas* c, int left, int top, int right, int bottom) {
 void drawGridLines() {
   TCanvas* c = boardCanvas();
   if (!c) return;
-  const int width = Form1->PaintBox1->width();
-  const int height = Form1->PaintBox1->height();
+  const int width = Form1->PaintBox1->boardWidth();
+  const int height = Form1->PaintBox1->boardHeight();
   c->brushColor = clWhite;
   c->brushStyle = bsSolid;
   c->fillRect(0, 0, width, height);

@@ -101,6 +101,66 @@ TCanvas::TCanvas(QImage* image, std::function<void()> changed) : image_(image), 
 
 TCanvas::~TCanvas() = default;
 
+namespace {
+
+// a / b rounded down, also for a negative a (b > 0).
+long long floorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+}  // namespace
+
+void TCanvas::setScale(int numerator, int denominator) {
+  if (denominator < 1 || numerator <= denominator) numerator = denominator = 1;
+  if (numerator == scaleNum_ && denominator == scaleDen_) return;
+  scaleNum_ = numerator;
+  scaleDen_ = denominator;
+}
+
+int TCanvas::toImage(int v) const {
+  return static_cast<int>(floorDiv(static_cast<long long>(v) * scaleNum_, scaleDen_));
+}
+
+int TCanvas::fromImage(int v) const {
+  // The largest c with toImage(c) <= v: c * num < (v + 1) * den.
+  return static_cast<int>(floorDiv((static_cast<long long>(v) + 1) * scaleDen_ - 1, scaleNum_));
+}
+
+int TCanvas::scaledLength(int length) const {
+  return static_cast<int>(floorDiv(2LL * length * scaleNum_ + scaleDen_, 2LL * scaleDen_));
+}
+
+void TCanvas::scaledLine(int x0, int y0, int x1, int y1) {
+  if (x0 == x1 && y0 == y1) return;
+  TPainterScope painter(*this);
+  if (penWidth <= 1 && (x0 == x1 || y0 == y1)) {
+    // The blocks of the pixels from the start up to the end, end excluded.
+    const int left = x0 <= x1 ? x0 : x1 + 1;
+    const int right = x0 < x1 ? x1 : x0 + 1;
+    const int top = y0 <= y1 ? y0 : y1 + 1;
+    const int bottom = y0 < y1 ? y1 : y0 + 1;
+    const int l = toImage(left), t = toImage(top);
+    painter->fillRect(QRect(l, t, toImage(right) - l, toImage(bottom) - t), penColor);
+    return;
+  }
+  painter->setRenderHint(QPainter::Antialiasing, false);
+  const double scale = static_cast<double>(scaleNum_) / scaleDen_;
+  painter->setPen(QPen(penColor, std::max(1, penWidth) * scale, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  // From the middle of the start's block to the middle of the end's.
+  auto middle = [scale](int v) { return (v + 0.5) * scale; };
+  painter->drawLine(QLineF(middle(x0), middle(y0), middle(x1), middle(y1)));
+}
+
+void TCanvas::scaledEllipse(int left, int top, int right, int bottom) {
+  TPainterScope painter(*this);
+  setUpShapePainter(*painter, *this);
+  const double pen = std::max(1, penWidth) * static_cast<double>(scaleNum_) / scaleDen_;
+  QPen scaledPen = painter->pen();
+  scaledPen.setWidthF(pen);
+  painter->setPen(scaledPen);
+  // The pen's outer edge runs along the scaled box.
+  const int l = toImage(left), t = toImage(top);
+  painter->drawEllipse(QRectF(l + pen / 2, t + pen / 2, toImage(right) - l - pen, toImage(bottom) - t - pen));
+}
+
 void TCanvas::moveTo(int x, int y) {
   penX_ = x;
   penY_ = y;
@@ -113,7 +173,9 @@ void TCanvas::lineTo(int x, int y) {
   penY_ = y;
   if (!image_ || image_->isNull()) return;
 
-  if (penWidth > 1) {
+  if (isScaled()) {
+    scaledLine(x0, y0, x, y);
+  } else if (penWidth > 1) {
     TPainterScope painter(*this);
     setUpShapePainter(*painter, *this);
     painter->drawLine(x0, y0, x, y);
@@ -153,7 +215,8 @@ void TCanvas::fillRect(int left, int top, int right, int bottom) {
   if (!image_ || image_->isNull()) return;
   if (brushStyle == bsSolid && right > left && bottom > top) {
     TPainterScope painter(*this);
-    painter->fillRect(QRect(left, top, right - left, bottom - top), brushColor);
+    const int l = toImage(left), t = toImage(top);
+    painter->fillRect(QRect(l, t, toImage(right) - l, toImage(bottom) - t), brushColor);
   }
   if (changed_) changed_();
 }
@@ -163,7 +226,8 @@ void TCanvas::rectangle(int left, int top, int right, int bottom) {
   // The inside first, then the outline over its edge.
   if (brushStyle == bsSolid && right > left && bottom > top) {
     TPainterScope painter(*this);
-    painter->fillRect(QRect(left, top, right - left, bottom - top), brushColor);
+    const int l = toImage(left), t = toImage(top);
+    painter->fillRect(QRect(l, t, toImage(right) - l, toImage(bottom) - t), brushColor);
   }
   frameRect(left, top, right, bottom);
 }
@@ -194,7 +258,9 @@ void TCanvas::frameRect(int left, int top, int right, int bottom) {
 
 void TCanvas::ellipse(int left, int top, int right, int bottom) {
   if (!image_ || image_->isNull()) return;
-  if (right - left >= 1 && bottom - top >= 1) {
+  if (right - left >= 1 && bottom - top >= 1 && isScaled()) {
+    scaledEllipse(left, top, right, bottom);
+  } else if (right - left >= 1 && bottom - top >= 1) {
     TPainterScope painter(*this);
     setUpShapePainter(*painter, *this);
     // An outlined QRect(x, y, w, h) covers x..x+w: the box's last pixel is right - 1.
@@ -204,13 +270,14 @@ void TCanvas::ellipse(int left, int top, int right, int bottom) {
 }
 
 TCanvas::TTextFont& TCanvas::textFont() {
-  const auto key = std::make_tuple(fontName, fontHeight, fontStyle.bold);
+  const int height = scaledLength(fontHeight);
+  const auto key = std::make_tuple(fontName, height, fontStyle.bold);
   if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
   // A handful of fonts at most; should a caller cycle through many, start over.
   if (fonts_.size() >= 16) fonts_.clear();
   TTextFont entry;
   entry.font = QFont(fontName);
-  entry.font.setPixelSize(pixelSizeForCellHeight(fontName, fontHeight, fontStyle.bold));
+  entry.font.setPixelSize(pixelSizeForCellHeight(fontName, height, fontStyle.bold));
   entry.font.setBold(fontStyle.bold);
   entry.ascent = QFontMetrics(entry.font).ascent();
   return fonts_.emplace(key, std::move(entry)).first->second;
@@ -224,8 +291,9 @@ bool TCanvas::keepsLayout(const QString& text) {
   return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
 }
 
-void TCanvas::textOut(int x, int y, const QString& text) {
+void TCanvas::textOut(int left, int top, const QString& text) {
   if (!image_ || image_->isNull()) return;
+  const int x = toImage(left), y = toImage(top);
   TTextFont& f = textFont();
   TPainterScope painter(*this);
   if (brushStyle == bsSolid) {

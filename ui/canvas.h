@@ -10,6 +10,14 @@
 // Antialiasing is off for lines and shapes. Every operation lands in the
 // image at once; the owner is told that the image changed, so that a widget
 // showing it can schedule its update.
+//
+// A canvas may draw at a scale of at least 1: its callers keep their
+// coordinates, and every pixel (x, y) that they address becomes the block of
+// image pixels from toImage(x) to toImage(x + 1), exclusive, on each axis.
+// Fills and straight lines cover exactly the blocks of their pixels, fonts
+// are chosen at the scaled height, so that text stays crisp, and slanted
+// lines and ellipses are drawn with a pen as wide as a block. At scale 1
+// every operation draws what it draws without a scale.
 #pragma once
 
 #include <QColor>
@@ -77,10 +85,18 @@ class TCanvas {
   void rectangle(int left, int top, int right, int bottom);  // pen outline, brush inside
   void frameRect(int left, int top, int right, int bottom);  // pen outline only
   void ellipse(int left, int top, int right, int bottom);    // pen outline, brush inside
-  void textOut(int x, int y, const QString& text);           // top-left of the text cell
+  void textOut(int left, int top, const QString& text);      // top-left of the text cell
 
   QImage* image() const { return image_; }
   void setImage(QImage* image) { image_ = image; }
+
+  // The scale numerator / denominator, at least 1 (a smaller one counts as 1).
+  void setScale(int numerator, int denominator);
+  bool isScaled() const { return scaleNum_ != scaleDen_; }
+  // The image coordinate where the caller's coordinate v begins.
+  int toImage(int v) const;
+  // The caller's coordinate whose block holds the image coordinate v.
+  int fromImage(int v) const;
 
   // While a batch is open, the operations draw through one painter kept open
   // on the image instead of opening one each; they land on the same pixels,
@@ -109,6 +125,10 @@ class TCanvas {
   };
   TTextFont& textFont();
   static bool keepsLayout(const QString& text);
+  // Drawing at a scale other than 1.
+  void scaledLine(int x0, int y0, int x1, int y1);
+  void scaledEllipse(int left, int top, int right, int bottom);
+  int scaledLength(int length) const;
 
   QImage* image_;
   std::function<void()> changed_;
@@ -117,4 +137,6 @@ class TCanvas {
   std::map<std::tuple<QString, int, bool>, TTextFont> fonts_;
   std::unique_ptr<QPainter> batchPainter_;
   int batchDepth_ = 0;
+  int scaleNum_ = 1;
+  int scaleDen_ = 1;
 };

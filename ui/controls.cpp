@@ -47,9 +47,12 @@ QPoint eventPoint(const QMouseEvent* event) {
 // TPaintBox
 
 TPaintBox::TPaintBox(QWidget* parent)
-    : QWidget(parent), canvas_(&image_, [this] {
-        if (!painting_) update();
-      }) {
+    : QWidget(parent),
+      canvas_(&image_,
+              [this] {
+                if (!painting_) update();
+              }),
+      bounds_(geometry()) {
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -65,10 +68,29 @@ void TPaintBox::matchImageToSize() {
 }
 
 void TPaintBox::setBounds(int left, int top, int width, int height) {
-  setGeometry(left, top, width, height);
+  bounds_ = QRect(left, top, width, height);
+  placeScaled();
+}
+
+void TPaintBox::setScale(int numerator, int denominator, QPoint anchor) {
+  canvas_.setScale(numerator, denominator);
+  anchor_ = anchor;
+  placeScaled();
+  invalidate();
+}
+
+void TPaintBox::placeScaled() {
+  const int left = anchor_.x() + canvas_.toImage(bounds_.left() - anchor_.x());
+  const int top = anchor_.y() + canvas_.toImage(bounds_.top() - anchor_.y());
+  setGeometry(left, top, canvas_.toImage(bounds_.width()), canvas_.toImage(bounds_.height()));
   // A hidden widget hears of its new size only when it is shown; the image
   // follows the size at once, so that drawing never lands in a stale one.
   matchImageToSize();
+}
+
+QPoint TPaintBox::toBoard(const QMouseEvent* event) const {
+  const QPoint p = eventPoint(event);
+  return {canvas_.fromImage(p.x()), canvas_.fromImage(p.y())};
 }
 
 void TPaintBox::invalidate() {
@@ -109,13 +131,13 @@ void TPaintBox::mousePressEvent(QMouseEvent* event) {
   TMouseButton button;
   if (!toMouseButton(event->button(), button)) return;
   event->accept();
-  const QPoint p = eventPoint(event);
+  const QPoint p = toBoard(event);
   if (onMouseDown) onMouseDown(button, p.x(), p.y());
 }
 
 void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
-  const QPoint p = eventPoint(event);
+  const QPoint p = toBoard(event);
   if (onMouseMove) onMouseMove(p.x(), p.y());
 }
 
@@ -123,7 +145,7 @@ void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
   TMouseButton button;
   if (!toMouseButton(event->button(), button)) return;
   event->accept();
-  const QPoint p = eventPoint(event);
+  const QPoint p = toBoard(event);
   if (onMouseUp) onMouseUp(button, p.x(), p.y());
 }
 

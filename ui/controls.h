@@ -36,8 +36,17 @@ class TPaintBox : public QWidget {
   TCanvas* Canvas() { return &canvas_; }
   const QImage& image() const { return image_; }
 
-  // Left, top, width and height in the parent's client area.
+  // Left, top, width and height in the parent's client area, as the board
+  // gives them in its own pixels.
   void setBounds(int left, int top, int width, int height);
+  // The board's pixels shown numerator / denominator times as large (at
+  // least 1): the canvas draws at that scale, the widget's size follows, its
+  // place is the bounds' place scaled away from the anchor (a point of the
+  // parent that stays put), and the mouse reports the board's pixels.
+  void setScale(int numerator, int denominator, QPoint anchor);
+  // The width and height set by setBounds, in the board's pixels.
+  int boardWidth() const { return bounds_.width(); }
+  int boardHeight() const { return bounds_.height(); }
 
   // Asks for a repaint: onPaint runs from the event loop, then the image is shown.
   void invalidate();
@@ -62,9 +71,14 @@ class TPaintBox : public QWidget {
  private:
   // Gives the image the widget's size (a new image starts white and the box dirty).
   void matchImageToSize();
+  // Places the widget for its bounds at the canvas's scale.
+  void placeScaled();
+  QPoint toBoard(const QMouseEvent* event) const;
 
   QImage image_;
   TCanvas canvas_;
+  QRect bounds_;
+  QPoint anchor_;
   bool dirty_ = true;
   bool painting_ = false;  // onPaint is running inside a paint event
 };

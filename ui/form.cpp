@@ -17,6 +17,7 @@
 #include "Unit1.h"
 #include "hint_text.h"
 #include "keys.h"
+#include "zoom.h"
 
 TForm1* Form1 = nullptr;
 
@@ -224,7 +225,7 @@ struct TForm1::Impl {
     asBoardAction([&] {
       form->FormKeyDown(form, stroke.key);
       if (newPuzzleKey(stroke.qtKey, stroke.modifiers) || printKey(stroke.qtKey, stroke.modifiers) ||
-          pasteKey(stroke.qtKey, stroke.modifiers))
+          pasteKey(stroke.qtKey, stroke.modifiers) || zoomKey(stroke.qtKey, stroke.modifiers))
         return;
       if (stroke.typesChar) {
         char ch = stroke.ch;
@@ -252,7 +253,6 @@ TForm1::TForm1(QWidget* parent)
   // so that the creation handler and everything it calls can use it.
   Form1 = this;
   setWindowTitle(QString());
-  setFixedSize(clientWidth, clientHeight);
   setFocusPolicy(Qt::NoFocus);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, clBtnFace());
@@ -278,6 +278,7 @@ TForm1::TForm1(QWidget* parent)
   Timer1->setInterval(333);
   Timer1->setSingleShot(false);
   gridBtn->setPressed(true);
+  makeWindowGrow(this);
 
   wireEvents(this);
   installEventFilter(new TKeyPreview(this, [this](QKeyEvent* e) { Impl::dispatchKey(this, e); }));

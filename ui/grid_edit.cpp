@@ -40,8 +40,8 @@ void setWall(std::uint8_t cell, std::uint8_t bits) {
 }
 
 void strokeWall(std::int16_t x, std::int16_t y) {
-  const int boxWidth = Form1->PaintBox1->width();
-  const int boxHeight = Form1->PaintBox1->height();
+  const int boxWidth = Form1->PaintBox1->boardWidth();
+  const int boxHeight = Form1->PaintBox1->boardHeight();
   if (x < strokeBandLow || y < strokeBandLow || x >= boxWidth - strokeBandHigh || y >= boxHeight - strokeBandHigh)
     return;
   const int col = x / cellSize, row = y / cellSize;

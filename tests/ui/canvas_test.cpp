@@ -7,6 +7,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <utility>
@@ -315,3 +317,117 @@ TEST(CanvasBatchTest, BatchDrawsTheSamePixelsAndTellsTheOwnerAfterEachOperation)
 }
 
 }  // namespace
+
+// At a scale, a pixel of the caller is a block of the image: toImage(v) is
+// where the block of v begins, and fromImage finds the block of an image
+// pixel, on either side of zero.
+TEST(CanvasScaleTest, ImagePixelsFallInTheBlockOfTheirCallersPixel) {
+  const std::pair<int, int> scales[] = {{1, 1}, {2, 1}, {60, 48}, {56, 48}, {7, 3}, {240, 48}};
+  for (const auto& [num, den] : scales) {
+    QImage image(1, 1, QImage::Format_RGB32);
+    TCanvas canvas(&image, nullptr);
+    canvas.setScale(num, den);
+    EXPECT_EQ(canvas.isScaled(), num != den);
+    for (int v = -100; v <= 100; ++v) {
+      EXPECT_EQ(canvas.toImage(v), static_cast<int>(std::floor(double(v) * num / den))) << num << "/" << den;
+      const int c = canvas.fromImage(v);
+      EXPECT_LE(canvas.toImage(c), v) << v << " at " << num << "/" << den;
+      EXPECT_GT(canvas.toImage(c + 1), v) << v << " at " << num << "/" << den;
+    }
+  }
+  // A scale below 1 counts as 1.
+  QImage image(1, 1, QImage::Format_RGB32);
+  TCanvas canvas(&image, nullptr);
+  canvas.setScale(1, 2);
+  EXPECT_FALSE(canvas.isScaled());
+  EXPECT_EQ(canvas.toImage(10), 10);
+}
+
+// Fills, outlines and straight lines in every direction at a scale land on
+// exactly the blocks of the pixels that they cover unscaled.
+TEST(CanvasScaleTest, FillsAndStraightLinesCoverTheBlocksOfTheirPixels) {
+  auto scene = [](TCanvas& c) {
+    c.brushStyle = bsSolid;
+    c.brushColor = clWhite;
+    c.fillRect(0, 0, 30, 20);
+    c.penColor = clBlack;
+    c.moveTo(0, 1);
+    c.lineTo(30, 1);  // to the right
+    c.moveTo(28, 17);
+    c.lineTo(3, 17);  // to the left
+    c.penColor = clFuchsia;
+    c.moveTo(5, 2);
+    c.lineTo(5, 19);  // down
+    c.moveTo(24, 18);
+    c.lineTo(24, 4);  // up
+    c.brushColor = clTeal;
+    c.penColor = clBlue;
+    c.rectangle(8, 6, 14, 12);
+    c.penColor = clRed;
+    c.frameRect(16, 3, 17, 4);  // one pixel
+    c.brushColor = clGray;
+    c.fillRect(18, 8, 22, 15);
+  };
+  QImage plain(30, 20, QImage::Format_RGB32);
+  TCanvas flat(&plain, nullptr);
+  scene(flat);
+  for (const auto& [num, den] : {std::pair{2, 1}, std::pair{60, 48}, std::pair{56, 48}, std::pair{7, 3}}) {
+    QImage big(1, 1, QImage::Format_RGB32);
+    TCanvas scaled(&big, nullptr);
+    scaled.setScale(num, den);
+    big = QImage(scaled.toImage(30), scaled.toImage(20), QImage::Format_RGB32);
+    big.fill(clMaroon);
+    scene(scaled);
+    int wrong = 0;
+    for (int y = 0; y < big.height(); ++y)
+      for (int x = 0; x < big.width(); ++x)
+        if (big.pixel(x, y) != plain.pixel(scaled.fromImage(x), scaled.fromImage(y))) ++wrong;
+    EXPECT_EQ(wrong, 0) << "pixels off their block at " << num << "/" << den;
+  }
+}
+
+// Text at a scale is set in the font of the scaled height, from the start of
+// its block; ellipses stay in their scaled box, in the pen's colour only.
+TEST(CanvasScaleTest, TextAndEllipsesGrowWithTheScale) {
+  QImage image(1, 1, QImage::Format_RGB32);
+  TCanvas canvas(&image, nullptr);
+  canvas.setScale(60, 48);
+  image = QImage(canvas.toImage(60), canvas.toImage(60), QImage::Format_RGB32);
+  image.fill(clWhite);
+  canvas.fontName = QStringLiteral("arial");
+  canvas.fontHeight = 32;
+  canvas.fontColor = clBlack;
+  canvas.brushStyle = bsClear;
+  canvas.textOut(16, 8, QStringLiteral("5"));
+  QImage expected(image.size(), QImage::Format_RGB32);
+  expected.fill(clWhite);
+  QFont font(QStringLiteral("arial"));
+  font.setPixelSize(pixelSizeForCellHeight(QStringLiteral("arial"), 40));  // 32 * 60 / 48
+  QPainter painter(&expected);
+  painter.setFont(font);
+  painter.setPen(clBlack);
+  painter.drawText(QPoint(20, 10 + QFontMetrics(font).ascent()), QStringLiteral("5"));
+  painter.end();
+  EXPECT_TRUE(image == expected) << "the digit in the font of cell height 40 at (20, 10)";
+
+  for (const auto& [num, den] : {std::pair{2, 1}, std::pair{60, 48}}) {
+    canvas.setScale(num, den);
+    image = QImage(canvas.toImage(48), canvas.toImage(48), QImage::Format_RGB32);
+    image.fill(clWhite);
+    canvas.penColor = clRed;
+    canvas.ellipse(5, 5, 43, 43);
+    int minX = 999, minY = 999, maxX = -1, maxY = -1;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) == qRgb(255, 255, 255)) continue;
+        EXPECT_EQ(image.pixelColor(x, y), clRed) << "no blended pixels: " << x << "," << y;
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+      }
+    }
+    EXPECT_EQ(minX, canvas.toImage(5)) << num << "/" << den;
+    EXPECT_EQ(minY, canvas.toImage(5));
+    EXPECT_EQ(maxX, canvas.toImage(43) - 1);
+    EXPECT_EQ(maxY, canvas.toImage(43) - 1);
+  }
+}

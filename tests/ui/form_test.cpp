@@ -158,13 +158,14 @@ TEST_F(FormTest, GroupsTagsWiringBoardDialogsAndTimer) {
   EXPECT_FALSE(f->Timer1->isSingleShot());
 }
 
-TEST_F(FormTest, WindowIsFixedCentredAndDrawnInTheButtonFaceColour) {
+TEST_F(FormTest, WindowStartsAtItsSizeGrowsFromThereAndIsCentredInTheButtonFaceColour) {
   EXPECT_TRUE(Form1->isWindow());
   EXPECT_EQ(Form1->size(), QSize(746, 664));
-  EXPECT_EQ(Form1->minimumSize(), QSize(746, 664));
-  EXPECT_EQ(Form1->maximumSize(), QSize(746, 664));
+  EXPECT_EQ(Form1->minimumSize(), QSize(746, 664)) << "never smaller than at the start";
+  EXPECT_GT(Form1->maximumWidth(), 746) << "it can be made wider";
+  EXPECT_GT(Form1->maximumHeight(), 664) << "and higher";
   const Qt::WindowFlags flags = Form1->windowFlags();
-  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
