@@ -72,6 +72,9 @@ void readOne(int kind, std::uint64_t seed, TKindResult& result) {
     std::printf("  %s: %s%s, %zu doubts, %d solutions, fault %d, %d of %d wrong places named\n", made.recipe.c_str(),
                 verdictName(judged.verdict), judged.fault.empty() ? "" : (": " + judged.fault).c_str(),
                 reading.doubts.size(), reading.solutions, reading.fault, judged.namedPlaces, judged.wrongPlaces);
+  if (std::getenv("QUOR_SWEEP_VERBOSE") && judged.verdict != TVerdict::exact)
+    for (const TPictureDoubt& d : reading.doubts)
+      std::printf("    %s (%.2f)\n", doubtText(reading.board, d).toUtf8().constData(), double(d.certainty));
 }
 
 double share(int part, int whole) { return 100.0 * part / std::max(1, whole); }
