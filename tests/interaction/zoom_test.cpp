@@ -175,6 +175,35 @@ TEST_F(ZoomTest, ClicksOptionsAndStrokesFindTheirCellsAtEverySize) {
   }
 }
 
+// Resizing the window keeps the hint shown: its frames are drawn again at
+// the new size, and the next click still carries it out.
+TEST_F(ZoomTest, AHintShownStaysDrawnWhenTheWindowGrows) {
+  enterPuzzle(testPuzzle(QUOR_HINTS_OPTION));
+  click(Form1->playBtn);
+  tick(Form1->CheckBox1);
+  for (int k = 0; k < 400 && game().pendingHint() != hkExclusion && game().pendingHint() != hkSubset; ++k)
+    click(static_cast<QWidget*>(Form1->hintBtn));
+  ASSERT_TRUE(game().pendingHint() == hkExclusion || game().pendingHint() == hkSubset);
+  const THintMarks marks = game().pendingHint() == hkExclusion ? game().exclusionHint() : game().subsetHint();
+  ASSERT_NO_FATAL_FAILURE(growTo(72));
+  const TCanvas* c = Form1->PaintBox1->Canvas();
+  int framed = 0;
+  for (const TOptionMark& m : marks.entry) {
+    if (m.cell == 0) continue;
+    for (std::uint8_t d = 1; d <= 5; ++d) {
+      if (((m.removeMask | m.reasonMask) & digitBit(d)) == 0) continue;
+      // The frame's top edge, from its grown left end to its right end.
+      const QPoint o = at(m.cell, optionDx[d] - 1, optionDy[d]);
+      const TColor colour = (m.removeMask & digitBit(d)) ? clRed : clHintGreen;
+      for (int x = c->toImage(o.x()); x < c->toImage(o.x() + 10); ++x)
+        EXPECT_EQ(Form1->PaintBox1->image().pixelColor(x, c->toImage(o.y())), colour) << int(m.cell) << " " << int(d);
+      ++framed;
+    }
+  }
+  EXPECT_GT(framed, 1);
+  EXPECT_NE(game().pendingHint(), hkNone) << "the hint is still to be carried out";
+}
+
 TEST_F(ZoomTest, ZoomKeysStepTheWindowWithinTheScreenAndCtrl0BringsTheStartBack) {
   const struct {
     Qt::Key key;
