@@ -2,7 +2,7 @@
 // from, in the sans, serif and monospaced faces of fonts-dejavu-core,
 // fonts-liberation2 and fonts-urw-base35, plain and bold, and in the
 // handwriting faces of fonts-comic-neue, fonts-humor-sans and
-// fonts-dkg-handwriting (turned a little as well), at several cell sizes and
+// fonts-dkg-handwriting (turned by up to 10° as well), at several cell sizes and
 // digit heights, sharp and a little blurred; and digits written in pen
 // strokes with jitter. Writes their features as a C++ table: digit_glyphs OUT.
 //
@@ -57,14 +57,14 @@ constexpr int cellSizes[] = {20, 30, 48, 80};
 constexpr double digitHeights[] = {0.5, 0.62, 0.75};
 
 // Faces of handwriting (fonts-comic-neue, fonts-humor-sans,
-// fonts-dkg-handwriting, fonts-urw-base35's chancery): learnt also turned a
-// little, as a hand writes.
+// fonts-dkg-handwriting, fonts-urw-base35's chancery): learnt also turned by
+// 5° and 10° either way, as a hand writes.
 constexpr TFace handFaces[] = {
     {"Comic Neue", false}, {"Comic Neue", true}, {"Humor Sans", false}, {"DkgHandwriting", false}, {"Z003", false},
 };
-constexpr double handTurns[] = {-7, 0, 7};
+constexpr double handTurns[] = {-10, -5, 0, 5, 10};
 // Digits written in pen strokes with jitter: this many of each digit.
-constexpr int strokeSamples = 90;
+constexpr int strokeSamples = 200;
 
 struct TLearnt {
   std::vector<int> digits;
