@@ -81,7 +81,8 @@ class TWindowGrowth : public QObject {
   }
 
   // The frames or the chain's picture of the hint shown and not yet carried
-  // out (the cursor of a digit hint is drawn with the board).
+  // out (the cursor of a digit hint is drawn with the board). The last part
+  // of a forcing step that strikes a digit out frames that digit red.
   static void showPendingHintAgain() {
     const TGame& g = game();
     const THint& hint = g.pending();
@@ -89,9 +90,17 @@ class TWindowGrowth : public QObject {
       case hkExclusion:
       case hkSubset:
       case hkBoundSubset: drawHintMarks(hint.marks); break;
-      case hkWhatIf:
+      case hkWhatIf: drawChain(hint.chain, g.shownPart()); break;
       case hkCellForcing:
-      case hkGroupForcing: drawChain(hint.chain, g.shownPart()); break;
+      case hkGroupForcing:
+        drawChain(hint.chain, g.shownPart());
+        if (g.shownPart() == chainParts(hint.chain) && !hint.chain.places) {
+          TMarkList struck{};
+          struck.count = 1;
+          struck.entry[1] = TOptionMark{hint.digit.cell, 0, digitBit(hint.digit.digit)};
+          drawHintMarks(struck);
+        }
+        break;
       default: break;
     }
   }

@@ -204,6 +204,37 @@ TEST_F(ZoomTest, AHintShownStaysDrawnWhenTheWindowGrows) {
   EXPECT_NE(game().pendingHint(), hkNone) << "the hint is still to be carried out";
 }
 
+// A forcing step's chain, with the digit that it strikes out framed, is drawn
+// again at every size: in its branch colours at a larger size, and back at
+// the start size as the picture that showed it first.
+TEST_F(ZoomTest, AChainShownStaysDrawnWhenTheWindowGrows) {
+  ASSERT_NO_FATAL_FAILURE(enterPuzzle(testPuzzle("deep-8x8-251")));
+  click(Form1->playBtn);
+  tick(Form1->CheckBox1);
+  for (int i = 0; i < 400 && game().gameMode() == gmPlay && game().pendingHint() != hkCellForcing; ++i)
+    click(static_cast<QWidget*>(Form1->hintBtn));
+  ASSERT_EQ(game().pendingHint(), hkCellForcing);
+  const THint shown = game().pending();
+  ASSERT_FALSE(shown.chain.places) << "this puzzle's first forcing step strikes a digit out";
+  const std::vector<TOptionMark> frames = {TOptionMark{shown.digit.cell, 0, digitBit(shown.digit.digit)}};
+  ASSERT_EQ(chainPictureFault(shown.chain, frames), "");
+
+  ASSERT_NO_FATAL_FAILURE(growTo(64));
+  int coloured = 0;
+  const QImage& image = Form1->PaintBox1->image();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) coloured += image.pixelColor(x, y) == chainBranchColour(0);
+  EXPECT_GT(coloured, 0) << "the first branch's colour at the larger size";
+  // The digit that the step strikes out is framed red: the frame's top edge.
+  const TCanvas* c = Form1->PaintBox1->Canvas();
+  const QPoint o = at(shown.digit.cell, optionDx[shown.digit.digit] - 1, optionDy[shown.digit.digit]);
+  for (int x = c->toImage(o.x()); x < c->toImage(o.x() + 10); ++x)
+    EXPECT_EQ(image.pixelColor(x, c->toImage(o.y())), clRed) << x;
+  ASSERT_NO_FATAL_FAILURE(growTo(48));
+  EXPECT_EQ(chainPictureFault(shown.chain, frames), "");
+  EXPECT_EQ(game().pendingHint(), hkCellForcing);
+}
+
 TEST_F(ZoomTest, ZoomKeysStepTheWindowWithinTheScreenAndCtrl0BringsTheStartBack) {
   const struct {
     Qt::Key key;
