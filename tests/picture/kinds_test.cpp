@@ -145,3 +145,68 @@ TEST_P(OwnWindow, IsNeverReadWronglyThoughSure) {
 INSTANTIATE_TEST_SUITE_P(Seeds, OwnWindow, ::testing::Values(1, 2, 3));
 
 }  // namespace
+
+namespace {
+
+bool darkAt(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+
+// The first column from the left, along the middle row, that is dark.
+int firstDarkColumn(const QImage& image) {
+  for (int x = 0; x < image.width(); ++x)
+    if (darkAt(image, x, image.height() / 2)) return x;
+  return -1;
+}
+
+// A tight crop leaves exactly the pixels asked for between the frame and the
+// picture's edge, and cuts the frame where asked.
+TEST(Effects, TightCropLeavesTheEdgeAskedFor) {
+  const TBoard board = madeBoard(7, 6, 3);
+  TDrawStyle style;
+  const TDrawn drawn = drawBoard(board, 20, style, 20);
+  const int frameLeft = firstDarkColumn(drawn.image);
+  ASSERT_GT(frameLeft, 0);
+  for (const int edge : {0, 2, 3, -1}) {
+    const QImage cut = croppedTight(drawn, QMargins(edge, edge, edge, edge));
+    const int expected = std::max(0, frameLeft - int(drawn.board.left()) + edge);
+    EXPECT_EQ(firstDarkColumn(cut), expected) << "edge " << edge;
+    EXPECT_EQ(cut.width(), int(drawn.board.width()) + 2 * edge) << "edge " << edge;
+  }
+}
+
+// A dark mode makes the paper dark and the ink light; quarter turns swap the
+// sides and four of them give the picture back.
+TEST(Effects, DarkModeAndTurns) {
+  const TBoard board = madeBoard(8, 5, 4);
+  const TDrawn drawn = drawBoard(board, 24, TDrawStyle{}, 10);
+  const QImage dark = darkMode(drawn.image);
+  const QPoint paper(2, 2), frame(int(drawn.board.left()), drawn.image.height() / 2);
+  EXPECT_LT(qGray(dark.pixel(paper)), 60);
+  EXPECT_GT(qGray(dark.pixel(frame)), 180);
+  const QImage quarter = turned(drawn.image, 1);
+  EXPECT_EQ(quarter.size(), drawn.image.size().transposed());
+  EXPECT_EQ(turned(turned(quarter, 1), 2).convertToFormat(QImage::Format_RGB32),
+            drawn.image.convertToFormat(QImage::Format_RGB32));
+}
+
+// Pale fills differ by under a tenth: the middles of the cells, away from
+// digits and lines, in a pale picture.
+TEST(Effects, PaleFillsDifferByUnderATenth) {
+  const TBoard board = madeBoard(9, 7, 5);
+  TDrawStyle style;
+  style.colour = style.pale = true;
+  const TDrawn drawn = drawBoard(board, 40, style, 10);
+  int least = 255, most = 0, shades = 0;
+  std::vector<QRgb> seen;
+  for (int a = 1; a <= boardCells(board); ++a) {
+    if (board.cells[a].digit != 0) continue;
+    const QPointF middle = drawn.board.topLeft() + QPointF(((a - 1) % board.width + 0.5) * drawn.cell,
+                                                           ((a - 1) / board.width + 0.25) * drawn.cell);
+    const QRgb p = drawn.image.pixel(middle.toPoint());
+    for (const int v : {qRed(p), qGreen(p), qBlue(p)}) least = std::min(least, v), most = std::max(most, v);
+    if (std::find(seen.begin(), seen.end(), p) == seen.end()) seen.push_back(p), ++shades;
+  }
+  EXPECT_GE(shades, 3);
+  EXPECT_LT(most - least, 26);
+}
+
+}  // namespace

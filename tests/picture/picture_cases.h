@@ -18,7 +18,7 @@ enum class TPictureKind {
   scan,         // a printed page turned by 1 to 2 degrees, JPEG at quality 40
   photo,        // a phone photo: perspective, light, blur, noise, JPEG 45 to 55
   hardPhoto,    // the hardest photos: near 10 degrees, curved, shaded
-  tightCrop,    // a screenshot cut to the board: the frame 0 to 3 pixels from the edge or cut by 1, small cells
+  tightCrop,    // a screenshot cut from 1 pixel inside to 3 outside the cells' outer edge, small cells
   inProgress,   // a game in progress: the player's digits in blue, or written in pen on a printed page
   dark,         // a dark mode: light lines and digits on a dark background
   pale,         // groups by fills under 10 % apart alone, thin lines everywhere
