@@ -27,6 +27,7 @@ void require(bool ok, const char* what) {
 // "opties" ticked and no hint pending, and lets it settle.
 void enterPlayWithOptions(const TBoard& b) {
   resetWindowState();
+  Form1->PaintBox1->setScale(1, 1, QPoint(8, 120));
   applyMove(TMove::newBoard(b, gmGrid));
   setMode(gmDigits);
   setMode(gmPlay);
@@ -41,6 +42,14 @@ void enterPlayWithOptions(const TBoard& b) {
 // Every cell empty, each showing the five options of its group: 750 option
 // digits, the most that a board can show.
 void allOptionsBoard() { enterPlayWithOptions(bench::worstCaseBoard(bench::compactGroups(), program)); }
+
+// The same on a window grown to cells of 96 pixels: four times the pixels.
+void allOptionsBoardGrown() {
+  allOptionsBoard();
+  Form1->PaintBox1->setScale(96, 48, QPoint(8, 120));
+  Form1->PaintBox1->repaintNow();
+  require(Form1->PaintBox1->image().width() == 2 * 721, "the board did not grow");
+}
 
 // A 15 x 10 test puzzle with its given digits, at the start of play.
 void puzzleStart() { enterPlayWithOptions(givensBoard(testPuzzle("deep-15x10-2"))); }
@@ -68,6 +77,7 @@ void PaintBox1Paint(benchmark::State& state, Setup setup) {
 }
 BENCHMARK_CAPTURE(PaintBox1Paint, all_options, allOptionsBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PaintBox1Paint, puzzle_start, puzzleStart)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PaintBox1Paint, all_options_cells_96, allOptionsBoardGrown)->Unit(benchmark::kMicrosecond);
 
 // The whole repaint of the board widget, as the windowing system asks for
 // it: the paint handler, then the picture copied to the window's surface.
@@ -80,6 +90,7 @@ void boardRepaint(benchmark::State& state, Setup setup) {
   require(!Form1->PaintBox1->repaintPending(), "the repaint did not run");
 }
 BENCHMARK_CAPTURE(boardRepaint, all_options, allOptionsBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(boardRepaint, all_options_cells_96, allOptionsBoardGrown)->Unit(benchmark::kMicrosecond);
 
 // The redraw that follows every change of digits or options, called from a
 // handler outside the paint event; the pending window update is processed
