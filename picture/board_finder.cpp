@@ -6,7 +6,7 @@
 #include <numeric>
 #include <opencv2/imgproc.hpp>
 
-#include "picture_core.h"
+#include "reader_stages.h"
 
 namespace {
 
@@ -35,22 +35,6 @@ cv::Mat greyOf(const cv::Mat& picture) {
   return grey;
 }
 
-// Darkness against the paper around: 0 where the picture is as light as the
-// lightest paper within the kernel, towards 1 for black. Uneven light and
-// shadows fall away, as they change slowly against the kernel.
-cv::Mat darknessOf(const cv::Mat& grey, int kernel) {
-  kernel = std::max(3, kernel | 1);
-  cv::Mat paper;
-  cv::dilate(grey, paper, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(kernel, kernel)));
-  cv::blur(paper, paper, cv::Size(kernel, kernel));
-  cv::Mat g, p;
-  grey.convertTo(g, CV_32F);
-  paper.convertTo(p, CV_32F);
-  cv::max(p, g, p);
-  cv::Mat dark = (p - g) / cv::max(p, 40.0);
-  return dark;
-}
-
 // The four corners of an outline, top left first and clockwise.
 std::array<cv::Point2f, 4> cornersOf(const std::vector<cv::Point>& hull) {
   std::vector<cv::Point> quad;
@@ -73,51 +57,6 @@ std::array<cv::Point2f, 4> cornersOf(const std::vector<cv::Point>& hull) {
 }
 
 double distance(cv::Point2f a, cv::Point2f b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-// The outlines that could be a board's: the convex outlines of the dark
-// parts that are nearly four-sided, largest first, without repeats.
-std::vector<std::array<cv::Point2f, 4>> outlines(const cv::Mat& grey) {
-  cv::Mat binary;
-  const int block = std::max(15, (std::max(grey.cols, grey.rows) / 40) | 1);
-  cv::adaptiveThreshold(grey, binary, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, block, 8);
-  cv::morphologyEx(binary, binary, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
-  std::vector<std::vector<cv::Point>> contours;
-  cv::findContours(binary, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
-  const double least = std::max(smallestBoard, smallestShare * grey.cols * grey.rows);
-  struct TFound {
-    double area;
-    std::array<cv::Point2f, 4> corners;
-  };
-  std::vector<TFound> found;
-  for (const auto& contour : contours) {
-    if (contour.size() < 4) continue;
-    const cv::Rect box = cv::boundingRect(contour);
-    if (double(box.width) * box.height < least) continue;
-    std::vector<cv::Point> hull;
-    cv::convexHull(contour, hull);
-    const double area = cv::contourArea(hull);
-    if (area < least) continue;
-    const std::array<cv::Point2f, 4> c = cornersOf(hull);
-    const std::vector<cv::Point2f> quad(c.begin(), c.end());
-    const double quadArea = cv::contourArea(quad);
-    if (quadArea < 0.85 * area || quadArea > 1.15 * area) continue;
-    found.push_back({area, c});
-  }
-  std::sort(found.begin(), found.end(), [](const TFound& a, const TFound& b) { return a.area > b.area; });
-  std::vector<std::array<cv::Point2f, 4>> kept;
-  for (const TFound& f : found) {
-    const double side = std::sqrt(f.area);
-    const bool repeat = std::any_of(kept.begin(), kept.end(), [&f, side](const std::array<cv::Point2f, 4>& k) {
-      for (int i = 0; i < 4; ++i)
-        if (distance(k[std::size_t(i)], f.corners[std::size_t(i)]) > 0.03 * side) return false;
-      return true;
-    });
-    if (repeat) continue;
-    kept.push_back(f.corners);
-    if (int(kept.size()) == outlineLimit) break;
-  }
-  return kept;
-}
 
 // A profile's largest value in [from, to], and where it lies.
 std::pair<double, double> peakIn(const std::vector<double>& profile, double from, double to) {
@@ -142,6 +81,24 @@ struct TCount {
   std::vector<double> lines;
 };
 
+// How well the lines of a count of n cells stand out: every line of the
+// count must be there, so the weakest lines count (a count twice too fine
+// puts half of them in the cells' middles); and no line may lie inside a
+// cell, so the strongest darkness inside the cells counts against it (a
+// count too coarse has lines inside its cells).
+double countContrast(const std::vector<double>& profile, double firstAt, double inner, int n) {
+  const double pitch = inner / n;
+  const double w = std::max(1.0, 0.1 * pitch);
+  std::vector<double> peaks;
+  for (int i = 1; i < n; ++i) peaks.push_back(peakIn(profile, firstAt + i * pitch - w, firstAt + i * pitch + w).first);
+  std::sort(peaks.begin(), peaks.end());
+  const double onLines = peaks[peaks.size() / 5];
+  double inCells = 0;
+  for (int i = 0; i < n; ++i)
+    inCells += peakIn(profile, firstAt + i * pitch + 2 * w, firstAt + (i + 1) * pitch - 2 * w).first;
+  return onLines - inCells / n;
+}
+
 // The number of cells along a profile between the outline's two lines near
 // first and last: the count whose lines stand out best from the insides of
 // its cells, as a share of the outline's darkness.
@@ -154,30 +111,26 @@ TCount countCells(const std::vector<double>& profile, double first, double last,
   const double edge = std::max(1e-6, std::min(firstPeak, lastPeak));
   const double inner = lastAt - firstAt;
   if (inner <= 0) return count;
+  std::vector<double> contrasts(std::size_t(most) + 1, 0.0);
   for (int n = least; n <= most; ++n) {
-    const double pitch = inner / n;
-    const double w = std::max(1.0, 0.1 * pitch);
-    // Every line of the count must be there: the weakest lines count (a
-    // count twice too fine puts half of them in the cells' middles). And no
-    // line may lie inside a cell: the strongest darkness inside the cells
-    // counts against it (a count too coarse has lines inside its cells).
-    std::vector<double> peaks;
-    for (int i = 1; i < n; ++i)
-      peaks.push_back(peakIn(profile, firstAt + i * pitch - w, firstAt + i * pitch + w).first);
-    std::sort(peaks.begin(), peaks.end());
-    const double onLines = peaks[peaks.size() / 5];
-    double inCells = 0;
-    for (int i = 0; i < n; ++i)
-      inCells += peakIn(profile, firstAt + i * pitch + 2 * w, firstAt + (i + 1) * pitch - 2 * w).first;
-    const double contrast = (onLines - inCells / n) / edge;
-    if (contrast > count.contrast) {
+    contrasts[std::size_t(n)] = countContrast(profile, firstAt, inner, n) / edge;
+    if (contrasts[std::size_t(n)] > count.contrast) {
       count.runnerUp = count.contrast;
-      count.contrast = contrast;
+      count.contrast = contrasts[std::size_t(n)];
       count.cells = n;
     } else {
-      count.runnerUp = std::max(count.runnerUp, contrast);
+      count.runnerUp = std::max(count.runnerUp, contrasts[std::size_t(n)]);
     }
   }
+  // A count two or three times finer whose lines all stand out as well, or
+  // half as well: the best count was too coarse, with walls on its lines
+  // and thin lines inside its cells, which a finer count has as lines.
+  for (int k = 3; k >= 2 && count.cells > 0; --k)
+    if (k * count.cells <= most && contrasts[std::size_t(k * count.cells)] >= 0.5 * count.contrast) {
+      count.cells *= k;
+      count.contrast = contrasts[std::size_t(count.cells)];
+      break;
+    }
   if (count.cells == 0) return count;
   const double pitch = inner / count.cells;
   count.lines.push_back(firstAt);
@@ -220,16 +173,70 @@ std::vector<double> lineProfile(const cv::Mat& dark, bool columns, int from, int
   return profile;
 }
 
-// The outline straightened: the transform from the picture to a rectangle of
-// the outline's size (at most boardSide) with a margin around it.
-struct TStraight {
-  cv::Mat transform;
-  cv::Size size;
-  int margin = 0;
-  double width = 0, height = 0;
-};
+}  // namespace
 
-TStraight straighten(const std::array<cv::Point2f, 4>& c) {
+// Darkness against the paper around: 0 where the picture is as light as the
+// lightest paper within the kernel, towards 1 for black. Uneven light and
+// shadows fall away, as they change slowly against the kernel.
+cv::Mat darknessOf(const cv::Mat& grey, int kernel) {
+  kernel = std::max(3, kernel | 1);
+  cv::Mat paper;
+  cv::dilate(grey, paper, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(kernel, kernel)));
+  cv::blur(paper, paper, cv::Size(kernel, kernel));
+  cv::Mat g, p;
+  grey.convertTo(g, CV_32F);
+  paper.convertTo(p, CV_32F);
+  cv::max(p, g, p);
+  cv::Mat dark = (p - g) / cv::max(p, 40.0);
+  return dark;
+}
+
+// The outlines that could be a board's: the convex outlines of the dark
+// parts that are nearly four-sided, largest first, without repeats.
+std::vector<TCorners> findOutlines(const cv::Mat& grey) {
+  cv::Mat binary;
+  const int block = std::max(15, (std::max(grey.cols, grey.rows) / 40) | 1);
+  cv::adaptiveThreshold(grey, binary, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, block, 8);
+  cv::morphologyEx(binary, binary, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
+  std::vector<std::vector<cv::Point>> contours;
+  cv::findContours(binary, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
+  const double least = std::max(smallestBoard, smallestShare * grey.cols * grey.rows);
+  struct TFound {
+    double area;
+    TCorners corners;
+  };
+  std::vector<TFound> found;
+  for (const auto& contour : contours) {
+    if (contour.size() < 4) continue;
+    const cv::Rect box = cv::boundingRect(contour);
+    if (double(box.width) * box.height < least) continue;
+    std::vector<cv::Point> hull;
+    cv::convexHull(contour, hull);
+    const double area = cv::contourArea(hull);
+    if (area < least) continue;
+    const TCorners c = cornersOf(hull);
+    const std::vector<cv::Point2f> quad(c.begin(), c.end());
+    const double quadArea = cv::contourArea(quad);
+    if (quadArea < 0.85 * area || quadArea > 1.15 * area) continue;
+    found.push_back({area, c});
+  }
+  std::sort(found.begin(), found.end(), [](const TFound& a, const TFound& b) { return a.area > b.area; });
+  std::vector<TCorners> kept;
+  for (const TFound& f : found) {
+    const double side = std::sqrt(f.area);
+    const bool repeat = std::any_of(kept.begin(), kept.end(), [&f, side](const TCorners& k) {
+      for (int i = 0; i < 4; ++i)
+        if (distance(k[std::size_t(i)], f.corners[std::size_t(i)]) > 0.03 * side) return false;
+      return true;
+    });
+    if (repeat) continue;
+    kept.push_back(f.corners);
+    if (int(kept.size()) == outlineLimit) break;
+  }
+  return kept;
+}
+
+TStraight straightenOutline(const TCorners& c) {
   TStraight s;
   double w = (distance(c[0], c[1]) + distance(c[3], c[2])) / 2;
   double h = (distance(c[0], c[3]) + distance(c[1], c[2])) / 2;
@@ -238,8 +245,8 @@ TStraight straighten(const std::array<cv::Point2f, 4>& c) {
   h *= scale;
   s.margin = int(0.04 * std::max(w, h)) + 3;
   const auto m = float(s.margin);
-  const std::array<cv::Point2f, 4> to = {cv::Point2f(m, m), cv::Point2f(m + float(w), m),
-                                         cv::Point2f(m + float(w), m + float(h)), cv::Point2f(m, m + float(h))};
+  const TCorners to = {cv::Point2f(m, m), cv::Point2f(m + float(w), m), cv::Point2f(m + float(w), m + float(h)),
+                       cv::Point2f(m, m + float(h))};
   s.transform = cv::getPerspectiveTransform(c.data(), to.data());
   s.size = cv::Size(int(w) + 2 * s.margin + 1, int(h) + 2 * s.margin + 1);
   s.width = w;
@@ -247,7 +254,62 @@ TStraight straighten(const std::array<cv::Point2f, 4>& c) {
   return s;
 }
 
-}  // namespace
+TGrid countGrid(const cv::Mat& darkness, const TStraight& s) {
+  TGrid grid;
+  const int m = s.margin;
+  const TCount across =
+      countCells(lineProfile(darkness, true, m, m + int(s.height)), m, m + s.width, minWidth, mostCells);
+  const TCount down =
+      countCells(lineProfile(darkness, false, m, m + int(s.width)), m, m + s.height, minHeight, mostCells);
+  if (across.cells == 0 || down.cells == 0) return grid;
+  if (across.contrast < leastContrast || down.contrast < leastContrast) return grid;
+  grid.columns = across.cells;
+  grid.rows = down.cells;
+  grid.xs = across.lines;
+  grid.ys = down.lines;
+  grid.score = std::min(across.contrast, down.contrast);
+  return grid;
+}
+
+cv::Mat boardDarkness(const cv::Mat& colour, const TGrid& grid) {
+  const double pitch =
+      std::min((grid.xs.back() - grid.xs.front()) / grid.columns, (grid.ys.back() - grid.ys.front()) / grid.rows);
+  const cv::Mat dark = darknessOf(greyOf(colour), int(0.5 * pitch));
+  std::vector<float> edge;
+  const auto collect = [&edge, &dark](int x0, int y0, int x1, int y1) {
+    for (int y = std::max(0, y0); y <= std::min(dark.rows - 1, y1); ++y)
+      for (int x = std::max(0, x0); x <= std::min(dark.cols - 1, x1); ++x) edge.push_back(dark.at<float>(y, x));
+  };
+  const int top = int(grid.ys.front()), bottom = int(grid.ys.back());
+  const int left = int(grid.xs.front()), right = int(grid.xs.back());
+  collect(left - 1, top, left + 1, bottom);
+  collect(right - 1, top, right + 1, bottom);
+  collect(left, top - 1, right, top + 1);
+  collect(left, bottom - 1, right, bottom + 1);
+  if (edge.empty()) return {};
+  std::nth_element(edge.begin(), edge.begin() + std::ptrdiff_t(edge.size() * 3 / 4), edge.end());
+  const double black = std::max(0.05, double(edge[edge.size() * 3 / 4]));
+  return dark / black;
+}
+
+TBoardView turnedView(const TBoardView& view, int quarters) {
+  TBoardView t = view;
+  for (int q = 0; q < (quarters % 4 + 4) % 4; ++q) {
+    // A quarter turn clockwise: a column's place becomes a row's, and a row's
+    // place y becomes the column at (height - 1 - y).
+    const TBoardView was = t;
+    cv::rotate(was.colour, t.colour, cv::ROTATE_90_CLOCKWISE);
+    cv::rotate(was.darkness, t.darkness, cv::ROTATE_90_CLOCKWISE);
+    const double last = was.darkness.rows - 1;
+    t.xs.clear();
+    for (auto y = was.ys.rbegin(); y != was.ys.rend(); ++y) t.xs.push_back(last - *y);
+    t.ys = was.xs;
+    t.columns = was.rows;
+    t.rows = was.columns;
+    t.corners = {was.corners[3], was.corners[0], was.corners[1], was.corners[2]};
+  }
+  return t;
+}
 
 bool findBoard(const cv::Mat& picture, TBoardView& view) {
   if (picture.empty() || picture.cols < 20 || picture.rows < 20) return false;
@@ -255,54 +317,113 @@ bool findBoard(const cv::Mat& picture, TBoardView& view) {
   const double scale = std::min(1.0, double(searchSide) / std::max(grey.cols, grey.rows));
   cv::Mat small = grey;
   if (scale < 1) cv::resize(grey, small, cv::Size(), scale, scale, cv::INTER_AREA);
-
   bool found = false;
-  for (std::array<cv::Point2f, 4> c : outlines(small)) {
+  TGrid best;
+  TStraight bestStraight;
+  for (TCorners c : findOutlines(small)) {
     for (cv::Point2f& p : c) p *= float(1 / scale);
-    const TStraight s = straighten(c);
+    const TStraight s = straightenOutline(c);
     cv::Mat straight;
     cv::warpPerspective(grey, straight, s.transform, s.size, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
-    const cv::Mat dark = darknessOf(straight, int(std::max(s.width, s.height) / 25));
-    const int m = s.margin;
-    const TCount across =
-        countCells(lineProfile(dark, true, m, m + int(s.height)), m, m + s.width, minWidth, maxWidth);
-    const TCount down =
-        countCells(lineProfile(dark, false, m, m + int(s.width)), m, m + s.height, minHeight, maxHeight);
-    if (across.cells == 0 || down.cells == 0) continue;
-    if (across.contrast < leastContrast || down.contrast < leastContrast) continue;
-    const double score = std::min(across.contrast, down.contrast);
-    if (found && score <= view.score) continue;
+    TGrid grid = countGrid(darknessOf(straight, int(std::max(s.width, s.height) / 25)), s);
+    if (grid.columns == 0 || (found && grid.score <= best.score)) continue;
     found = true;
+    best = std::move(grid);
+    bestStraight = s;
     view.corners = c;
-    view.margin = m;
-    view.columns = across.cells;
-    view.rows = down.cells;
-    view.xs = across.lines;
-    view.ys = down.lines;
-    view.score = score;
-    cv::warpPerspective(picture, view.colour, s.transform, s.size, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
   }
   if (!found) return false;
+  cv::warpPerspective(picture, view.colour, bestStraight.transform, bestStraight.size, cv::INTER_LINEAR,
+                      cv::BORDER_REPLICATE);
+  view.darkness = boardDarkness(view.colour, best);
+  view.margin = bestStraight.margin;
+  view.columns = best.columns;
+  view.rows = best.rows;
+  view.xs = best.xs;
+  view.ys = best.ys;
+  view.score = best.score;
+  return !view.darkness.empty();
+}
 
-  // The darkness again, with the paper taken from about half a cell around,
-  // and scaled so that the outline's black is 1.
-  const double pitch =
-      std::min((view.xs.back() - view.xs.front()) / view.columns, (view.ys.back() - view.ys.front()) / view.rows);
-  const cv::Mat dark = darknessOf(greyOf(view.colour), int(0.5 * pitch));
-  std::vector<float> edge;
-  const auto collect = [&edge, &dark](int x0, int y0, int x1, int y1) {
-    for (int y = std::max(0, y0); y <= std::min(dark.rows - 1, y1); ++y)
-      for (int x = std::max(0, x0); x <= std::min(dark.cols - 1, x1); ++x) edge.push_back(dark.at<float>(y, x));
-  };
-  const int top = int(view.ys.front()), bottom = int(view.ys.back());
-  const int left = int(view.xs.front()), right = int(view.xs.back());
-  collect(left - 1, top, left + 1, bottom);
-  collect(right - 1, top, right + 1, bottom);
-  collect(left, top - 1, right, top + 1);
-  collect(left, bottom - 1, right, bottom + 1);
-  if (edge.empty()) return false;
-  std::nth_element(edge.begin(), edge.begin() + std::ptrdiff_t(edge.size() * 3 / 4), edge.end());
-  const double black = std::max(0.05, double(edge[edge.size() * 3 / 4]));
-  view.darkness = dark / black;
-  return true;
+namespace {
+
+// The middle colour of a picture, channel by channel.
+cv::Scalar middleColour(const cv::Mat& picture) {
+  cv::Mat small = picture;
+  const double shrink = std::min(1.0, 200.0 / std::max(picture.cols, picture.rows));
+  if (shrink < 1)
+    cv::resize(picture, small,
+               cv::Size(std::max(1, int(picture.cols * shrink)), std::max(1, int(picture.rows * shrink))), 0, 0,
+               cv::INTER_AREA);
+  cv::Mat channels[3];
+  cv::split(small, channels);
+  cv::Scalar middle;
+  for (int k = 0; k < 3; ++k) {
+    std::vector<std::uint8_t> v;
+    v.reserve(channels[k].total());
+    for (int y = 0; y < channels[k].rows; ++y)
+      for (int x = 0; x < channels[k].cols; ++x) v.push_back(channels[k].at<std::uint8_t>(y, x));
+    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+    middle[k] = v[v.size() / 2];
+  }
+  return middle;
+}
+
+}  // namespace
+
+bool isLightOnDark(const cv::Mat& grey) {
+  // The ground is the grey of most of the picture; the lines and digits are
+  // the pixels far from it. Light on dark when the ground is dark and the
+  // far pixels are mostly lighter and thin: a page on a dark table is light
+  // too, but one broad patch, which an erosion a little wider than any line
+  // leaves standing.
+  cv::Mat small;
+  const double scale = std::min(1.0, 400.0 / std::max(grey.cols, grey.rows));
+  cv::resize(grey, small, cv::Size(), scale, scale, cv::INTER_AREA);
+  std::vector<std::uint8_t> values(small.begin<std::uint8_t>(), small.end<std::uint8_t>());
+  if (values.empty()) return false;
+  std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+  const int ground = values[values.size() / 2];
+  const int lighter = cv::countNonZero(small > ground + 40), darker = cv::countNonZero(small < ground - 40);
+  if (ground >= 110 || lighter <= 3 * darker || lighter < int(values.size() / 100)) return false;
+  cv::Mat broad;
+  const int kernel = std::max(3, std::max(small.cols, small.rows) / 60);
+  cv::erode(small > ground + 40, broad, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(kernel, kernel)));
+  return cv::countNonZero(broad) < lighter / 5;
+}
+
+TPrepared preparePicture(const cv::Mat& picture, bool invert, bool room) {
+  TPrepared p;
+  p.scale = std::min(1.0, double(readSide) / std::max(picture.cols, picture.rows));
+  cv::Mat work = picture;
+  if (p.scale < 1) cv::resize(picture, work, cv::Size(), p.scale, p.scale, cv::INTER_AREA);
+  if (invert) {
+    // Into a matrix of its own: work may share the caller's pixels.
+    cv::Mat inverted;
+    cv::bitwise_not(work, inverted);
+    work = inverted;
+    p.inverted = true;
+  }
+  // Room around the picture: its own edge carried on (a table, a margin),
+  // but along an edge that is much darker than the picture's middle colour
+  // (a frame cut tight), the paper's colour, so that the frame is an
+  // outline within the picture.
+  if (!room) {
+    p.picture = work;
+    return p;
+  }
+  p.room = std::max(8, std::max(work.cols, work.rows) / 50);
+  cv::copyMakeBorder(work, p.picture, p.room, p.room, p.room, p.room, cv::BORDER_REPLICATE);
+  const cv::Scalar paper = middleColour(work);
+  const auto grey = [](const cv::Scalar& c) { return 0.114 * c[0] + 0.587 * c[1] + 0.299 * c[2]; };
+  const int r = p.room, w = work.cols, h = work.rows;
+  const std::array<std::pair<cv::Mat, cv::Rect>, 4> sides = {{
+      {work.row(0), cv::Rect(0, 0, w + 2 * r, r)},
+      {work.row(h - 1), cv::Rect(0, h + r, w + 2 * r, r)},
+      {work.col(0), cv::Rect(0, 0, r, h + 2 * r)},
+      {work.col(w - 1), cv::Rect(w + r, 0, r, h + 2 * r)},
+  }};
+  for (const auto& [edge, room] : sides)
+    if (grey(middleColour(edge)) < grey(paper) - 60) p.picture(room).setTo(paper);
+  return p;
 }

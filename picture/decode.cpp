@@ -191,6 +191,7 @@ QString doubtText(const TBoard& board, const TPictureDoubt& doubt) {
   switch (doubt.place) {
     case dpWallRight: return place + QStringLiteral(" wall right?");
     case dpWallBottom: return place + QStringLiteral(" wall bottom?");
+    case dpLeftOut: return place + QStringLiteral(" digit %1 left out?").arg(digitName(doubt.other));
     default: return place + QStringLiteral(" digit %1 or %2?").arg(digitName(doubt.read), digitName(doubt.other));
   }
 }

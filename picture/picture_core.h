@@ -40,7 +40,8 @@ struct TBoardView {
   double score = 0;  // how well the grid stands out; higher is better
 };
 
-// Finds the board: false when no outline holds a grid of 5-15 x 5-10 cells.
+// Finds the board: false when no outline holds a grid of 5-15 x 5-15 cells
+// (a board turned on its side is turned back later).
 bool findBoard(const cv::Mat& picture, TBoardView& view);
 
 // ---------------------------------------------------------------------------
@@ -56,6 +57,10 @@ struct TSeenDigit {
   std::uint8_t best;    // 0 for an empty cell, else 1 to 5
   std::uint8_t second;  // the next most likely
   float certainty;
+  // Whether a player wrote the digit rather than the puzzle giving it, and
+  // how certain that is (below sureCertainty the digit is left out).
+  bool played = false;
+  float kindCertainty = 1.0f;
 };
 
 struct TSeenBoard {

@@ -52,7 +52,11 @@ constexpr std::int64_t maxPictureFileBytes = 4 * maxPicturePixels + 1'048'576;
 using TDoubtPlace = std::uint8_t;
 constexpr TDoubtPlace dpWallRight = 1;   // the side between the cell and the one to its right
 constexpr TDoubtPlace dpWallBottom = 2;  // the side between the cell and the one below it
-constexpr TDoubtPlace dpDigit = 3;       // the cell's given digit
+constexpr TDoubtPlace dpDigit = 3;       // the cell's digit, given or a player's
+// A digit left off the board: it does not fit the board's other digits, or
+// it is not known whether the puzzle gave it or a player wrote it. read is
+// 0, other the digit seen.
+constexpr TDoubtPlace dpLeftOut = 4;
 
 struct TPictureDoubt {
   std::uint8_t cell;  // 1 to width * height
@@ -91,6 +95,11 @@ struct TPictureReading {
   // The places in doubt, in increasing cell number: those read with a
   // certainty below sureCertainty and those the search changed.
   std::vector<TPictureDoubt> doubts;
+  // The cells holding a digit that a player wrote, placed as played digits
+  // (never as givens), and the cells whose digit was left out (each also a
+  // dpLeftOut doubt), in increasing cell number.
+  std::vector<std::uint8_t> played;
+  std::vector<std::uint8_t> leftOut;
   bool sure = false;
   // The board's corners in the picture, in its pixels: top left, top right,
   // bottom right, bottom left (x, y each).
@@ -125,5 +134,6 @@ constexpr qsizetype pictureHeadBytes = 512;
 bool isPictureFile(const QString& path);
 
 // A place in doubt in one line of English, for the command line:
-// "r4c7 wall right?", "r2c3 digit 3 or 5?", "r1c1 digit 2 or none?".
+// "r4c7 wall right?", "r2c3 digit 3 or 5?", "r1c1 digit 2 or none?",
+// "r5c2 digit 4 left out?".
 QString doubtText(const TBoard& board, const TPictureDoubt& doubt);

@@ -51,7 +51,7 @@ void checkReading(const TPictureReading& r) {
       require(bool(c.walls & wallRight) == bool(b.cells[a + 1].walls & wallLeft), "a wall is in both cells");
     if (a + b.width <= n)
       require(bool(c.walls & wallBottom) == bool(b.cells[a + b.width].walls & wallTop), "a wall is in both cells");
-    require(c.kind == dkNone || c.kind == dkGiven, "only givens");
+    require(c.kind == dkNone || c.kind == dkGiven || c.kind == dkPlayed, "only givens and played digits");
     require(c.digit <= b.groupSize[c.group], "a given fits its group");
     require(c.digit == 0 || c.options == digitBit(c.digit), "a given's options are its digit");
   }
