@@ -109,10 +109,16 @@ TEST(SettleStage, PlayedDigitsArePlayedAndUnknownOnesLeftOut) {
       seen.digit[a] = {solution.digit[a], 1, 1.0f, true, 1.0f};
       played.push_back(std::uint8_t(a));
     }
+  // The board as the picture shows it: the givens and the player's digits.
+  TBoard shown = b;
+  for (const std::uint8_t a : played) {
+    shown.cells[a].kind = dkPlayed;
+    shown.cells[a].digit = solution.digit[a];
+  }
   const TPictureReading r = settleReading(seen);
   ASSERT_EQ(r.status, psRead);
   EXPECT_TRUE(r.sure);
-  EXPECT_EQ(readingFault(r.board, b), "");
+  EXPECT_EQ(readingFault(r.board, shown), "");
   EXPECT_EQ(r.played, played);
   for (const std::uint8_t a : played) {
     EXPECT_EQ(r.board.cells[a].kind, dkPlayed) << "cell " << int(a);
