@@ -3,7 +3,8 @@
 // pasted or opened picture is), a phone photo of a printed page (1600
 // pixels on its long side, perspective, curve, shadow, noise, JPEG at
 // quality 50), a picture of just under 40 megapixels (the printed board at
-// cells of 475 pixels, JPEG at quality 90, as a camera saves it), and a
+// cells of 475 pixels, JPEG at quality 90, as a camera saves it, and the same
+// picture already decoded, as a paste hands it over), and a
 // phone photo of the program's drawing on a computer screen (moiré,
 // keystone, glare). The median is the figure to watch.
 #include <benchmark/benchmark.h>
@@ -25,6 +26,13 @@ QByteArray encoded(const QImage& image, const char* format, int quality) {
   return bytes;
 }
 
+// What a reading came to, to stand beside its time.
+std::string outcome(const TPictureReading& reading, const TBoard& board) {
+  const std::string fault = reading.status != psRead ? "not read: fault " + std::to_string(reading.fault)
+                                                     : readingFault(reading.board, board);
+  return fault.empty() ? (reading.sure ? "exact" : "right, in doubt") : "WRONG " + fault;
+}
+
 void readBytes(benchmark::State& state, const QByteArray& bytes, const TBoard& board) {
   for (auto _ : state) {
     const TPictureReading reading = readPictureBytes(bytes);
@@ -32,9 +40,7 @@ void readBytes(benchmark::State& state, const QByteArray& bytes, const TBoard& b
   }
   // The time stands; beside it what the reading came to.
   const TPictureReading reading = readPictureBytes(bytes);
-  const std::string fault = reading.status != psRead ? "not read: fault " + std::to_string(reading.fault)
-                                                     : readingFault(reading.board, board);
-  state.SetLabel(fault.empty() ? (reading.sure ? "exact" : "right, in doubt") : "WRONG " + fault);
+  state.SetLabel(outcome(reading, board));
 }
 
 void screenshot(benchmark::State& state) {
@@ -70,6 +76,21 @@ void fortyMegapixels(benchmark::State& state) {
   readBytes(state, encoded(drawn.image, "JPEG", 90), board);
 }
 
+// The same picture already decoded, as a paste hands it over: the reading
+// alone.
+void fortyMegapixelsPasted(benchmark::State& state) {
+  const TBoard board = madeBoard(15, 10, 3);
+  TDrawStyle style;
+  style.font = QStringLiteral("FreeSerif");
+  const QImage image = drawBoard(board, 475, style, 230).image;
+  for (auto _ : state) {
+    const TPictureReading reading = readPicture(image);
+    benchmark::DoNotOptimize(reading.board);
+  }
+  const TPictureReading reading = readPicture(image);
+  state.SetLabel(outcome(reading, board));
+}
+
 void photoOfScreen(benchmark::State& state) {
   const TBoard board = madeBoard(15, 10, 4);
   TDrawStyle style;
@@ -82,6 +103,7 @@ void photoOfScreen(benchmark::State& state) {
 BENCHMARK(screenshot)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(phonePhoto)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(fortyMegapixels)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(fortyMegapixelsPasted)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(photoOfScreen)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
