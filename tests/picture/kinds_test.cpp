@@ -38,7 +38,7 @@ struct TJudgeCase {
   const char* name;
   // What goes wrong in the reading: nothing, a wall, a given's digit, a
   // player's digit read as a given, or as another played digit.
-  enum { none, wall, given, playedAsGiven, playedWrong } fault;
+  enum { none, wall, given, givenLeftOut, playedAsGiven, playedWrong } fault;
   bool sure;
   bool named;  // the wrong place among the doubts
   TVerdict verdict;
@@ -55,6 +55,7 @@ TEST_P(Judge, SortsTheReading) {
   switch (c.fault) {
     case TJudgeCase::wall: a = innerRightWall(drawn), place = dpWallRight; break;
     case TJudgeCase::given: a = cellOf(drawn, dkGiven, 0); break;
+    case TJudgeCase::givenLeftOut: a = cellOf(drawn, dkGiven, 1), place = dpLeftOut; break;
     default: a = cellOf(drawn, dkPlayed, 1); break;
   }
   ASSERT_NE(a, 0);
@@ -62,6 +63,7 @@ TEST_P(Judge, SortsTheReading) {
   switch (c.fault) {
     case TJudgeCase::wall: cell.walls &= std::uint8_t(~wallRight); break;
     case TJudgeCase::given: cell.digit = std::uint8_t(cell.digit % 5 + 1); break;
+    case TJudgeCase::givenLeftOut: cell.digit = 0, cell.kind = dkNone; break;
     case TJudgeCase::playedAsGiven: cell.digit = drawn.cells[a].digit, cell.kind = dkGiven; break;
     case TJudgeCase::playedWrong: cell.digit = std::uint8_t(drawn.cells[a].digit % 5 + 1), cell.kind = dkPlayed; break;
     default: break;
@@ -82,6 +84,7 @@ const TJudgeCase judgeCases[] = {
     {"wall_unnamed", TJudgeCase::wall, false, false, TVerdict::doubtUnnamed},
     {"given_sure", TJudgeCase::given, true, true, TVerdict::silentlyWrong},
     {"given_named", TJudgeCase::given, false, true, TVerdict::doubtNamed},
+    {"given_left_out_and_named", TJudgeCase::givenLeftOut, false, true, TVerdict::doubtNamed},
     {"players_digit_as_given_sure", TJudgeCase::playedAsGiven, true, false, TVerdict::silentlyWrong},
     {"players_digit_as_given_unnamed", TJudgeCase::playedAsGiven, false, false, TVerdict::doubtUnnamed},
     {"players_digit_wrong_sure", TJudgeCase::playedWrong, true, false, TVerdict::silentlyWrong},

@@ -560,8 +560,10 @@ std::string readingFault(const TBoard& read, const TBoard& drawn) {
              std::to_string(drawn.cells[a].walls & 15);
     const int got = read.cells[a].kind == dkGiven ? read.cells[a].digit : 0;
     const int want = drawn.cells[a].kind == dkGiven ? drawn.cells[a].digit : 0;
-    if (got != want) return where + " digit " + std::to_string(got) + " instead of " + std::to_string(want);
     const int played = drawn.cells[a].kind == dkPlayed ? drawn.cells[a].digit : 0;
+    if (got != want)
+      return where + " digit " + std::to_string(got) + " instead of " + std::to_string(want) +
+             (played != 0 ? " (a player's " + std::to_string(played) + " read as given)" : "");
     if (read.cells[a].kind == dkPlayed && read.cells[a].digit != played)
       return where + " player's digit " + std::to_string(read.cells[a].digit) + " instead of " +
              std::to_string(played);

@@ -30,7 +30,8 @@ void countPlaces(const TPictureReading& reading, const TBoard& drawn, TJudged& j
     for (int i = 0; i < 3; ++i)
       if (wrong[i]) {
         ++judged.wrongPlaces;
-        if (named(reading, a, places[i])) ++judged.namedPlaces;
+        // A digit is named as in doubt, or as left out.
+        if (named(reading, a, places[i]) || (i == 2 && named(reading, a, dpLeftOut))) ++judged.namedPlaces;
       }
   }
 }
