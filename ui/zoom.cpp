@@ -75,7 +75,9 @@ class TWindowGrowth : public QObject {
     QFont font = line->font();
     font.setPixelSize(pixelSizeForCellHeight(font.family(), scaledNearest(messageFontHeight, cells)));
     line->setFont(font);
-    // The board drawn anew at its scale, with the hint that it shows.
+    // The board drawn anew at its scale, with the hint that it shows; the
+    // frame of the option under the mouse goes, to come back with its next move.
+    dropHover();
     form_->PaintBox1->repaintNow();
     showPendingHintAgain();
   }

@@ -235,6 +235,64 @@ TEST_F(ZoomTest, AChainShownStaysDrawnWhenTheWindowGrows) {
   EXPECT_EQ(game().pendingHint(), hkCellForcing);
 }
 
+// A screenshot of the grown window reads back as the puzzle it shows: its
+// givens and its groups.
+TEST_F(ZoomTest, AScreenshotOfTheGrownWindowReadsBackAsItsPuzzle) {
+  TPuzzle puzzle{};
+  ASSERT_TRUE(makePuzzle(15, 10, plBasic, 5, puzzle));
+  applyMove(TMove::size(15, 10));
+  showSize();
+  fitBoard();
+  takePuzzle(puzzle);
+  for (const int cells : {48, 60, 80, 95}) {
+    SCOPED_TRACE(cells);
+    ASSERT_NO_FATAL_FAILURE(growTo(cells));
+    const TPictureReading reading = readPicture(Form1->grab().toImage());
+    ASSERT_EQ(reading.status, psRead) << int(reading.fault);
+    ASSERT_EQ(reading.board.width, 15);
+    ASSERT_EQ(reading.board.height, 10);
+    for (int cell = 1; cell <= 150; ++cell) {
+      const TCell& shown = game().cells()[cell];
+      EXPECT_EQ(reading.board.cells[cell].digit, shown.digit) << cell;
+      // The same groups: a cell and its right and lower neighbours share a
+      // group in the reading where they share one on the board.
+      for (const int next : {cell % 15 != 0 ? cell + 1 : 0, cell + 15 <= 150 ? cell + 15 : 0}) {
+        if (next == 0) continue;
+        EXPECT_EQ(reading.board.cells[cell].group == reading.board.cells[next].group,
+                  shown.group == game().cells()[next].group)
+            << cell << " and " << next;
+      }
+    }
+  }
+}
+
+// The blue frame of the option under the mouse goes with a new size and
+// comes back, at that size, with the mouse's next move over the option.
+TEST_F(ZoomTest, TheOptionUnderTheMouseIsFramedAgainAtTheNewSize) {
+  putBoard(tracedBoard(15, 10, stripLayout()), gmDigits);
+  tick(Form1->CheckBox1);
+  hoverShown(shown(at(33, 25, 24)));
+  ASSERT_EQ(hoverOption, 3);
+  ASSERT_NO_FATAL_FAILURE(growTo(64));
+  auto bluePixels = [] {
+    int blue = 0;
+    const QImage& image = Form1->PaintBox1->image();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) blue += image.pixelColor(x, y) == clBlue;
+    return blue;
+  };
+  EXPECT_EQ(bluePixels(), 0);
+  hoverShown(shown(at(33, 25, 24)));
+  EXPECT_EQ(hoverCell, 33);
+  EXPECT_EQ(hoverOption, 3);
+  // The frame's outline at 64-pixel cells: 11 x 16 pixels of the board grown.
+  const TCanvas* c = Form1->PaintBox1->Canvas();
+  const QPoint o = at(33, optionRect[3].left, optionRect[3].top);
+  const QPoint end = at(33, optionRect[3].right, optionRect[3].bottom);
+  const int width = c->toImage(end.x()) - c->toImage(o.x()), height = c->toImage(end.y()) - c->toImage(o.y());
+  EXPECT_GE(bluePixels(), 2 * (width + height) - 4);
+}
+
 TEST_F(ZoomTest, ZoomKeysStepTheWindowWithinTheScreenAndCtrl0BringsTheStartBack) {
   const struct {
     Qt::Key key;
