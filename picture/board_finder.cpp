@@ -292,6 +292,20 @@ cv::Mat boardDarkness(const cv::Mat& colour, const TGrid& grid) {
   return dark / black;
 }
 
+cv::Mat withoutBrightColours(const cv::Mat& colour, const cv::Mat& darkness) {
+  std::vector<cv::Mat> channels;
+  cv::split(colour, channels);
+  cv::Mat high, low;
+  cv::max(channels[0], channels[1], high);
+  cv::max(high, channels[2], high);
+  cv::min(channels[0], channels[1], low);
+  cv::min(low, channels[2], low);
+  const cv::Mat bright = (high >= 200) & (high - low >= 130);
+  cv::Mat lines = darkness.clone();
+  lines.setTo(0.0f, bright);
+  return lines;
+}
+
 TBoardView turnedView(const TBoardView& view, int quarters) {
   TBoardView t = view;
   for (int q = 0; q < (quarters % 4 + 4) % 4; ++q) {
@@ -300,6 +314,7 @@ TBoardView turnedView(const TBoardView& view, int quarters) {
     const TBoardView was = t;
     cv::rotate(was.colour, t.colour, cv::ROTATE_90_CLOCKWISE);
     cv::rotate(was.darkness, t.darkness, cv::ROTATE_90_CLOCKWISE);
+    if (!was.lineDarkness.empty()) cv::rotate(was.lineDarkness, t.lineDarkness, cv::ROTATE_90_CLOCKWISE);
     const double last = was.darkness.rows - 1;
     t.xs.clear();
     for (auto y = was.ys.rbegin(); y != was.ys.rend(); ++y) t.xs.push_back(last - *y);
@@ -336,6 +351,7 @@ bool findBoard(const cv::Mat& picture, TBoardView& view) {
   cv::warpPerspective(picture, view.colour, bestStraight.transform, bestStraight.size, cv::INTER_LINEAR,
                       cv::BORDER_REPLICATE);
   view.darkness = boardDarkness(view.colour, best);
+  view.lineDarkness = withoutBrightColours(view.colour, view.darkness);
   view.margin = bestStraight.margin;
   view.columns = best.columns;
   view.rows = best.rows;

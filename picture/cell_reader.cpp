@@ -65,15 +65,49 @@ void measureInk(const cv::Mat& colour, const cv::Mat& crop, TCellMark& mark) {
   cv::Mat pixel(1, 1, CV_8UC3, cv::Scalar(bgr[0], bgr[1], bgr[2])), hsv;
   cv::cvtColor(pixel, hsv, cv::COLOR_BGR2HSV);
   mark.hue = float(hsv.at<cv::Vec3b>(0)[0]);
-  // A stroke of width w has a mean distance to its edge of about w / 4.
-  cv::Mat ink = crop(mark.ink.box) > inkLevel, distance;
-  cv::distanceTransform(ink, distance, cv::DIST_L2, 3);
-  mark.weight = float(4 * cv::mean(distance, ink)[0] / std::sqrt(mark.area));
+  // A stroke of width w and length l has an area of w l and an edge of
+  // about 2 l: its width is twice its area over its edge, whatever the
+  // digit's shape.
+  const cv::Mat ink = crop(mark.ink.box) > inkLevel;
+  std::vector<std::vector<cv::Point>> contours;
+  cv::findContours(ink, contours, cv::RETR_LIST, cv::CHAIN_APPROX_NONE);
+  double edge = 0;
+  for (const auto& contour : contours) edge += cv::arcLength(contour, true);
+  if (edge > 0) mark.weight = float(2 * cv::countNonZero(ink) / edge / std::sqrt(mark.area));
 }
 
+// The parts of a mark's ink: their boxes and middles, specks left out.
+struct TParts {
+  int tallest = 0;
+  double spread = 0;  // the largest distance between two parts' middles
+};
+
+TParts partsOf(const TCellMark& mark) {
+  TParts parts;
+  cv::Mat labels, stats, centroids;
+  const cv::Mat box = mark.darkness(mark.ink.box);
+  const int count = cv::connectedComponentsWithStats(box > inkLevel, labels, stats, centroids, 8, CV_32S);
+  std::vector<cv::Point2d> middles;
+  for (int k = 1; k < count; ++k) {
+    if (stats.at<int>(k, cv::CC_STAT_AREA) < 3) continue;
+    parts.tallest = std::max(parts.tallest, stats.at<int>(k, cv::CC_STAT_HEIGHT));
+    middles.emplace_back(centroids.at<double>(k, 0), centroids.at<double>(k, 1));
+  }
+  for (std::size_t i = 0; i < middles.size(); ++i)
+    for (std::size_t j = i + 1; j < middles.size(); ++j)
+      parts.spread = std::max(parts.spread, cv::norm(middles[i] - middles[j]));
+  return parts;
+}
+
+// Whether a mark is small against the cell and the board's full digits: a
+// player's notes, or a digit rubbed out in part. Notes far apart in the cell
+// are small each, though together they reach across it.
 bool smallAgainst(const TCellMark& mark, double fullHeight) {
   const double side = std::sqrt(mark.area);
-  return mark.ink.box.height <= std::min(smallMark * side / (1 - 2 * cellInset), smallAgainstDigits * fullHeight);
+  const double small = std::min(smallMark * side / (1 - 2 * cellInset), smallAgainstDigits * fullHeight);
+  if (mark.ink.box.height <= small) return true;
+  const TParts parts = partsOf(mark);
+  return parts.spread > 0.5 * side && parts.tallest <= small;
 }
 
 // The mean darkness of a mark's ink.
@@ -82,31 +116,19 @@ double inkDarkness(const TCellMark& mark) {
   return cv::mean(box, box > inkLevel)[0];
 }
 
-// Whether a small mark is surely a player's notes: small digits spread
-// apart over the cell, or ink much lighter than the board's digits. A small
-// mark that is neither may be a digit rubbed out in part.
+// Whether a small mark is surely a player's notes: small digits far apart
+// in the cell (farther than the pieces of a broken digit), or ink much
+// lighter than the board's digits. A small mark that is neither may be a
+// digit rubbed out in part.
 bool surelyNotes(const TCellMark& mark, double digitDarkness) {
-  cv::Mat labels, stats, centroids;
-  const cv::Mat box = mark.darkness(mark.ink.box);
-  const int count = cv::connectedComponentsWithStats(box > inkLevel, labels, stats, centroids, 8, CV_32S);
-  double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
-  for (int k = 1; k < count; ++k) {
-    if (stats.at<int>(k, cv::CC_STAT_AREA) < 3) continue;
-    x0 = std::min(x0, centroids.at<double>(k, 0));
-    x1 = std::max(x1, centroids.at<double>(k, 0));
-    y0 = std::min(y0, centroids.at<double>(k, 1));
-    y1 = std::max(y1, centroids.at<double>(k, 1));
-  }
-  const double side = std::sqrt(mark.area);
-  const bool spread = x1 - x0 > 0.35 * side || y1 - y0 > 0.35 * side;
-  return spread || inkDarkness(mark) < 0.75 * digitDarkness;
+  return partsOf(mark).spread > 0.5 * std::sqrt(mark.area) || inkDarkness(mark) < 0.75 * digitDarkness;
 }
 
 // The height of the board's full digits: the tall end of its marks' heights.
 double fullDigitHeight(const std::vector<TCellMark>& marks) {
   std::vector<double> heights;
   for (const TCellMark& m : marks)
-    if (!m.ink.box.empty()) heights.push_back(m.ink.box.height);
+    if (!m.ink.box.empty()) heights.push_back(partsOf(m).tallest);
   if (heights.empty()) return 0;
   std::sort(heights.begin(), heights.end());
   return heights[heights.size() * 9 / 10];

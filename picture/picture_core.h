@@ -32,7 +32,10 @@ struct TBoardView {
   std::array<cv::Point2f, 4> corners;  // top left, top right, bottom right, bottom left
   cv::Mat colour;                      // straightened, CV_8UC3
   cv::Mat darkness;                    // straightened, CV_32F: 0 paper, 1 the walls' black
-  int margin = 0;                      // pixels around the outline in the straightened picture
+  // The darkness less bright colours (a cursor's frame, red circles), which
+  // are no lines; the sides are measured on it. Empty: the darkness.
+  cv::Mat lineDarkness;
+  int margin = 0;  // pixels around the outline in the straightened picture
   int columns = 0, rows = 0;
   // The lines' places in the straightened picture: columns + 1 across,
   // rows + 1 down, the outline's first and last.

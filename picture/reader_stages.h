@@ -76,6 +76,10 @@ TGrid countGrid(const cv::Mat& darkness, const TStraight& straight);
 // has no darkness.
 cv::Mat boardDarkness(const cv::Mat& colour, const TGrid& grid);
 
+// The darkness less the pixels of bright colours (a cursor's frame, red
+// circles and red notes): no line or wall is drawn so.
+cv::Mat withoutBrightColours(const cv::Mat& colour, const cv::Mat& darkness);
+
 // The board turned by a quarter turns clockwise: its pictures and lines.
 TBoardView turnedView(const TBoardView& view, int quarters);
 

@@ -69,6 +69,10 @@ double lineMeasure(const std::vector<double>& profile, double at, double hw, dou
   return sum / pitch;
 }
 
+const cv::Mat& linesOf(const TBoardView& view) {
+  return view.lineDarkness.empty() ? view.darkness : view.lineDarkness;
+}
+
 double pitchOf(const TBoardView& view) {
   return std::min((view.xs.back() - view.xs.front()) / view.columns, (view.ys.back() - view.ys.front()) / view.rows);
 }
@@ -124,7 +128,7 @@ TSides placeSides(const TBoardView& view) {
     std::vector<double> at(std::size_t(m), 0.0);
     for (int j = 0; j < m; ++j)
       at[std::size_t(j)] =
-          placeStretch(view.darkness, true, x, view.ys[std::size_t(j)], view.ys[std::size_t(j + 1)], pitch);
+          placeStretch(linesOf(view), true, x, view.ys[std::size_t(j)], view.ys[std::size_t(j + 1)], pitch);
     at = smoothed(at, x);
     for (int j = 0; j < m; ++j) sides.v(i, j).at = at[std::size_t(j)];
   }
@@ -133,7 +137,7 @@ TSides placeSides(const TBoardView& view) {
     std::vector<double> at(std::size_t(n), 0.0);
     for (int i = 0; i < n; ++i)
       at[std::size_t(i)] =
-          placeStretch(view.darkness, false, y, view.xs[std::size_t(i)], view.xs[std::size_t(i + 1)], pitch);
+          placeStretch(linesOf(view), false, y, view.xs[std::size_t(i)], view.xs[std::size_t(i + 1)], pitch);
     at = smoothed(at, y);
     for (int i = 0; i < n; ++i) sides.h(j, i).at = at[std::size_t(i)];
   }
@@ -148,10 +152,10 @@ void measureSides(const TBoardView& view, TSides& sides) {
   const TSides placed = sides;
   for (int i = 0; i <= n; ++i)
     for (int j = 0; j < m; ++j)
-      measureSide(view.darkness, sides.v(i, j), true, placed.h(j, std::min(i, n - 1)).at,
+      measureSide(linesOf(view), sides.v(i, j), true, placed.h(j, std::min(i, n - 1)).at,
                   placed.h(j + 1, std::min(i, n - 1)).at, pitch);
   for (int j = 0; j <= m; ++j)
     for (int i = 0; i < n; ++i)
-      measureSide(view.darkness, sides.h(j, i), false, sides.v(i, std::min(j, m - 1)).at,
+      measureSide(linesOf(view), sides.h(j, i), false, sides.v(i, std::min(j, m - 1)).at,
                   sides.v(i + 1, std::min(j, m - 1)).at, pitch);
 }
