@@ -341,18 +341,25 @@ double turnedDistance(const std::vector<TCellMark>& marks, int quarters) {
   return count == 0 ? 0 : sum / count;
 }
 
-bool readCells(const TBoardView& view, TSeenBoard& seen) {
+TBoardLook lookAt(const TBoardView& view) {
+  TBoardLook look;
+  const double pitch =
+      std::min((view.xs.back() - view.xs.front()) / view.columns, (view.ys.back() - view.ys.front()) / view.rows);
+  if (pitch < 6) return look;
+  look.sides = placeSides(view);
+  measureSides(view, look.sides);
+  look.marks = findMarks(view, look.sides);
+  return look;
+}
+
+bool readLook(const TBoardView& view, const TBoardLook& look, TSeenBoard& seen) {
   seen = TSeenBoard{};
   seen.width = std::uint8_t(view.columns);
   seen.height = std::uint8_t(view.rows);
-  const double pitch =
-      std::min((view.xs.back() - view.xs.front()) / view.columns, (view.ys.back() - view.ys.front()) / view.rows);
-  if (pitch < 6) return false;
-  TSides sides = placeSides(view);
-  measureSides(view, sides);
-  if (!tellGroups(view, sides, seen)) return false;
-  const std::vector<TCellMark> marks = findMarks(view, sides);
-  readDigits(marks, seen);
-  tellPlayed(marks, seen);
+  if (look.marks.empty() || !tellGroups(view, look.sides, seen)) return false;
+  readDigits(look.marks, seen);
+  tellPlayed(look.marks, seen);
   return true;
 }
+
+bool readCells(const TBoardView& view, TSeenBoard& seen) { return readLook(view, lookAt(view), seen); }

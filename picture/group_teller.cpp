@@ -72,7 +72,7 @@ float sureness(const TSplit& s, double v) {
 // The lines' measures in log terms, so that their kinds gather evenly.
 double logMeasure(double v) { return std::log(v + 0.003); }
 
-// The colour of the paper of the cells (CIE Lab), ink left out.
+// The colour of the paper of the cells (CIE Lab, 8 bits), ink left out.
 struct TPaper {
   cv::Mat lab, paper;
   cv::Scalar patch(double x0, double y0, double x1, double y1) const {
@@ -80,7 +80,10 @@ struct TPaper {
                                 cv::Point(int(std::ceil(std::max(x0, x1))), int(std::ceil(std::max(y0, y1))))) &
                        cv::Rect(0, 0, lab.cols, lab.rows);
     if (r.empty()) return {};
-    return cv::mean(lab(r), paper(r));
+    // 8-bit Lab holds L from 0 to 255; back to 0 to 100, as a and b are.
+    cv::Scalar mean = cv::mean(lab(r), paper(r));
+    mean[0] *= 100.0 / 255.0;
+    return mean;
   }
 };
 
@@ -94,9 +97,8 @@ double colourChange(const cv::Scalar& a, const cv::Scalar& b) {
 // horizontal ones (by line, then column), as innerMeasures lists them.
 std::vector<double> colourChanges(const TBoardView& view, const TSides& sides, double pitch) {
   TPaper p;
-  cv::Mat colourF;
-  view.colour.convertTo(colourF, CV_32FC3, 1.0 / 255);
-  cv::cvtColor(colourF, p.lab, cv::COLOR_BGR2Lab);
+  // In 8 bits: the conversion of floats costs a hundred times more.
+  cv::cvtColor(view.colour, p.lab, cv::COLOR_BGR2Lab);
   p.paper = view.darkness < 0.3;
   const double in0 = 0.12 * pitch, in1 = 0.3 * pitch;
   std::vector<double> changes;

@@ -215,11 +215,10 @@ std::vector<int> possibleTurns(const TBoardView& view) {
   return {0, 1, 2, 3};
 }
 
-// The board upright: the turn whose digits look most like learnt ones.
-TBoardView uprightView(const TBoardView& view) {
+// The turn that sets the board upright: the one whose digits look most
+// like learnt ones.
+int uprightTurn(const TBoardView& view, const std::vector<TCellMark>& marks) {
   const std::vector<int> turns = possibleTurns(view);
-  TSides sides = placeSides(view);
-  const std::vector<TCellMark> marks = findMarks(view, sides);
   int best = turns.front();
   double least = turnedDistance(marks, best);
   for (std::size_t k = 1; k < turns.size(); ++k) {
@@ -229,7 +228,7 @@ TBoardView uprightView(const TBoardView& view) {
       best = turns[k];
     }
   }
-  return best == 0 ? view : turnedView(view, best);
+  return best;
 }
 
 // Whether a board found lies within a few pixels of the picture's edge.
@@ -251,9 +250,15 @@ TPictureReading readPrepared(const TPrepared& prepared) {
     reading.fault = pfNoBoard;
     return reading;
   }
-  view = uprightView(view);
+  // The board upright, looked at once more only when it was turned.
+  TBoardLook look = lookAt(view);
+  const int turn = look.marks.empty() ? 0 : uprightTurn(view, look.marks);
+  if (turn != 0) {
+    view = turnedView(view, turn);
+    look = lookAt(view);
+  }
   TSeenBoard seen;
-  if (view.columns > maxWidth || view.rows > maxHeight || !readCells(view, seen)) {
+  if (view.columns > maxWidth || view.rows > maxHeight || !readLook(view, look, seen)) {
     reading.fault = view.columns > maxWidth || view.rows > maxHeight ? pfNoBoard : pfNoWalls;
     return reading;
   }

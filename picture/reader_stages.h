@@ -161,6 +161,18 @@ void tellPlayed(const std::vector<TCellMark>& marks, TSeenBoard& seen);
 // nearest learnt digit. The turn with the least is the upright one.
 double turnedDistance(const std::vector<TCellMark>& marks, int quarters);
 
+// The sides placed and measured and the cells' marks of a board: empty
+// marks when its cells are too small to read.
+struct TBoardLook {
+  TSides sides;
+  std::vector<TCellMark> marks;
+};
+TBoardLook lookAt(const TBoardView& view);
+
+// The walls and digits of a board looked at (readCells is lookAt and this):
+// false when the walls do not stand out from the thin lines.
+bool readLook(const TBoardView& view, const TBoardLook& look, TSeenBoard& seen);
+
 // ---------------------------------------------------------------------------
 // Settling
 
