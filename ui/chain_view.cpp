@@ -3,6 +3,11 @@
 // is drawn over the cells from the marks the model lists for a part
 // (chainPicture) and is no part of them: redrawing the cells it touches
 // wipes it.
+#include "chain_view.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "Unit1.h"
 
 namespace {
@@ -41,17 +46,18 @@ TSlot slotOf(int branch, int branches) {
   return {3 + branch * width + (width - 12) / 2, 16, 24};
 }
 
-// A small label: a step's number, or "?" for the assumption.
-void drawLabel(TCanvas* c, int x, int y, const QString& label, TColor colour) {
+// A small label: the numbers of steps, or "?" for the assumption.
+void drawLabel(TCanvas* c, const TChainLabel& label) {
+  const TBoardPoint o = cellOrigin(label.cell);
   c->brushStyle = bsClear;
   c->fontName = QStringLiteral("arial");
-  c->fontColor = colour;
-  c->fontHeight = 12;
+  c->fontColor = label.colour;
+  c->fontHeight = label.fontHeight;
   c->fontStyle = TFontStyle{true};
-  c->textOut(x, y, label);
+  c->textOut(o.x + label.box.x(), o.y + label.box.y(), label.text);
 }
 
-// A digit of the chain in its cell, with its label above it.
+// A digit of the chain in its cell.
 void drawChainDigit(TCanvas* c, const TChainMark& m, int branches) {
   const TBoardPoint o = cellOrigin(m.cell);
   const TSlot slot = slotOf(m.branch, branches);
@@ -61,8 +67,6 @@ void drawChainDigit(TCanvas* c, const TChainMark& m, int branches) {
   c->fontColor = markColour(m);
   c->fontHeight = slot.fontHeight;
   c->textOut(o.x + slot.dx, o.y + slot.dy, QString::number(m.digit));
-  const QString label = m.kind == cmAssumed ? QStringLiteral("?") : QString::number(m.step);
-  drawLabel(c, o.x + (branches <= 1 ? 5 : slot.dx), o.y + 3, label, markColour(m));
 }
 
 void strikeLine(TCanvas* c, int left, int top, TColor colour) {
@@ -99,8 +103,7 @@ void drawStruck(TCanvas* c, const TChainMark& m, int branches) {
   c->lineTo(left + 7, top + 1);
 }
 
-// A cell that makes a subset step, framed in the branch's colour, with the
-// step's number between the options.
+// A cell that makes a subset step, framed in the branch's colour.
 void drawFramed(TCanvas* c, const TChainMark& m) {
   const TBoardPoint o = cellOrigin(m.cell);
   // The frames of the branches of a forcing step lie one inside the other.
@@ -109,9 +112,6 @@ void drawFramed(TCanvas* c, const TChainMark& m) {
   c->penColor = markColour(m);
   c->brushStyle = bsClear;
   c->frameRect(o.x + inset, o.y + inset, o.x + 48 - inset, o.y + 48 - inset);
-  // The number between the options, at the top (at the foot for a second
-  // branch).
-  drawLabel(c, o.x + 19, o.y + (m.branch % 2 == 0 ? 2 : 32), QString::number(m.step), markColour(m));
 }
 
 void circle(TCanvas* c, std::uint8_t cell) {
@@ -124,7 +124,199 @@ void circle(TCanvas* c, std::uint8_t cell) {
 
 bool showsDigit(const TChainMark& m) { return m.kind == cmAssumed || m.kind == cmPlaced; }
 
+// The layout of the labels. Everything is measured from the top-left corner
+// of the cell; a label stays inside the cell, off its walls, and two pixels
+// off its left and right sides, so that labels of cells side by side do not
+// read as one number.
+
+const QRect labelRoom(2, 1, 44, 46);
+
+// The heights tried for the labels of a cell, largest first: a cell whose
+// labels do not all find room at one tries the next.
+constexpr int labelHeights[4] = {12, 10, 8, 7};
+
+int textWidth(const QString& text, int fontHeight, bool bold) {
+  QFont font(QStringLiteral("arial"));
+  font.setPixelSize(pixelSizeForCellHeight(QStringLiteral("arial"), fontHeight, bold));
+  font.setBold(bold);
+  return QFontMetrics(font).horizontalAdvance(text);
+}
+
+// The box of an option in its cell, with the room its strokes take when a
+// forcing step's branches strike it side by side.
+QRect optionBox(int digit, int branches) {
+  const TRect32& r = optionRect[digit];
+  const int spread = branches > 1 ? 3 : 0;
+  // A stroke runs from optionDx - 1 to optionDx + 11.
+  const int left = std::min<int>(r.left, optionDx[digit] - 1) - spread;
+  const int right = std::max<int>(r.right, optionDx[digit] + 11) + spread;
+  return {QPoint(left, r.top), QPoint(right, r.bottom)};
+}
+
+// What a label must not cover in a cell: the chain's digits, the options
+// struck under them, and otherwise the options the cell shows or the chain
+// strikes.
+std::vector<QRect> cellContent(const TBoard& b, const std::vector<TChainMark>& marks, std::uint8_t cell, int branches,
+                               bool optionsShown) {
+  std::vector<QRect> boxes;
+  bool digitShown = false;
+  for (const TChainMark& m : marks) {
+    if (m.cell != cell) continue;
+    if (showsDigit(m)) {
+      digitShown = true;
+      const TSlot s = slotOf(m.branch, branches);
+      boxes.emplace_back(s.dx, s.dy, textWidth(QString::number(m.digit), s.fontHeight, false), s.fontHeight);
+    } else if (m.kind == cmStruck && m.underDigit) {
+      boxes.emplace_back(3 + 8 * (m.digit - 1), 35, 9, 11);
+    } else if (m.kind == cmStruck) {
+      boxes.push_back(optionBox(m.digit, branches));
+    }
+  }
+  if (!digitShown && optionsShown && b.cells[cell].digit == 0)
+    for (int d = 1; d <= maxGroupSize; ++d)
+      if (b.cells[cell].options & digitBit(std::uint8_t(d))) boxes.push_back(optionBox(d, branches));
+  return boxes;
+}
+
+bool hasLabel(const TChainMark& m) { return showsDigit(m) || m.kind == cmFramed; }
+
+// The steps of one branch, in one shade, that a cell's label names, and
+// where its first one would stand on its own: above its digit, or between
+// the options of a framed cell (at the foot for a second branch).
+struct TLabelGroup {
+  std::uint8_t branch;
+  bool earlier;
+  bool assumed = false;
+  std::vector<int> steps;
+  QPoint preferred;
+};
+
+QPoint preferredPlace(const TChainMark& m, int branches) {
+  if (m.kind == cmFramed) return {19, m.branch % 2 == 0 ? 2 : 32};
+  return {branches <= 1 ? 5 : slotOf(m.branch, branches).dx, 3};
+}
+
+std::vector<TLabelGroup> labelGroups(const std::vector<TChainMark>& marks, std::uint8_t cell, int branches) {
+  std::vector<TLabelGroup> groups;
+  for (const TChainMark& m : marks) {
+    if (m.cell != cell || !hasLabel(m)) continue;
+    auto g = std::find_if(groups.begin(), groups.end(),
+                          [&](const TLabelGroup& x) { return x.branch == m.branch && x.earlier == m.earlier; });
+    if (g == groups.end()) {
+      groups.push_back(TLabelGroup{.branch = m.branch,
+                                   .earlier = m.earlier,
+                                   .assumed = false,
+                                   .steps = {},
+                                   .preferred = preferredPlace(m, branches)});
+      g = groups.end() - 1;
+    }
+    if (m.kind == cmAssumed)
+      g->assumed = true;
+    else if (std::find(g->steps.begin(), g->steps.end(), m.step) == g->steps.end())
+      g->steps.push_back(m.step);
+  }
+  for (TLabelGroup& g : groups) std::sort(g.steps.begin(), g.steps.end());
+  return groups;
+}
+
+QString labelText(bool assumed, const std::vector<int>& steps) {
+  QStringList parts;
+  if (assumed) parts << QStringLiteral("?");
+  for (const int s : steps) parts << QString::number(s);
+  return parts.join(QStringLiteral(", "));
+}
+
+// A box inside the room that keeps a gap of three pixels to the left and
+// right of what is there, so that no label reads on into another's digits.
+bool isFree(const QRect& box, const std::vector<QRect>& taken) {
+  const QRect spaced = box.adjusted(-3, 0, 3, 0);
+  return labelRoom.contains(box) &&
+         std::none_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(spaced); });
+}
+
+// The first free place for a box of this size: the preferred one, else the
+// first in reading order.
+bool findPlace(QSize size, QPoint preferred, const std::vector<QRect>& taken, QRect& box) {
+  box = QRect(preferred, size);
+  if (isFree(box, taken)) return true;
+  for (int y = labelRoom.top(); y + size.height() <= labelRoom.bottom() + 1; ++y)
+    for (int x = labelRoom.left(); x + size.width() <= labelRoom.right() + 1; ++x) {
+      box = QRect(QPoint(x, y), size);
+      if (isFree(box, taken)) return true;
+    }
+  return false;
+}
+
+// Places a label of this text and height in the first free place.
+bool placeLabel(const QString& text, int height, QPoint preferred, std::vector<QRect>& taken, TChainLabel& label) {
+  QRect box;
+  if (!findPlace(QSize(textWidth(text, height, true), height), preferred, taken, box)) return false;
+  taken.push_back(box);
+  label.text = text;
+  label.fontHeight = height;
+  label.box = box;
+  return true;
+}
+
+// The labels of one cell at one height: each group's steps in one label, or
+// with split, where that finds no room, each step in a label of its own.
+// False when a step found no room (its label is left out).
+bool layOutCellAt(std::vector<QRect> taken, const std::vector<TLabelGroup>& groups, std::uint8_t cell, int height,
+                  bool split, std::vector<TChainLabel>& labels) {
+  bool all = true;
+  for (const TLabelGroup& g : groups) {
+    TChainLabel label{
+        .cell = cell, .text = {}, .colour = chainBranchColour(g.branch, g.earlier), .fontHeight = 0, .box = {}};
+    if (placeLabel(labelText(g.assumed, g.steps), height, g.preferred, taken, label)) {
+      labels.push_back(label);
+      continue;
+    }
+    QStringList names;
+    if (split) names = labelText(g.assumed, g.steps).split(QStringLiteral(", "));
+    all = all && split;
+    for (const QString& name : names) {
+      if (placeLabel(name, height, g.preferred, taken, label)) {
+        labels.push_back(label);
+      } else {
+        all = false;
+      }
+    }
+  }
+  return all;
+}
+
+// The labels of one cell, all of one height: the largest at which each
+// group's steps find room in one label, else the largest at which every
+// step finds room, else the smallest.
+void layOutCell(const TBoard& b, const std::vector<TChainMark>& marks, std::uint8_t cell, int branches,
+                bool optionsShown, std::vector<TChainLabel>& labels) {
+  const std::vector<QRect> content = cellContent(b, marks, cell, branches, optionsShown);
+  const std::vector<TLabelGroup> groups = labelGroups(marks, cell, branches);
+  std::vector<TChainLabel> cellLabels;
+  const auto layOut = [&](bool split) {
+    for (const int height : labelHeights) {
+      cellLabels.clear();
+      if (layOutCellAt(content, groups, cell, height, split, cellLabels)) return true;
+    }
+    return false;
+  };
+  if (!layOut(false)) layOut(true);
+  labels.insert(labels.end(), cellLabels.begin(), cellLabels.end());
+}
+
 }  // namespace
+
+std::vector<TChainLabel> chainLabels(const TBoard& b, const std::vector<TChainMark>& marks, int branches,
+                                     bool optionsShown) {
+  std::vector<TChainLabel> labels;
+  std::vector<std::uint8_t> done;
+  for (const TChainMark& m : marks) {
+    if (!hasLabel(m) || std::find(done.begin(), done.end(), m.cell) != done.end()) continue;
+    done.push_back(m.cell);
+    layOutCell(b, marks, m.cell, branches, optionsShown, labels);
+  }
+  return labels;
+}
 
 void drawChain(const TChain& chain, int part) {
   TCanvas* c = boardCanvas();
@@ -146,6 +338,9 @@ void drawChain(const TChain& chain, int part) {
       default: break;  // the conclusion is the hint command's to show
     }
   }
+  const bool optionsShown = Form1->CheckBox1->isChecked();
+  for (const TChainLabel& label : chainLabels(game().board(), marks, chain.branches, optionsShown))
+    if (onBoard(label.cell)) drawLabel(c, label);
 }
 
 void eraseChain(const TChain& chain) {
