@@ -111,6 +111,8 @@ std::optional<QString> readOption(const QStringList& arguments, int& i, TWords& 
     return fault.isEmpty() ? readLevel(*level, line) : QStringLiteral("--new needs a level: basic, deep or expert");
   } else if (a == QLatin1String("--steps")) {
     line.steps = true;
+  } else if (a == QLatin1String("--explain")) {
+    line.explain = true;
   } else if (a == QLatin1String("--solution")) {
     line.solution = true;
   } else if (a == QLatin1String("--force")) {
@@ -130,6 +132,7 @@ std::optional<QString> readOption(const QStringList& arguments, int& i, TWords& 
 std::optional<QString> misplacedOption(const TWords& words) {
   const TCommandLine& line = words.line;
   if (line.steps && line.action != TCommandLine::clSolve) return QStringLiteral("--steps goes with --solve");
+  if (line.explain && !line.steps) return QStringLiteral("--explain goes with --solve --steps");
   if (line.solution && line.action != TCommandLine::clExport) return QStringLiteral("--solution goes with --export");
   if (words.sizeGiven && line.action != TCommandLine::clNew) return QStringLiteral("--size goes with --new");
   if (line.seed && line.action != TCommandLine::clNew) return QStringLiteral("--seed goes with --new");

@@ -16,6 +16,7 @@
 struct TCommandLine {
   enum TAction : std::uint8_t { clSolve, clNew, clExport, clImport } action = clSolve;
   bool steps = false;     // --solve --steps: every hint step too
+  bool explain = false;   // --solve --steps --explain: every step of a chain in words too
   bool solution = false;  // --export --solution: the solution's digits in the empty cells
   bool force = false;     // --new and --import --force: a file of the name is replaced
   TPuzzleLevel level = plBasic;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <vector>
 
+#include "chain_text.h"
 #include "command_line.h"
 #include "hint_text.h"
 #include "io_unit.h"
@@ -132,11 +133,15 @@ void printStop(const TBoard& b, const THintRun& run) {
   printLine(QStringLiteral("stopped: ") + reason);
 }
 
-// The step lines of --steps, and what stopped a run that did not finish.
-void printSteps(const TBoard& b, const THintRun& run) {
+// The step lines of --steps, with --explain each step of a chain in words
+// below its step, and what stopped a run that did not finish.
+void printSteps(const TBoard& b, const THintRun& run, bool explain) {
   int number = 0;
-  for (const THint& step : run.steps)
+  for (const THint& step : run.steps) {
     printLine(QStringLiteral("step %1: %2 [%3]").arg(++number).arg(hintMessage(step), stepCells(b, step)));
+    if (!explain || (step.kind != hkWhatIf && step.kind != hkCellForcing && step.kind != hkGroupForcing)) continue;
+    for (const QString& line : chainLines(b, step.chain, 0)) printLine(QStringLiteral("  ") + line);
+  }
   if (!run.finished) printStop(b, run);
 }
 
@@ -175,7 +180,7 @@ int solveCommand(const TCommandLine& line) {
   printLine(QStringLiteral("level: ") + levelText(givens, solution));
   printLine(QStringLiteral("steps: %1").arg(run.steps.size()));
   if (line.steps) {
-    printSteps(givens, run);
+    printSteps(givens, run, line.explain);
   } else if (contradiction != 0) {
     printStop(givens, run);
   }

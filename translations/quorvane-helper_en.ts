@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="nl">
 <context>
+    <name>chains</name>
+    <message>
+        <source>; weg: %1</source>
+        <translation>; struck: %1</translation>
+    </message>
+    <message>
+        <source>elke plek voor %1 in een groep ernaast raakt %2</source>
+        <translation>every place for %1 in a neighbouring group touches %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2 — enige optie</source>
+        <translation>%1 = %2 — its only option</translation>
+    </message>
+    <message>
+        <source>%1 = %2 — enige plek voor %2 in de groep</source>
+        <translation>%1 = %2 — the only place for %2 in its group</translation>
+    </message>
+    <message>
+        <source>%1 houden samen zoveel cijfers als velden</source>
+        <translation>%1 hold as many digits together as they are cells</translation>
+    </message>
+    <message>
+        <source>%1 zijn aan elkaar gebonden en houden samen zoveel cijfers als velden</source>
+        <translation>%1 are bound to each other and hold as many digits together as they are cells</translation>
+    </message>
+    <message>
+        <source>%1 = %2 — aangenomen</source>
+        <translation>%1 = %2 — assumed</translation>
+    </message>
+    <message>
+        <source>tak %1 · %2</source>
+        <translation>branch %1 · %2</translation>
+    </message>
+    <message>
+        <source>dus weg: %1</source>
+        <translation>so struck: %1</translation>
+    </message>
+    <message>
+        <source>dus in elke tak: %1 = %2</source>
+        <translation>so in every branch: %1 = %2</translation>
+    </message>
+    <message>
+        <source>dus in elke tak weg: %1</source>
+        <translation>so in every branch struck: %1</translation>
+    </message>
+</context>
+<context>
     <name>controls</name>
     <message>
         <source>open</source>

@@ -312,6 +312,7 @@ TChange applyMove(const TMove& move) {
     change = g.apply(move);
     if (g.pendingHint() == hkNone) {
       eraseChain(hint.chain);
+      Form1->msglabel->setToolTip(QString());
       if (move.kind != mvCarryOutHint && Form1->msglabel->text() == told) setMessage(QString());
     }
   }

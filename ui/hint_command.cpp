@@ -3,6 +3,7 @@
 // say, deeper help, once switched on, goes on with the solution of the given
 // digits, bound subsets and what-ifs.
 #include "Unit1.h"
+#include "chain_text.h"
 #include "hint_text.h"
 #include "messages.h"
 
@@ -34,13 +35,16 @@ void drawOptionMark(TCanvas* canvas, const TOptionMark& mark) {
 }
 
 // A part of a chain step on the board: its picture over that of the parts
-// before, which is drawn again in their lighter shade; and with the last part
+// before, which is drawn again in their lighter shade, its steps in words
+// when the mouse rests on the message line; and with the last part
 // of a forcing step, what the next click does with its conclusion: a digit
 // struck out is framed red, a digit to place has the cursor. (A what-if's
 // digit stands in its cell.)
 void showChain(const THint& hint, int part) {
   if (part > 1) eraseChain(hint.chain);
   drawChain(hint.chain, part);
+  // The part's steps in words, one a line, on the message line's pop-up.
+  Form1->msglabel->setToolTip(chainLines(game().board(), hint.chain, part).join(u'\n'));
   if (hint.kind == hkWhatIf || part < chainParts(hint.chain)) return;
   if (hint.chain.places) {
     moveCursor(hint.digit.cell);

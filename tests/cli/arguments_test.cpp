@@ -41,6 +41,7 @@ const UsageCase usageCases[] = {
     {"PngOfTwo", {"--export", "out.png", "quor_a", "quor_b"}, "a .png picture holds one puzzle"},
     {"SvgOfTwo", {"--export", "out.svg", "quor_a", "quor_b"}, "a .svg picture holds one puzzle"},
     {"StepsWithoutSolve", {"--new", "basic", "--steps", "x"}, "--steps goes with --solve"},
+    {"ExplainWithoutSteps", {"--solve", "--explain", "quor_a"}, "--explain goes with --solve --steps"},
     {"SolutionWithoutExport", {"--solve", "--solution", "quor_a"}, "--solution goes with --export"},
     {"SeedWithoutNew", {"--solve", "--seed", "3", "quor_a"}, "--seed goes with --new"},
     {"SizeWithoutNew", {"--export", "a.pdf", "--size", "5x5", "quor_a"}, "--size goes with --new"},

@@ -184,6 +184,36 @@ TEST_F(CliTest, ALongChainIsOneStepWithItsLength) {
   EXPECT_EQ(lines.filter(longStep).size(), 1) << result.out.toStdString();
 }
 
+// With --explain the steps of a chain follow its step, one a line, as the
+// picture numbers them: the assumption "?", steps 1 to 16 in order, the
+// contradiction and what it strikes; in the desktop's language.
+TEST_F(CliTest, ExplainTellsEveryStepOfAChain) {
+  put(QStringLiteral("quor_expert"), puzzleFile(testPuzzle("expert-15x10-1"), gmDigits));
+  const struct {
+    QStringList environment;
+    const char *assumed, *conclusion;
+  } languages[] = {{{}, " — aangenomen", "dus weg: "}, {{"LANG=en_US.UTF-8"}, " — assumed", "so struck: "}};
+  for (const auto& language : languages) {
+    const TRun result = run({"--solve", "--steps", "--explain", "quor_expert"}, {}, language.environment);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QStringList lines = result.outLines();
+    const auto step =
+        std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith("step 56: "); });
+    ASSERT_NE(step, lines.end()) << result.out.toStdString();
+    static const QRegularExpression removes(QStringLiteral("\\[removes (r[0-9]+c[0-9]+):\\{([1-5])\\}\\]$"));
+    const QRegularExpressionMatch struck = removes.match(*step);
+    ASSERT_TRUE(struck.hasMatch()) << step->toStdString();
+    const QString cell = struck.captured(1), digit = struck.captured(2);
+    const auto said = [&](int k) { return step + k < lines.end() ? *(step + k) : QString(); };
+    EXPECT_TRUE(said(1).startsWith("  ?. " + cell + " = " + digit + language.assumed)) << said(1).toStdString();
+    for (int k = 1; k <= 16; ++k)
+      EXPECT_TRUE(said(1 + k).startsWith(QString("  %1. ").arg(k))) << said(1 + k).toStdString();
+    EXPECT_TRUE(said(18).startsWith(QStringLiteral("  → "))) << said(18).toStdString();
+    EXPECT_EQ(said(19), "  " + QString(language.conclusion) + cell + ":{" + digit + "}");
+    EXPECT_TRUE(said(20).startsWith(QStringLiteral("step 57: "))) << said(20).toStdString();
+  }
+}
+
 // Givens that contradict each other, which a file can hold though the window
 // would never have let them be typed: two equal givens in touching cells of
 // two groups, or in one group. --solve gives the window's warning with the

@@ -576,6 +576,11 @@ TEST_F(DeeperHintTest, ALongChainIsShownInPartsThenCarriedOut) {
       QString("met %1 hier loopt het vast na %2 stap(pen)").arg(shown.digit.digit).arg(shown.chain.length);
   EXPECT_EQ(message(), whole + " (deel 1 van 2)");
   EXPECT_EQ(chainPictureFault(shown.chain), "");
+  // The message line's pop-up tells the part's steps in words, one a line.
+  const QStringList first = Form1->msglabel->toolTip().split(u'\n');
+  ASSERT_EQ(first.size(), 11) << "the assumption and steps 1 to 10";
+  EXPECT_TRUE(first[0].startsWith("?. r")) << first[0].toStdString();
+  for (int k = 1; k <= 10; ++k) EXPECT_TRUE(first[k].startsWith(QString("%1. ").arg(k))) << first[k].toStdString();
   const std::uint8_t count = game().hintCount();
 
   hint();
@@ -589,11 +594,18 @@ TEST_F(DeeperHintTest, ALongChainIsShownInPartsThenCarriedOut) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) lighter += image.pixelColor(x, y) == chainBranchColour(0, true);
   EXPECT_GT(lighter, 20) << "the steps of the first part in the lighter shade";
+  const QStringList second = Form1->msglabel->toolTip().split(u'\n');
+  ASSERT_EQ(second.size(), 8) << "steps 11 to 16, the contradiction and the digit struck";
+  for (int k = 11; k <= 16; ++k)
+    EXPECT_TRUE(second[k - 11].startsWith(QString("%1. ").arg(k))) << second[k - 11].toStdString();
+  EXPECT_TRUE(second[6].startsWith(QStringLiteral("→ "))) << second[6].toStdString();
+  EXPECT_TRUE(second[7].startsWith(QStringLiteral("dus weg: r"))) << second[7].toStdString();
 
   hint();
   EXPECT_EQ(game().cells()[shown.digit.cell].options & digitBit(shown.digit.digit), 0);
   if (!showsChain(game().pendingHint())) {
     EXPECT_EQ(chainPixels(), 0);
+    EXPECT_EQ(Form1->msglabel->toolTip(), QString()) << "the words go with the chain";
   }
 }
 
@@ -617,10 +629,12 @@ TEST_F(DeeperHintTest, AKeyDropsALongChainAndItsMessage) {
   hint();
   ASSERT_EQ(game().shownPart(), 2);
   ASSERT_GT(chainPixels(), 0);
+  ASSERT_NE(Form1->msglabel->toolTip(), QString());
   key(Qt::Key_Left);
   EXPECT_EQ(game().pendingHint(), hkNone);
   EXPECT_EQ(chainPixels(), 0);
   EXPECT_EQ(message(), "");
+  EXPECT_EQ(Form1->msglabel->toolTip(), QString());
   EXPECT_EQ(boardPictureFault(), "");
 }
 
