@@ -7,12 +7,19 @@ name=${QUOR_SAY_AS:-check-format}
 . "$top/scripts/lib.sh"
 cd "$top"
 
-mapfile -t files < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
-[ ${#files[@]} -gt 0 ] || { say "git listed no C++ files: is this a git checkout, with git installed?" >&2; exit 1; }
+mapfile -t files < <(project_files '*.cpp' '*.h')
+[ ${#files[@]} -gt 0 ] || { say "found no C++ files under $top" >&2; exit 1; }
+say "checking the ${#files[@]} C++ files with clang-format"
 bad=()
+done=0 last=$SECONDS
 for f in "${files[@]}"; do
   [ -f "$f" ] || continue
   clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || bad+=("$f")
+  done=$((done + 1))
+  if ((SECONDS - last >= progress_every)); then
+    last=$SECONDS
+    say "$done of ${#files[@]} files checked"
+  fi
 done
 if [ ${#bad[@]} -ne 0 ]; then
   say "not formatted as .clang-format says (scripts/format.sh mends them): ${bad[*]}" >&2

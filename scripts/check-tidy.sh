@@ -11,8 +11,8 @@ build="$top/build"
 [ -f "$build/compile_commands.json" ] || { say "no $build/compile_commands.json: run scripts/build.sh first" >&2; exit 1; }
 
 log="$build/tidy.log"
-mapfile -t sources < <(cd "$top" && git ls-files --cached --others --exclude-standard -- 'model/*.cpp' 'file/*.cpp' 'picture/*.cpp' 'texts/*.cpp' 'paper/*.cpp' 'ui/*.cpp' 'app/*.cpp')
-[ ${#sources[@]} -gt 0 ] || { say "git listed no sources: is this a git checkout, with git installed?" >&2; exit 1; }
+mapfile -t sources < <(cd "$top" && project_files 'model/*.cpp' 'file/*.cpp' 'picture/*.cpp' 'texts/*.cpp' 'paper/*.cpp' 'ui/*.cpp' 'app/*.cpp')
+[ ${#sources[@]} -gt 0 ] || { say "found no sources under $top" >&2; exit 1; }
 jobs=$(nproc)
 say "clang-tidy on ${#sources[@]} sources, $jobs at a time (log: $log)"
 # run-clang-tidy writes the command line of each source that it is done with; Python is told not to

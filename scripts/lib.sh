@@ -7,6 +7,22 @@ say() { echo "$name: $*"; }
 # The seconds between two progress lines of a long step: at least one every half minute.
 progress_every=20
 
+# project_files PATTERN...: the project's files whose paths match the patterns (git's pathspecs, such
+# as '*.cpp' or 'ui/*.cpp', where * matches a / too), one a line, run from the top of the tree. In a
+# git checkout git lists them (tracked and new, not ignored); in an unpacked copy without git they
+# are found on disk, leaving out what .gitignore leaves out at the top: the build folders, .cache
+# (and .git).
+project_files() {
+  if command -v git >/dev/null 2>&1 && [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
+    git ls-files --cached --others --exclude-standard -- "$@"
+    return
+  fi
+  local names=() pattern
+  for pattern in "$@"; do names+=(-o -path "./$pattern"); done
+  find . \( -path './build*' -o -path './.git' -o -path './.cache' \) -prune -o -type f \( "${names[@]:1}" \) -print |
+    sed 's|^\./||' | LC_ALL=C sort
+}
+
 # logged LOG WHAT COMMAND...: runs the command with its output appended to LOG. When it fails,
 # shows the end of LOG and stops the script, saying what failed.
 logged() {
