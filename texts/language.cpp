@@ -3,6 +3,7 @@
 #include "language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -16,6 +17,23 @@ TLanguage language = lnDutch;
 QTranslator& translator() {
   static QTranslator instance;
   return instance;
+}
+
+// Qt's own texts, those of its file and print dialogs, in Dutch: Qt's
+// translation as the system installs it (Debian's qt6-translations-l10n).
+// Qt's texts are English without it.
+QTranslator& qtTranslator() {
+  static QTranslator instance;
+  return instance;
+}
+
+void useQtDutch(bool on) {
+  QTranslator& qt = qtTranslator();
+  QCoreApplication::removeTranslator(&qt);
+  if (!on) return;
+  if (qt.isEmpty() && !qt.load(QStringLiteral("qtbase_nl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    return;
+  QCoreApplication::installTranslator(&qt);
 }
 
 // The language part of an entry such as "en-US", "en_GB.UTF-8" or "nl": its
@@ -46,9 +64,11 @@ bool setLanguage(TLanguage wanted) {
     // Installed once: a second install would put it in the list twice.
     QCoreApplication::removeTranslator(&english);
     QCoreApplication::installTranslator(&english);
+    useQtDutch(false);
     language = lnEnglish;
   } else {
     QCoreApplication::removeTranslator(&english);
+    useQtDutch(true);
     language = lnDutch;
   }
   return true;

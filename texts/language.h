@@ -23,9 +23,10 @@ TLanguage chooseLanguage(const QStringList& uiLanguages);
 TLanguage desktopLanguage();
 
 // Makes the language the one of every text looked up from now on: English
-// installs the translation in the application, Dutch removes it. Texts
-// already shown keep their language. Needs the application object; returns
-// false when the translation could not be loaded (the texts stay Dutch).
+// installs the translation in the application, Dutch removes it and installs
+// Qt's own Dutch for its dialogs, where the system has it. Texts already
+// shown keep their language. Needs the application object; returns false
+// when the English translation could not be loaded (the texts stay Dutch).
 bool setLanguage(TLanguage wanted);
 
 // The language that setLanguage made current; Dutch at start.

@@ -21,6 +21,7 @@
 
 class QDragEnterEvent;
 class QDropEvent;
+class QPrintDialog;
 class QPrinter;
 class QTimer;
 class QUrl;
@@ -287,9 +288,15 @@ bool printKey(int qtKey, Qt::KeyboardModifiers modifiers);
 // on paper (paper.h), under a caption of the file's name (or "WxH"). A
 // cancelled dialog changes nothing.
 void printBoard();
-// The file name that the printout's caption shows: set when a puzzle is
-// opened or saved, emptied by a new puzzle.
-void setPrintName(const QString& fileName);
+// The puzzle file whose name the printout's caption shows: set when a
+// puzzle is opened or saved, emptied by a new puzzle.
+void setPrintName(const QString& path);
+// Where printing to a PDF file proposes to write: the folder and name of the
+// puzzle file, with .pdf for its ending ("/home/a/quor_x.pdf"); empty where
+// there is none, and the dialog proposes its own.
+QString pdfProposal();
+// Puts the proposal into the print dialog's field for the PDF file.
+void proposePdfFile(QPrintDialog& dialog);
 // How the print dialog is shown: it sets the printer up and answers whether
 // to print. None puts the desktop's dialog back; tests give their own.
 using TPrintChooser = std::function<bool(QPrinter&)>;

@@ -5,7 +5,7 @@
 void TForm1::storeBtnClick(QObject*) {
   clearActiveControl();
   const TSaveResult result = savePuzzle(*SaveDialog1, game().board(), game().gameMode());
-  if (result == srSaved) setPrintName(fileNamePart(SaveDialog1->FileName));
+  if (result == srSaved) setPrintName(SaveDialog1->FileName);
   setMessage(saveMessage(result));
 }
 
@@ -26,7 +26,7 @@ void TForm1::loadBtnClick(QObject*) {
   applyMove(TMove::open(puzzle.board, puzzle.mode));
   setMode(puzzle.mode);
   setWindowTitle(loadedCaption(OpenDialog1->FileName));
-  setPrintName(fileNamePart(OpenDialog1->FileName));
+  setPrintName(OpenDialog1->FileName);
   drawFrame(clBtnFace());
   fitBoard();
   showSize();

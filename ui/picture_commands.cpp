@@ -58,7 +58,7 @@ void takePicture(const TPictureReading& reading, const QString& path) {
   }
   setMode(mode);
   if (!path.isEmpty()) Form1->setWindowTitle(loadedCaption(path));
-  setPrintName(path.isEmpty() ? QString() : fileNamePart(path));
+  setPrintName(path);
   drawFrame(clBtnFace());
   fitBoard();
   showSize();

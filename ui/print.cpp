@@ -1,5 +1,8 @@
 // Printing: Ctrl+P shows the desktop's print dialog and prints the board as
 // it stands, as a printed puzzle looks (paper.h).
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -11,11 +14,12 @@
 
 namespace {
 
-// The name of the file that the board was last opened from or saved to.
-QString printName;
+// The file that the board was last opened from or saved to.
+QString printPath;
 
 bool showPrintDialog(QPrinter& printer) {
   QPrintDialog dialog(&printer, Form1);
+  proposePdfFile(dialog);
   return dialog.exec() == QDialog::Accepted;
 }
 
@@ -40,7 +44,21 @@ void keepMargins(QPrinter& printer) {
 
 void setPrintChooser(TPrintChooser chooser) { printChooser = chooser ? std::move(chooser) : showPrintDialog; }
 
-void setPrintName(const QString& fileName) { printName = fileName; }
+void setPrintName(const QString& path) { printPath = path; }
+
+QString pdfProposal() {
+  if (printPath.isEmpty()) return {};
+  const QFileInfo file(printPath);
+  return file.absoluteDir().filePath(file.completeBaseName() + QStringLiteral(".pdf"));
+}
+
+void proposePdfFile(QPrintDialog& dialog) {
+  const QString proposal = pdfProposal();
+  // The dialog's field for the file of "print to file", by its name in Qt's
+  // form of the dialog; left as Qt fills it where there is none.
+  auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  if (!proposal.isEmpty() && field) field->setText(proposal);
+}
 
 bool printKey(int qtKey, Qt::KeyboardModifiers modifiers) {
   const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
@@ -50,7 +68,8 @@ bool printKey(int qtKey, Qt::KeyboardModifiers modifiers) {
 }
 
 void printBoard() {
-  const TPaperPuzzle puzzle{game().board(), paperCaption(game().board(), printName)};
+  const TPaperPuzzle puzzle{game().board(),
+                            paperCaption(game().board(), printPath.isEmpty() ? QString() : fileNamePart(printPath))};
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(puzzle.caption);
   printer.setCreator(QStringLiteral("quorvane-helper"));

@@ -34,7 +34,8 @@ std::string readFile(const std::filesystem::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Types the path into the dialog's file name field and presses Return.
+// Types the path into the dialog's file name field and presses Return. The
+// dialogs speak the window's language, Dutch here ("Openen", "Opslaan als").
 void answerDialog(XSession& x, const std::string& title, const std::filesystem::path& path) {
   const unsigned long dialog = x.waitForWindow("^" + title + "$", "the dialog " + title);
   ASSERT_NE(dialog, 0u);
@@ -52,7 +53,7 @@ TEST_F(E2eTest, OpenedAndSavedThroughTheDialogs) {
   std::ofstream(given, std::ios::binary) << image;
 
   click(controls::loadBtn);
-  ASSERT_NO_FATAL_FAILURE(answerDialog(x_, "Open", given));
+  ASSERT_NO_FATAL_FAILURE(answerDialog(x_, "Openen", given));
   ASSERT_TRUE(x_.waitForName(window_, "quorvane-helper:quor_given"));
   fitted_ = true;
   ASSERT_TRUE(waitForBoard("the puzzle opened from quor_given", modelLook(board_, false, 1)));
@@ -60,7 +61,7 @@ TEST_F(E2eTest, OpenedAndSavedThroughTheDialogs) {
   // "save", and the name typed without the prefix: the same bytes.
   const std::filesystem::path file = x_.home() / "quor_e2e";
   click(controls::storeBtn);
-  ASSERT_NO_FATAL_FAILURE(answerDialog(x_, "Save As", x_.home() / "e2e"));
+  ASSERT_NO_FATAL_FAILURE(answerDialog(x_, "Opslaan als", x_.home() / "e2e"));
   ASSERT_TRUE(x_.waitUntil("the file quor_e2e", [&]() -> std::string {
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
@@ -78,7 +79,7 @@ TEST_F(E2eTest, OpenedAndSavedThroughTheDialogs) {
 
   // "open" brings the saved puzzle back, with the file's name in the title.
   click(controls::loadBtn);
-  ASSERT_NO_FATAL_FAILURE(answerDialog(x_, "Open", file));
+  ASSERT_NO_FATAL_FAILURE(answerDialog(x_, "Openen", file));
   ASSERT_TRUE(x_.waitForName(window_, "quorvane-helper:quor_e2e"));
   board_ = givensBoard(testPuzzle(QUOR_E2E_FILE_PUZZLE));
   ASSERT_TRUE(waitForBoard("the puzzle opened from quor_e2e", modelLook(board_, false, 1)));

@@ -1,6 +1,7 @@
 // Ctrl+P on a real X server: the desktop's print dialog opens over the
 // window; printed to a file from it, the page holds the board; cancelled, it
-// leaves the board as it was.
+// leaves the board as it was. The dialog speaks the window's Dutch
+// ("Afdrukken").
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,22 +19,22 @@ TEST_F(E2eTest, CtrlPOpensThePrintDialogWhichPrintsToAFileOrIsCancelled) {
   // Cancelled with Escape: nothing printed, the board as it was.
   x_.focus(window_);
   x_.keys({"ctrl+p"});
-  unsigned long dialog = x_.waitForWindow("^Print$", "the print dialog");
+  unsigned long dialog = x_.waitForWindow("^Afdrukken$", "the print dialog");
   ASSERT_NE(dialog, 0u);
   x_.focus(dialog);
   x_.keys({"Escape"});
-  ASSERT_TRUE(x_.waitForNoWindow("^Print$", "the print dialog closed by Escape"));
+  ASSERT_TRUE(x_.waitForNoWindow("^Afdrukken$", "the print dialog closed by Escape"));
   ASSERT_TRUE(waitForBoard("the board after the cancelled dialog", drawn));
 
   // Accepted with Return: without a printer the dialog prints to a PDF file,
   // named after the document (the caption) in the home folder.
   x_.focus(window_);
   x_.keys({"ctrl+p"});
-  dialog = x_.waitForWindow("^Print$", "the print dialog again");
+  dialog = x_.waitForWindow("^Afdrukken$", "the print dialog again");
   ASSERT_NE(dialog, 0u);
   x_.focus(dialog);
   x_.keys({"Return"});
-  ASSERT_TRUE(x_.waitForNoWindow("^Print$", "the print dialog closed by Return"));
+  ASSERT_TRUE(x_.waitForNoWindow("^Afdrukken$", "the print dialog closed by Return"));
   const std::filesystem::path pdf = x_.home() / "15x10.pdf";
   EXPECT_TRUE(x_.waitUntil("the printed file", [&]() -> std::string {
     std::error_code error;

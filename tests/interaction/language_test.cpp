@@ -4,8 +4,10 @@
 // desktop these tests run on does not matter.
 #include "language.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextBrowser>
@@ -274,6 +276,24 @@ TEST_P(LanguageTest, HelpPageOfTheLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Desktops, LanguageTest, ::testing::Values(english, dutch, dutchDesktop()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Qt's own dialogs (open, save, print) speak the window's language: Dutch
+// with Qt's translation where the system has it, English otherwise.
+TEST(QtDialogs, SpeakTheWindowsLanguage) {
+  if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_nl.qm")))
+    GTEST_SKIP() << "Qt's Dutch translation (qt6-translations-l10n) is not installed";
+  const std::pair<const char*, const char*> texts[] = {
+      {"QFileDialog", "Save As"}, {"QFileDialog", "Open"}, {"QPrintDialog", "Print"}};
+  const QString dutch[] = {"Opslaan als", "Openen", "Afdrukken"};
+  for (const TLanguage language : {lnDutch, lnEnglish, lnDutch}) {
+    ASSERT_TRUE(setLanguage(language));
+    for (std::size_t k = 0; k < std::size(texts); ++k) {
+      const QString shown = QCoreApplication::translate(texts[k].first, texts[k].second);
+      EXPECT_EQ(shown, language == lnDutch ? dutch[k] : QString::fromLatin1(texts[k].second))
+          << texts[k].second << ", language " << int(language);
+    }
+  }
+}
 
 // ---------------------------------------------------------------------------
 // Every message has its English

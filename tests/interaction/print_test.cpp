@@ -1,12 +1,16 @@
 // Ctrl+P: the print dialog in every mode, the board printed to a PDF file as
 // it stands, as a printed puzzle looks, and nothing else changed; a
 // cancelled dialog changes nothing.
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "file_test_util.h"
 #include "model_snapshot.h"
@@ -117,6 +121,31 @@ TEST_F(PrintTest, EveryModePrintsTheBoardAsItStands) {
     EXPECT_TRUE(text().contains(QStringLiteral("6x6")));
   }
   EXPECT_EQ(shown_, 4);
+}
+
+// Printing to a PDF file proposes the folder and name of the puzzle file
+// just saved: the desktop's dialog holds it in its file field when it opens.
+TEST_F(PrintTest, PrintingToPdfProposesThePuzzlesFolderAndName) {
+  answerDialogsWith(dir_.filePath(QStringLiteral("quor_proposed")));
+  click(Form1->storeBtn);
+  ASSERT_EQ(message(), QStringLiteral("puzzle opgeslagen"));
+  EXPECT_EQ(pdfProposal(), dir_.filePath(QStringLiteral("quor_proposed.pdf")));
+  setPrintChooser(nullptr);
+  QString proposed = QStringLiteral("no dialog");
+  int looks = 0;
+  std::function<void()> look = [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      if (++looks < 500) QTimer::singleShot(10, look);
+      return;
+    }
+    const auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    proposed = field ? field->text() : QStringLiteral("no file field");
+    dialog->reject();
+  };
+  QTimer::singleShot(0, look);
+  ctrlP();
+  EXPECT_EQ(proposed, dir_.filePath(QStringLiteral("quor_proposed.pdf")));
 }
 
 TEST_F(PrintTest, CancellingTheDialogChangesNothing) {
