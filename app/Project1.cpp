@@ -134,7 +134,9 @@ int main(int argc, char* argv[]) {
   switch (start.action) {
     case saHelp: print(stdout, helpText()); return 0;
     case saVersion: print(stdout, versionLine() + u'\n'); return 0;
-    case saUsage: print(stderr, usageLine() + u'\n'); return 2;
+    case saUsage:
+      print(stderr, QStringLiteral("quorvane-helper: ") + start.fault + u'\n' + usageLine() + u'\n');
+      return 2;
     default: return runWindow(start, argv);
   }
 }

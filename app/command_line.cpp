@@ -136,8 +136,8 @@ std::optional<QString> misplacedOption(const TWords& words) {
   if (line.solution && line.action != TCommandLine::clExport) return QStringLiteral("--solution goes with --export");
   if (words.sizeGiven && line.action != TCommandLine::clNew) return QStringLiteral("--size goes with --new");
   if (line.seed && line.action != TCommandLine::clNew) return QStringLiteral("--seed goes with --new");
-  if (line.force && line.action != TCommandLine::clNew && line.action != TCommandLine::clImport)
-    return QStringLiteral("--force goes with --new or --import");
+  if (line.force && line.action == TCommandLine::clSolve)
+    return QStringLiteral("--force goes with --new, --export or --import");
   return std::nullopt;
 }
 
@@ -293,6 +293,14 @@ std::optional<QString> newFileName(const QString& path, bool force) {
     return std::nullopt;
   }
   return name;
+}
+
+bool inputFound(const QString& path) {
+  const QString absolute = absoluteFileName(path);
+  if (fileExists(absolute)) return true;
+  printError(shownPath(path) + QStringLiteral(": ") + loadMessage(lrNotFound) + QStringLiteral(" (looked for ") +
+             visibleFileName(absolute) + u')');
+  return false;
 }
 
 std::optional<TBoard> readPuzzle(const QString& path) {

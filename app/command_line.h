@@ -74,6 +74,11 @@ std::optional<QString> flushOutput();
 // with a word on the prefix quor_ where the name lacks it.
 std::optional<TBoard> readPuzzle(const QString& path);
 
+// Whether an input file is there; when not, says so on stderr with the
+// window's "not found" and the place looked ("nothere.png: file niet
+// gevonden (looked for /home/a/nothere.png)").
+bool inputFound(const QString& path);
+
 // The name that "save" gives a file for path (quor_ put in front of a name
 // without it); when a file of that name exists and force is not given, that
 // is said on stderr and the result is empty: a repeated command loses no

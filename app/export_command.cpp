@@ -31,6 +31,11 @@ std::optional<TPaperPuzzle> paperPuzzle(const QString& path, bool withSolution) 
 }  // namespace
 
 int exportCommand(const TCommandLine& line) {
+  // As every command that writes a file: one that is there is kept.
+  if (!line.force && fileExists(line.out)) {
+    printError(shownPath(line.out) + QStringLiteral(": already exists; --force replaces it"));
+    return 1;
+  }
   std::vector<TPaperPuzzle> puzzles;
   for (const QString& path : line.paths) {
     const std::optional<TPaperPuzzle> puzzle = paperPuzzle(path, line.solution);

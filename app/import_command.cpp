@@ -22,6 +22,7 @@ int givenCount(const TBoard& b) {
 
 int importCommand(const TCommandLine& line) {
   const QString& picture = line.paths.front();
+  if (!inputFound(picture)) return 1;
   if (!newFileName(line.out, line.force)) return 1;
   const TPictureReading reading = readPictureFile(picture);
   if (reading.status != psRead) {

@@ -2,6 +2,8 @@
 // the texts of --help, --version and the usage line.
 #include "start_options.h"
 
+#include "io_unit.h"
+
 namespace {
 
 const QString programName = QStringLiteral("quorvane-helper");
@@ -10,12 +12,16 @@ const QString programName = QStringLiteral("quorvane-helper");
 
 TStartOptions readStartOptions(const QStringList& arguments) {
   if (arguments.isEmpty()) return {};
-  if (arguments.size() > 1) return {saUsage, {}};
+  for (const QString& a : arguments)
+    if (a.startsWith(u'-') && a != QLatin1String("--help") && a != QLatin1String("-h") &&
+        a != QLatin1String("--version"))
+      return {saUsage, {}, QStringLiteral("unknown option \"%1\"").arg(visibleFileName(a))};
+  if (arguments.size() > 1)
+    return {saUsage, {}, QStringLiteral("one PATH, --help or --version, not %1 arguments").arg(arguments.size())};
   const QString& argument = arguments.first();
-  if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) return {saHelp, {}};
-  if (argument == QLatin1String("--version")) return {saVersion, {}};
-  if (argument.startsWith(u'-')) return {saUsage, {}};
-  return {saRun, argument};
+  if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) return {saHelp, {}, {}};
+  if (argument == QLatin1String("--version")) return {saVersion, {}, {}};
+  return {saRun, argument, {}};
 }
 
 QString usageLine() {
@@ -24,12 +30,16 @@ QString usageLine() {
       .arg(programName);
 }
 
-QString helpText() {
+namespace {
+
+// The help's first part: how the program is called, what it is, and the
+// window's own arguments.
+QString windowHelp() {
   return QStringLiteral(
       "usage: quorvane-helper [PATH]\n"
-      "       quorvane-helper --solve [--steps] PATH\n"
+      "       quorvane-helper --solve [--steps [--explain]] PATH\n"
       "       quorvane-helper --new basic|deep|expert [--size WxH] [--seed N] [--force] PATH\n"
-      "       quorvane-helper --export OUT PATH... [--solution]\n"
+      "       quorvane-helper --export OUT PATH... [--solution] [--force]\n"
       "       quorvane-helper --import PICTURE OUT [--force]\n"
       "       quorvane-helper --help | --version\n"
       "\n"
@@ -44,7 +54,12 @@ QString helpText() {
       "             button would; its name begins with quor_; a picture of a\n"
       "             puzzle (PNG, JPEG, ...) is read as one, whatever its name\n"
       "  --help     show this text and stop\n"
-      "  --version  show the version and stop\n"
+      "  --version  show the version and stop\n");
+}
+
+// --solve and its options.
+QString solveHelp() {
+  return QStringLiteral(
       "\n"
       "Without a window (no display needed); a PATH may also be a picture:\n"
       "  --solve PATH  read the puzzle file as \"open\" does (a grid is traced as\n"
@@ -60,12 +75,17 @@ QString helpText() {
       "  --steps    with --solve: also each hint step, with the message the window\n"
       "             shows and the cells it concerns (a digit as r2c5 = 3, options\n"
       "             as r2c5:{1,3})\n"
+      "  --explain  with --steps: below each chain step, its steps in words, one a\n"
+      "             line, numbered as the window's picture numbers them\n");
+}
+
+// The commands that write files, and the exit status.
+QString writingHelp() {
+  return QStringLiteral(
       "  --new basic|deep|expert PATH  make a puzzle as Ctrl+N (basic) or\n"
       "             Ctrl+Shift+N (deep) does, or one of level expert, and save it as\n"
       "             \"save\" does (quor_ is put in front of a name without it); prints\n"
-      "             the file's name and the seed; a file of that name is kept (exit\n"
-      "             status 1) unless --force is given\n"
-      "  --force    with --new or --import: replace a file of the name\n"
+      "             the file's name and the seed\n"
       "  --size WxH with --new: the board's size, 5x5 to 15x10; 15x10 by default\n"
       "  --seed N   with --new: the seed, from the clock by default; the same seed,\n"
       "             level and size give the same file\n"
@@ -78,13 +98,20 @@ QString helpText() {
       "             a photo) and save it to OUT as \"save\" does, in play mode; prints\n"
       "             its size, groups, givens and solutions, and each place read in\n"
       "             doubt (\"r4c7 wall right?\", \"r2c3 digit 3 or 5?\")\n"
+      "  --force    with --new, --export or --import: replace a file of the name;\n"
+      "             without it a file that is there is kept (exit status 1)\n"
       "\n"
       "Exit status: 0 done; 1 a file that cannot be read or written (standard\n"
-      "output too), a picture with no puzzle, or a puzzle that is refused (with\n"
-      "the window's message); 2 a wrong command line; 3 (--import) a puzzle read\n"
-      "and saved with places in doubt. The window's messages follow the\n"
-      "desktop's language; the rest of the command line is English.\n"
+      "output too), a file that is there without --force, an input not found, a\n"
+      "picture with no puzzle, or a puzzle that is refused (with the window's\n"
+      "message); 2 a wrong command line; 3 (--import) a puzzle read and saved\n"
+      "with places in doubt. The window's messages follow the desktop's\n"
+      "language; the rest of the command line is English.\n"
       "The window needs a desktop session (an X or Wayland display).\n");
 }
+
+}  // namespace
+
+QString helpText() { return windowHelp() + solveHelp() + writingHelp(); }
 
 QString versionLine() { return programName + u' ' + QStringLiteral(QUOR_VERSION); }

@@ -14,13 +14,15 @@ constexpr TStartAction saUsage = 3;    // a wrong command line: print the usage 
 
 struct TStartOptions {
   TStartAction action = saRun;
-  QString path;  // the puzzle file to open at start; empty: none
+  QString path;   // the puzzle file to open at start; empty: none
+  QString fault;  // saUsage: what is wrong, for stderr before the usage line
 };
 
 // Reads the arguments after the program's name: none, one PATH, --help or
 // --version. Two or more arguments, or an argument that starts with '-' and
 // is none of these (a file of such a name can be given as ./-name), ask for
-// the usage line.
+// the usage line, after the line that says what is wrong: the first unknown
+// option by name, or the number of arguments.
 TStartOptions readStartOptions(const QStringList& arguments);
 
 QString usageLine();    // one line, for stderr

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli_fixture.h"
+#include "file_test_util.h"
 #include "made_puzzles.h"
 #include "paper_look.h"
 
@@ -153,7 +154,7 @@ TEST_F(Export, AFailedWriteLeavesNoPartOfThePicture) {
     rlimit small{100, 100};
     setrlimit(RLIMIT_FSIZE, &small);
   };
-  const TRun result = run({"--export", "out.pdf", "quor_a"}, limit);
+  const TRun result = run({"--export", "out.pdf", "quor_a", "--force"}, limit);
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err, QStringLiteral("quorvane-helper: out.pdf: cannot be written\n"));
   QFile old(path(QStringLiteral("out.pdf")));
@@ -165,6 +166,22 @@ TEST_F(Export, AFailedWriteLeavesNoPartOfThePicture) {
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(missing.err, QStringLiteral("quorvane-helper: none/out.png: cannot be written\n"));
   EXPECT_EQ(entries(), (QStringList{"out.pdf", "quor_a"}));
+}
+
+// An OUT that is there is kept, as --new and --import keep theirs, unless
+// --force is given: then the picture takes its place.
+TEST_F(Export, AnOutThatIsThereIsKeptWithoutForce) {
+  put(QStringLiteral("quor_a"), puzzleFile(testPuzzle("basic-6x6-3"), gmDigits));
+  for (const char* out : {"old.pdf", "old.svg", "old.png"}) {
+    put(QString::fromUtf8(out), "the old picture");
+    const TRun kept = run({"--export", out, "quor_a"});
+    EXPECT_EQ(kept.exitCode, 1) << out;
+    EXPECT_EQ(kept.err, QStringLiteral("quorvane-helper: %1: already exists; --force replaces it\n").arg(out));
+    EXPECT_EQ(readFileBytes(path(QString::fromUtf8(out))), QByteArray("the old picture")) << out;
+    const TRun replaced = run({"--export", out, "quor_a", "--force"});
+    EXPECT_EQ(replaced.exitCode, 0) << replaced.err.toStdString();
+    EXPECT_NE(readFileBytes(path(QString::fromUtf8(out))), QByteArray("the old picture")) << out;
+  }
 }
 
 // An OUT that is one of the puzzle files read, by the same name, another
@@ -202,7 +219,7 @@ TEST_F(Export, AFifoIsNotWrittenOver) {
   ASSERT_TRUE(QFile::link(QStringLiteral("pipe.pdf"), path(QStringLiteral("quor_link.pdf"))));
   const QStringList before = entries();
   for (const char* out : {"pipe.pdf", "quor_link.pdf"}) {
-    const TRun result = run({"--export", out, "quor_a"});
+    const TRun result = run({"--export", out, "quor_a", "--force"});
     EXPECT_EQ(result.exitCode, 1) << out;
     EXPECT_EQ(result.err, QStringLiteral("quorvane-helper: %1: cannot be written\n").arg(QString::fromUtf8(out)));
   }

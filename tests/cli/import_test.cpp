@@ -1,4 +1,5 @@
 // --import, and pictures where --solve and --export take a puzzle file.
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -66,11 +67,13 @@ TEST_F(ImportTest, NothingReadNothingWritten) {
     const char* picture;
     const char* said;
   };
-  for (const Case& c : {Case{"text.png", "geen puzzel gevonden in het plaatje"},
-                        Case{"notes.txt", "plaatje niet te lezen"}, Case{"missing.png", "leesfout"}}) {
+  for (const Case& c :
+       {Case{"text.png", "geen puzzel gevonden in het plaatje"}, Case{"notes.txt", "plaatje niet te lezen"},
+        Case{"missing.png", "file niet gevonden (looked for %1/missing.png)"}}) {
     const TRun r = run({"--import", c.picture, "quor_out"});
     EXPECT_EQ(r.exitCode, 1) << c.picture;
-    EXPECT_EQ(r.err.trimmed(), QStringLiteral("quorvane-helper: %1: %2").arg(c.picture, c.said)) << c.picture;
+    const QString said = QString::fromUtf8(c.said).arg(QDir(dir_.path()).canonicalPath());
+    EXPECT_EQ(r.err.trimmed(), QStringLiteral("quorvane-helper: %1: %2").arg(c.picture, said)) << c.picture;
     EXPECT_FALSE(QFile::exists(path("quor_out"))) << c.picture;
   }
   EXPECT_EQ(run({"--import", "text.png"}).exitCode, 2);

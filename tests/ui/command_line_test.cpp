@@ -44,29 +44,30 @@ struct ArgumentCase {
   const char* name;
   QStringList arguments;
   int exitCode;
-  const char* out;     // what stdout begins with; nullptr: stdout is empty
-  bool outWhole;       // stdout is exactly out
-  bool usageOnStderr;  // stderr is exactly the usage line; else it is empty
+  const char* out;    // what stdout begins with; nullptr: stdout is empty
+  bool outWhole;      // stdout is exactly out
+  const char* fault;  // stderr is this line and the usage line; nullptr: stderr is empty
 };
 
 std::ostream& operator<<(std::ostream& out, const ArgumentCase& c) { return out << c.name; }
 
 const char* const helpStart =
-    "usage: quorvane-helper [PATH]\n       quorvane-helper --solve [--steps] PATH\n"
+    "usage: quorvane-helper [PATH]\n       quorvane-helper --solve [--steps [--explain]] PATH\n"
     "       quorvane-helper --new basic|deep|expert [--size WxH] [--seed N] [--force] PATH\n"
-    "       quorvane-helper --export OUT PATH... [--solution]\n"
+    "       quorvane-helper --export OUT PATH... [--solution] [--force]\n"
     "       quorvane-helper --import PICTURE OUT [--force]\n"
     "       quorvane-helper --help | --version\n\nA helper for a region-number logic puzzle";
 
 const ArgumentCase argumentCases[] = {
-    {"Help", {"--help"}, 0, helpStart, false, false},
-    {"ShortHelp", {"-h"}, 0, helpStart, false, false},
-    {"Version", {"--version"}, 0, "quorvane-helper " QUOR_VERSION "\n", true, false},
-    {"TwoPaths", {"quor_a", "quor_b"}, 2, nullptr, false, true},
-    {"HelpAndAPath", {"--help", "quor_a"}, 2, nullptr, false, true},
-    {"UnknownOption", {"--fullscreen"}, 2, nullptr, false, true},
-    {"UnknownShortOption", {"-x"}, 2, nullptr, false, true},
-    {"QtOptionIsNotTaken", {"-platform", "offscreen"}, 2, nullptr, false, true},
+    {"Help", {"--help"}, 0, helpStart, false, nullptr},
+    {"ShortHelp", {"-h"}, 0, helpStart, false, nullptr},
+    {"Version", {"--version"}, 0, "quorvane-helper " QUOR_VERSION "\n", true, nullptr},
+    {"TwoPaths", {"quor_a", "quor_b"}, 2, nullptr, false, "one PATH, --help or --version, not 2 arguments"},
+    {"HelpAndAPath", {"--help", "quor_a"}, 2, nullptr, false, "one PATH, --help or --version, not 2 arguments"},
+    {"UnknownOption", {"--fullscreen"}, 2, nullptr, false, "unknown option \"--fullscreen\""},
+    {"UnknownShortOption", {"-x"}, 2, nullptr, false, "unknown option \"-x\""},
+    {"QtOptionIsNotTaken", {"-platform", "offscreen"}, 2, nullptr, false, "unknown option \"-platform\""},
+    {"UnknownAfterAPath", {"quor_a", "--full"}, 2, nullptr, false, "unknown option \"--full\""},
 };
 
 class ProgramArguments : public ::testing::TestWithParam<ArgumentCase> {};
@@ -82,12 +83,13 @@ TEST_P(ProgramArguments, AnswerWithoutADisplay) {
   } else {
     EXPECT_TRUE(run.out.startsWith(QString::fromUtf8(c.out))) << run.out.toStdString();
     for (const char* option :
-         {"\n  PATH ", "\n  --help ", "\n  --version ", "\n  --solve PATH ", "\n  --steps ",
+         {"\n  PATH ", "\n  --help ", "\n  --version ", "\n  --solve PATH ", "\n  --steps ", "\n  --explain ",
           "\n  --new basic|deep|expert PATH ", "\n  --size WxH ", "\n  --seed N ", "\n  --force ",
           "\n  --export OUT PATH... ", "\n  --solution ", "\n  --import PICTURE OUT ", "Ctrl+P", "Ctrl+V"})
       EXPECT_TRUE(run.out.contains(QString::fromUtf8(option))) << "describes" << option;
   }
-  EXPECT_EQ(run.err, c.usageOnStderr ? usage : QString());
+  EXPECT_EQ(run.err,
+            c.fault ? QStringLiteral("quorvane-helper: ") + QString::fromUtf8(c.fault) + u'\n' + usage : QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProgramArguments, ::testing::ValuesIn(argumentCases),
