@@ -82,3 +82,26 @@ ctest_count() {
   last=$(sed -n 's/^ *\([0-9]*\)\/\([0-9]*\) Test  *#.*/\1 of \2/p' "$1" | tail -n 1)
   echo "${last:-0 of ?} tests done"
 }
+# the package lists that apt-get update has read, each "Get:", "Hit:" or "Ign:" in its log;
+apt_update_count() { echo "$(grep -cE '^(Get|Hit|Ign):' "$1" || true) lists read"; }
+# the packages of an install, from apt-get's log: apt-get says "Get:" once for each package it
+# downloads, dpkg "Unpacking" once for each package it unpacks and "Setting up" once for each it
+# has set up, as "n of m packages downloaded, n unpacked, n set up"; once every package is set up,
+# what dpkg still does ("processing triggers for man-db"). The caller sets apt_total to the
+# packages of the install and apt_skip to the lines of the log that come before it.
+apt_count() {
+  local install trigger
+  install=$(tail -n "+$((${apt_skip:-0} + 1))" "$1")
+  local got unpacked set_up
+  got=$(grep -c '^Get:' <<<"$install" || true)
+  unpacked=$(grep -c '^Unpacking ' <<<"$install" || true)
+  set_up=$(grep -c '^Setting up ' <<<"$install" || true)
+  if [ "$set_up" -ge "${apt_total:-0}" ] && [ "$set_up" -gt 0 ]; then
+    trigger=$(sed -n 's/^Processing triggers for \([^ ]*\).*/\1/p' <<<"$install" | tail -n 1)
+    if [ -n "$trigger" ]; then
+      echo "all $set_up packages set up, processing triggers for $trigger"
+      return
+    fi
+  fi
+  echo "$got of ${apt_total:-?} packages downloaded, $unpacked unpacked, $set_up set up"
+}

@@ -30,12 +30,13 @@ profile=${1:-test}
 # one). The picture reader uses OpenCV's core, imgproc and ml modules (only those: libopencv-dev
 # would bring every module and VTK); its digit classifier learns at build time from the digits of
 # fonts-dejavu-core, fonts-liberation2 and fonts-urw-base35, and of digits written by hand: the
-# handwriting-like faces of fonts-comic-neue, fonts-humor-sans and fonts-dkg-handwriting.
+# handwriting-like faces of fonts-comic-neue, fonts-humor-sans and fonts-dkg-handwriting. Qt's own
+# dialogs (open, save, print) speak the window's Dutch with Qt's translations, qt6-translations-l10n.
 app_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev qt6-l10n-tools qt6-tools-dev
   fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fontconfig
-  fonts-comic-neue fonts-humor-sans fonts-dkg-handwriting
+  fonts-comic-neue fonts-humor-sans fonts-dkg-handwriting qt6-translations-l10n
   libopencv-core-dev libopencv-imgproc-dev libopencv-ml-dev
 )
 # Everything else:
@@ -104,19 +105,17 @@ failed() {
   exit 1
 }
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update >"$log" 2>&1 || failed "apt-get update failed"
+: >"$log"
+say "updating the package lists"
+watch_run "$log" "updating the package lists" apt_update_count "${as_root[@]}" apt-get update ||
+  failed "apt-get update failed"
 # Every package that the install brings, dependencies included.
 count=$(apt-get install -s --no-install-recommends "${missing[@]}" 2>>"$log" | grep -c '^Inst ') ||
   failed "apt-get cannot install ${missing[*]}"
 say "installing $count packages (log: $log)"
-# apt-get says "Get:" once for each package it downloads (its update's own lines come before, and
-# are left out), and dpkg "Setting up" once for each package it has installed, which comes at the end.
-update_lines=$(wc -l <"$log")
-setup_count() {
-  local install
-  install=$(tail -n "+$((update_lines + 1))" "$1")
-  echo "$(grep -c '^Get:' <<<"$install" || true) of $count packages downloaded," \
-    "$(grep -c '^Setting up ' <<<"$install" || true) set up"
-}
-watch_run "$log" "installing" setup_count "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}" ||
+# What apt-get and dpkg have done so far, from the log's lines after the update's (apt_count in
+# scripts/lib.sh).
+apt_total=$count
+apt_skip=$(wc -l <"$log")
+watch_run "$log" "installing" apt_count "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}" ||
   failed "the install failed"

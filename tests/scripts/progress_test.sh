@@ -76,4 +76,21 @@ check building ninja_count \
 check testing ctest_count \
   "  1/482 Test   #1: packaging.install_layout ....   Passed    0.50 sec" "1 of 482 tests done" \
   " 12/482 Test  #12: Names/FileNameBytes.ComeBackWhole/ByteFF ....   Passed    0.01 sec" "12 of 482 tests done"
+check updating apt_update_count \
+  "Hit:1 http://deb.debian.org/debian bookworm InRelease" "1 lists read" \
+  "Get:2 http://deb.debian.org/debian bookworm-updates InRelease [52.1 kB]" "2 lists read"
+# An install of two packages: downloaded, unpacked and set up as dpkg reports them, then what dpkg
+# still does once all are set up.
+apt_total=2
+apt_skip=0
+check installing apt_count \
+  "Get:1 http://deb.debian.org/debian bookworm/main amd64 libfoo1 amd64 1.0-1 [10 kB]" \
+  "1 of 2 packages downloaded, 0 unpacked, 0 set up" \
+  "Get:2 http://deb.debian.org/debian bookworm/main amd64 bar amd64 2.0-1 [20 kB]" \
+  "2 of 2 packages downloaded, 0 unpacked, 0 set up" \
+  "Unpacking libfoo1:amd64 (1.0-1) ..." "2 of 2 packages downloaded, 1 unpacked, 0 set up" \
+  "Unpacking bar (2.0-1) ..." "2 of 2 packages downloaded, 2 unpacked, 0 set up" \
+  "Setting up libfoo1:amd64 (1.0-1) ..." "2 of 2 packages downloaded, 2 unpacked, 1 set up" \
+  "Setting up bar (2.0-1) ..." "2 of 2 packages downloaded, 2 unpacked, 2 set up" \
+  "Processing triggers for man-db (2.11.2-2) ..." "all 2 packages set up, processing triggers for man-db"
 echo "progress_test: the progress lines come as the steps go"
