@@ -30,7 +30,8 @@ QByteArray encoded(const QImage& image, const char* format, int quality) {
 std::string outcome(const TPictureReading& reading, const TBoard& board) {
   const std::string fault = reading.status != psRead ? "not read: fault " + std::to_string(reading.fault)
                                                      : readingFault(reading.board, board);
-  return fault.empty() ? (reading.sure ? "exact" : "right, in doubt") : "WRONG " + fault;
+  if (fault.empty()) return reading.sure ? "exact" : "right, in doubt";
+  return (reading.sure ? "WRONG though sure: " : "wrong, in doubt: ") + fault;
 }
 
 void readBytes(benchmark::State& state, const QByteArray& bytes, const TBoard& board) {
