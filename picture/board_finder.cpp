@@ -126,7 +126,7 @@ TCount countCells(const std::vector<double>& profile, double first, double last,
   // half as well: the best count was too coarse, with walls on its lines
   // and thin lines inside its cells, which a finer count has as lines.
   for (int k = 3; k >= 2 && count.cells > 0; --k)
-    if (k * count.cells <= most && contrasts[std::size_t(k * count.cells)] >= 0.5 * count.contrast) {
+    if (k * count.cells <= most && contrasts[std::size_t(k) * std::size_t(count.cells)] >= 0.5 * count.contrast) {
       count.cells *= k;
       count.contrast = contrasts[std::size_t(count.cells)];
       break;

@@ -141,7 +141,7 @@ std::vector<TCellMark> findMarks(const TBoardView& view, const TSides& sides) {
   std::vector<TCellMark> marks(std::size_t(n * m + 1));
   for (int j = 0; j < m; ++j)
     for (int i = 0; i < n; ++i) {
-      TCellMark& mark = marks[std::size_t(j * n + i + 1)];
+      TCellMark& mark = marks[std::size_t(j) * std::size_t(n) + std::size_t(i) + 1];
       mark.inside = insideOf(sides, i, j, view.darkness.size());
       if (mark.inside.width < 4 || mark.inside.height < 4) continue;
       mark.darkness = withoutRings(view.darkness(mark.inside));

@@ -105,13 +105,13 @@ std::vector<double> colourChanges(const TBoardView& view, const TSides& sides, d
   for (int i = 1; i < sides.columns; ++i)
     for (int j = 0; j < sides.rows; ++j) {
       const double x = sides.v(i, j).at;
-      const double y0 = view.ys[std::size_t(j)] + 0.2 * pitch, y1 = view.ys[std::size_t(j + 1)] - 0.2 * pitch;
+      const double y0 = view.ys[std::size_t(j)] + 0.2 * pitch, y1 = view.ys[std::size_t(j) + 1] - 0.2 * pitch;
       changes.push_back(colourChange(p.patch(x - in1, y0, x - in0, y1), p.patch(x + in0, y0, x + in1, y1)));
     }
   for (int j = 1; j < sides.rows; ++j)
     for (int i = 0; i < sides.columns; ++i) {
       const double y = sides.h(j, i).at;
-      const double x0 = view.xs[std::size_t(i)] + 0.2 * pitch, x1 = view.xs[std::size_t(i + 1)] - 0.2 * pitch;
+      const double x0 = view.xs[std::size_t(i)] + 0.2 * pitch, x1 = view.xs[std::size_t(i) + 1] - 0.2 * pitch;
       changes.push_back(colourChange(p.patch(x0, y - in1, x1, y - in0), p.patch(x0, y + in0, x1, y + in1)));
     }
   return changes;
@@ -158,6 +158,7 @@ bool tellGroups(const TBoardView& view, const TSides& sides, TSeenBoard& seen) {
   const double pitch = std::min((view.xs.back() - view.xs.front()) / n, (view.ys.back() - view.ys.front()) / m);
   const std::vector<const TSide*> inner = innerSides(sides);
   std::vector<double> measures;
+  measures.reserve(inner.size());
   for (const TSide* side : inner) measures.push_back(logMeasure(side->whole));
   const TSplit lines = splitKinds(measures, std::log(1.6));
   const std::vector<double> changes = colourChanges(view, sides, pitch);

@@ -264,8 +264,8 @@ TPictureReading readPrepared(const TPrepared& prepared) {
   }
   reading = settleReading(seen);
   for (std::size_t k = 0; k < 4; ++k) {
-    reading.corners[2 * k] = (view.corners[k].x - prepared.room) / prepared.scale;
-    reading.corners[2 * k + 1] = (view.corners[k].y - prepared.room) / prepared.scale;
+    reading.corners[2 * k] = (double(view.corners[k].x) - prepared.room) / prepared.scale;
+    reading.corners[2 * k + 1] = (double(view.corners[k].y) - prepared.room) / prepared.scale;
   }
   return reading;
 }

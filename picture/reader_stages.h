@@ -100,10 +100,10 @@ struct TSide {
 struct TSides {
   int columns = 0, rows = 0;
   std::vector<TSide> vertical, horizontal;
-  TSide& v(int i, int j) { return vertical[std::size_t(i * rows + j)]; }
-  const TSide& v(int i, int j) const { return vertical[std::size_t(i * rows + j)]; }
-  TSide& h(int j, int i) { return horizontal[std::size_t(j * columns + i)]; }
-  const TSide& h(int j, int i) const { return horizontal[std::size_t(j * columns + i)]; }
+  TSide& v(int i, int j) { return vertical[std::size_t(i) * std::size_t(rows) + std::size_t(j)]; }
+  const TSide& v(int i, int j) const { return vertical[std::size_t(i) * std::size_t(rows) + std::size_t(j)]; }
+  TSide& h(int j, int i) { return horizontal[std::size_t(j) * std::size_t(columns) + std::size_t(i)]; }
+  const TSide& h(int j, int i) const { return horizontal[std::size_t(j) * std::size_t(columns) + std::size_t(i)]; }
 };
 
 // Where each side's line runs: found near the side's ends, where no digit

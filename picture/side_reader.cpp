@@ -120,15 +120,15 @@ TSides placeSides(const TBoardView& view) {
   TSides sides;
   sides.columns = n;
   sides.rows = m;
-  sides.vertical.resize(std::size_t((n + 1) * m));
-  sides.horizontal.resize(std::size_t((m + 1) * n));
+  sides.vertical.resize((std::size_t(n) + 1) * std::size_t(m));
+  sides.horizontal.resize((std::size_t(m) + 1) * std::size_t(n));
   const double pitch = pitchOf(view);
   for (int i = 0; i <= n; ++i) {
     const double x = view.xs[std::size_t(i)];
     std::vector<double> at(std::size_t(m), 0.0);
     for (int j = 0; j < m; ++j)
       at[std::size_t(j)] =
-          placeStretch(linesOf(view), true, x, view.ys[std::size_t(j)], view.ys[std::size_t(j + 1)], pitch);
+          placeStretch(linesOf(view), true, x, view.ys[std::size_t(j)], view.ys[std::size_t(j) + 1], pitch);
     at = smoothed(at, x);
     for (int j = 0; j < m; ++j) sides.v(i, j).at = at[std::size_t(j)];
   }
@@ -137,7 +137,7 @@ TSides placeSides(const TBoardView& view) {
     std::vector<double> at(std::size_t(n), 0.0);
     for (int i = 0; i < n; ++i)
       at[std::size_t(i)] =
-          placeStretch(linesOf(view), false, y, view.xs[std::size_t(i)], view.xs[std::size_t(i + 1)], pitch);
+          placeStretch(linesOf(view), false, y, view.xs[std::size_t(i)], view.xs[std::size_t(i) + 1], pitch);
     at = smoothed(at, y);
     for (int i = 0; i < n; ++i) sides.h(j, i).at = at[std::size_t(i)];
   }
