@@ -79,15 +79,31 @@ QString escapedControl(char32_t c) {
 // follows at most 40 in a path.
 constexpr int maxLinkHops = 40;
 
+QByteArray targetFolder(const QByteArray& target) { return target.left(target.lastIndexOf('/') + 1); }
+
+// Whether a save may follow the symbolic link at path. In a folder that
+// everyone may write to and that has the sticky bit (such as /tmp), anyone
+// can plant a link aimed at a file of the user who saves: there a link is
+// followed only when it belongs to that user or to the folder's owner.
+bool mayFollow(const QByteArray& path, const struct stat& link) {
+  const QByteArray folder = targetFolder(path);
+  struct stat info {};
+  if (::stat(folder.isEmpty() ? "." : folder.constData(), &info) != 0) return false;
+  const bool shared = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & S_IWOTH) != 0;
+  return !shared || link.st_uid == ::geteuid() || link.st_uid == info.st_uid;
+}
+
 // The file that a write to path changes: the end of the chain of symbolic
 // links that starts at path, also where the last link names a file that does
 // not exist yet, so that the file is written and the links are kept; path
-// itself when it is no link. None when the chain does not end.
+// itself when it is no link. None when the chain does not end or passes a
+// link that may not be followed.
 std::optional<QByteArray> writtenFile(const QByteArray& path) {
   QByteArray file = path;
   for (int hop = 0; hop <= maxLinkHops; ++hop) {
     struct stat info {};
     if (::lstat(file.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) return file;
+    if (!mayFollow(file, info)) return std::nullopt;
     QByteArray target(PATH_MAX, '\0');
     const ssize_t length = ::readlink(file.constData(), target.data(), std::size_t(target.size()));
     if (length <= 0 || length >= target.size()) return std::nullopt;
@@ -101,7 +117,6 @@ std::optional<QByteArray> writtenFile(const QByteArray& path) {
 // The temporary files of a save of target: in its folder, hidden, its name
 // cut to leave room, ".tmp", and a random number in base 36 (1 to 13 digits
 // and lower-case letters).
-QByteArray targetFolder(const QByteArray& target) { return target.left(target.lastIndexOf('/') + 1); }
 
 QByteArray temporaryPrefix(const QByteArray& target) {
   return '.' + target.mid(target.lastIndexOf('/') + 1).left(NAME_MAX - 24) + ".tmp";

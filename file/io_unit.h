@@ -156,7 +156,9 @@ bool fileExists(const QString& path);
 // Writes the bytes as the whole of the file at path: into a new file in the
 // same folder that then takes the place of the old one. Through a symbolic
 // link the file it names is written, also one that does not exist yet, and
-// the link is kept. A failed write leaves no partial file and the old file as
+// the link is kept; but in a folder that everyone may write to and that has
+// the sticky bit, a link that belongs neither to this user nor to the
+// folder's owner is not followed, and the save is refused. A failed write leaves no partial file and the old file as
 // it was. Only a regular file is replaced: a device, a FIFO, a socket, a
 // folder and a file that may not be written are refused and left alone. The
 // new contents can be read by this user alone until they are whole; then an

@@ -365,6 +365,75 @@ TEST_P(LinkToNothingYet, WritesTheFileItNamesAndKeepsTheLink) {
 INSTANTIATE_TEST_SUITE_P(Links, LinkToNothingYet, ::testing::ValuesIn(linkCases),
                          [](const auto& info) { return info.param.name; });
 
+// Users of a save through a link planted in a folder that others may write
+// to: the folder's owner, and a stranger.
+constexpr uid_t folderOwner = 65533;
+constexpr uid_t stranger = 65534;
+
+struct PlantedLinkCase {
+  const char* name;
+  mode_t folderMode;  // of the folder that holds the link
+  uid_t folderUid;    // the folder's owner; 0 for the user who saves
+  uid_t linkUid;      // the link's owner; 0 for the user who saves
+  bool targetExists;  // the file the link names
+  bool viaOwnLink;    // the path saved is a link of the user's own to the planted one
+  bool followed;
+};
+
+std::ostream& operator<<(std::ostream& out, const PlantedLinkCase& c) { return out << c.name; }
+
+const PlantedLinkCase plantedLinkCases[] = {
+    {"StrangersLinkInAStickyFolder", 01777, folderOwner, stranger, true, false, false},
+    {"StrangersLinkToNothingYet", 01777, folderOwner, stranger, false, false, false},
+    {"StrangersLinkInMyOwnStickyFolder", 01777, 0, stranger, true, false, false},
+    {"StrangersLinkReachedThroughMyLink", 01777, folderOwner, stranger, true, true, false},
+    {"MyOwnLinkInAStickyFolder", 01777, folderOwner, 0, true, false, true},
+    {"TheFolderOwnersLink", 01777, folderOwner, folderOwner, true, false, true},
+    {"StrangersLinkWithoutTheStickyBit", 0777, folderOwner, stranger, true, false, true},
+    {"StrangersLinkWhereOnlyTheOwnerWrites", 01755, folderOwner, stranger, false, false, true},
+};
+
+class PlantedLink : public DiskNames, public ::testing::WithParamInterface<PlantedLinkCase> {};
+
+// In a folder that everyone may write to and that has the sticky bit (such
+// as /tmp), a link is followed only when it belongs to the user who saves or
+// to the folder's owner; otherwise the save is refused and nothing changes:
+// the file it names, the link, the folders. Elsewhere links are followed.
+TEST_P(PlantedLink, IsFollowedOnlyWhenItsOwnerMayBeTrusted) {
+  const PlantedLinkCase& c = GetParam();
+  const QString shared = dir_.filePath(QStringLiteral("shared"));
+  const QString target = dir_.filePath(QStringLiteral("quor_mine"));
+  const QString planted = shared + QStringLiteral("/quor_a");
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("shared")));
+  if (c.targetExists) writeFileBytes(target, "precious");
+  ASSERT_TRUE(makeLink(target, planted));
+  const uid_t me = ::geteuid();
+  if (::lchown(encoded(planted).constData(), c.linkUid == 0 ? me : c.linkUid, gid_t(-1)) != 0 ||
+      ::chown(encoded(shared).constData(), c.folderUid == 0 ? me : c.folderUid, gid_t(-1)) != 0)
+    GTEST_SKIP() << "only root can give a link or a folder away";
+  ASSERT_EQ(::chmod(encoded(shared).constData(), c.folderMode), 0);
+  const QString saved = c.viaOwnLink ? dir_.filePath(QStringLiteral("quor_via")) : planted;
+  if (c.viaOwnLink) {
+    ASSERT_TRUE(makeLink(planted, saved));
+  }
+  const QStringList before = folderKinds(dir_.path()) + folderKinds(shared);
+
+  EXPECT_EQ(replaceFile(saved, "written"), c.followed);
+  QStringList after = folderKinds(dir_.path()) + folderKinds(shared);
+  if (c.followed && !c.targetExists) after.removeOne(QStringLiteral("quor_mine:100000"));
+  EXPECT_EQ(after, before) << "the links and folders are kept, and no temporary file is left";
+  if (c.followed) {
+    EXPECT_EQ(readFileBytes(target), QByteArray("written"));
+  } else if (c.targetExists) {
+    EXPECT_EQ(readFileBytes(target), QByteArray("precious"));
+  } else {
+    EXPECT_EQ(kindAt(target), mode_t(0)) << "no file is made where the link points";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, PlantedLink, ::testing::ValuesIn(plantedLinkCases),
+                         [](const auto& info) { return info.param.name; });
+
 // The new file has the old one's permission bits, the special ones left out.
 TEST_F(DiskNames, AReplacedFileKeepsItsPermissionBitsWithoutTheSpecialOnes) {
   const struct {
