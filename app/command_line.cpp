@@ -202,6 +202,30 @@ QString notFoundDetail(const QString& path, const QString& absolute) {
   return detail + u')';
 }
 
+// Whether the name ends as a picture file's name does, for formats that Qt
+// reads here and common ones that it may not.
+bool hasPictureEnding(const QString& path) {
+  static const QStringList endings = {"png",  "jpg",  "jpeg", "jpe",  "jfif", "gif", "bmp", "dib",  "ppm",
+                                      "pgm",  "pbm",  "pnm",  "xpm",  "xbm",  "ico", "svg", "svgz", "tif",
+                                      "tiff", "webp", "heic", "heif", "avif", "jxl", "jp2", "tga"};
+  const QString name = fileNamePart(path);
+  const qsizetype dot = name.lastIndexOf(u'.');
+  return dot > 0 && endings.contains(name.mid(dot + 1).toLower());
+}
+
+// A picture read as a puzzle, its places in doubt named on stderr; or the
+// reason it cannot be read, printed.
+std::optional<TBoard> readPictureAsPuzzle(const QString& path) {
+  const TPictureReading reading = readPictureFile(path);
+  if (reading.status != psRead) {
+    printError(shownPath(path) + QStringLiteral(": ") + pictureMessage(reading));
+    return std::nullopt;
+  }
+  for (const TPictureDoubt& doubt : reading.doubts)
+    printError(shownPath(path) + QStringLiteral(": in doubt: ") + doubtText(reading.board, doubt));
+  return reading.board;
+}
+
 }  // namespace
 
 bool isCommandLine(const QStringList& arguments) {
@@ -236,7 +260,7 @@ int runCommandLine(const QStringList& arguments, char* argv0) {
   holdClosedStreams();
   std::variant<TCommandLine, QString> read = readCommandLine(arguments);
   if (const TCommandLine* line = std::get_if<TCommandLine>(&read))
-    if (const std::optional<QString> fault = exportOverInput(*line)) read = *fault;
+    if (const std::optional<QString> fault = outOverInput(*line)) read = *fault;
   if (const QString* fault = std::get_if<QString>(&read)) {
     printError(*fault + QStringLiteral(" (see --help)"));
     return 2;
@@ -263,11 +287,19 @@ int runCommandLine(const QStringList& arguments, char* argv0) {
   }
 }
 
-std::optional<QString> exportOverInput(const TCommandLine& line) {
+std::optional<QString> outOverInput(const TCommandLine& line) {
+  const auto isOut = [](const QString& out, const QString& path) {
+    return absoluteFileName(path) == absoluteFileName(out) || sameFile(out, path);
+  };
+  if (line.action == TCommandLine::clImport) {
+    // The file written is OUT with the prefix put in front of its name.
+    const QString out = folderPart(line.out) + withFilePrefix(fileNamePart(line.out));
+    if (isOut(out, line.paths.front()))
+      return QStringLiteral("OUT %1 is the picture to read; give another OUT").arg(quoted(line.out));
+  }
   if (line.action != TCommandLine::clExport) return std::nullopt;
-  const QString out = absoluteFileName(line.out);
   for (const QString& path : line.paths)
-    if (absoluteFileName(path) == out || sameFile(line.out, path))
+    if (isOut(line.out, path))
       return QStringLiteral("OUT %1 is one of the puzzle files to read; give another OUT").arg(quoted(line.out));
   return std::nullopt;
 }
@@ -304,22 +336,17 @@ bool inputFound(const QString& path) {
 }
 
 std::optional<TBoard> readPuzzle(const QString& path) {
-  if (isPictureFile(path)) {
-    const TPictureReading reading = readPictureFile(path);
-    if (reading.status != psRead) {
-      printError(shownPath(path) + QStringLiteral(": ") + pictureMessage(reading));
-      return std::nullopt;
-    }
-    for (const TPictureDoubt& doubt : reading.doubts)
-      printError(shownPath(path) + QStringLiteral(": in doubt: ") + doubtText(reading.board, doubt));
-    return reading.board;
-  }
+  if (isPictureFile(path)) return readPictureAsPuzzle(path);
   // The open dialog's answer: the path, made absolute as the dialog gives it.
   TNamedFile answer(absoluteFileName(path));
   TFilePuzzle puzzle;
   const std::optional<TLoadResult> result = loadPuzzle(answer, puzzle);
   if (result != lrLoaded) {
     const TLoadResult code = result.value_or(lrNotFound);
+    // A picture's name on something that cannot be read as one (a folder, a
+    // FIFO, no permission, an empty file, a format without a Qt plugin
+    // here): what keeps it from being read, as --import says it.
+    if (code == lrBadName && hasPictureEnding(path)) return readPictureAsPuzzle(path);
     printError(shownPath(path) + QStringLiteral(": ") + loadMessage(code) +
                (code == lrNotFound ? notFoundDetail(path, answer.FileName) : QString()));
     return std::nullopt;

@@ -36,16 +36,16 @@ std::variant<TCommandLine, QString> readCommandLine(const QStringList& arguments
 
 // Runs the command and returns the program's exit code: 0 done, 1 a file
 // that cannot be read or written (standard output too) or a puzzle that is
-// refused, 2 a malformed command line or an --export whose OUT is one of its
-// puzzle files, 3 (--import) a picture read with places in doubt. Output goes
+// refused, 2 a malformed command line or an OUT that is one of the files
+// read, 3 (--import) a picture read with places in doubt. Output goes
 // to stdout, messages to stderr, one line each. The window's messages among
 // them are in the desktop's language, as the window's are.
 int runCommandLine(const QStringList& arguments, char* argv0);
 
 // What is wrong with an --export whose OUT is one of the puzzle files it
-// reads (the same name, or the same file under another name or through a
-// link); none otherwise.
-std::optional<QString> exportOverInput(const TCommandLine& line);
+// reads, or an --import whose OUT is its picture (the same name, or the same
+// file under another name or through a link); none otherwise.
+std::optional<QString> outOverInput(const TCommandLine& line);
 
 // The commands, run on what readCommandLine gave.
 int solveCommand(const TCommandLine& line);

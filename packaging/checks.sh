@@ -35,6 +35,8 @@ quor_manual=share/man/man6/quorvane-helper.6.gz
 quor_copyright=share/doc/quorvane-helper/copyright
 quor_changelog=share/doc/quorvane-helper/changelog.gz
 quor_program=games/quorvane-helper
+# The picture reader's library, loaded by the program from <folder of the binary>/../lib/quorvane-helper/.
+quor_reader=lib/quorvane-helper/quorvane-helper-reader.so
 
 # check_layout ROOT HELP_SOURCE_DIR HAS_PROGRAM
 # ROOT is an installed prefix (the scratch prefix of `cmake --install`, or usr/ of the package);
@@ -50,7 +52,7 @@ check_layout() {
   local page
   for page in "${quor_help_pages[@]}"; do expected+=("$quor_help_dir/$page"); done
   if [ "$has_program" = 1 ]; then
-    expected+=("$quor_program")
+    expected+=("$quor_program" "$quor_reader")
   fi
   local want got
   want=$(printf '%s\n' "${expected[@]}" | sort)
@@ -73,6 +75,8 @@ check_layout() {
         [ -f "$(dirname "$root/$quor_program")/../$quor_help_dir/$page" ] ||
           fail "the program would not find its help page $page beside its folder"
       done
+      [ -f "$(dirname "$root/$quor_program")/../$quor_reader" ] ||
+        fail "the program would not find its picture reader beside its folder"
     fi
   fi
   if [ -f "$root/$quor_manual" ] && ! gzip -t "$root/$quor_manual"; then

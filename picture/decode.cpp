@@ -7,43 +7,136 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <opencv2/imgproc.hpp>
 
 #include "io_unit.h"
 #include "picture_core.h"
+#include "picture_files.h"
 
 namespace {
 
 // Where a file's end mark is looked for: its last bytes.
 constexpr qsizetype pngEndWindow = 64;
 
+// A little-endian number of the bytes at a place.
+std::uint32_t littleEndian(QByteArrayView bytes, qsizetype at, int size) {
+  std::uint32_t v = 0;
+  for (int k = size - 1; k >= 0; --k) v = (v << 8) | std::uint8_t(bytes[at + k]);
+  return v;
+}
+
+// A BMP holds all the rows its header promises: uncompressed pixels are
+// rows of whole 4-byte words, from the pixels' place on; compressed ones are
+// as long as the header says (the file's size, else the pixels' place and
+// size). A short file would be decoded with the missing rows filled.
+bool bmpEndsWhole(QByteArrayView bytes) {
+  if (bytes.size() < 26) return false;
+  const std::int64_t offset = littleEndian(bytes, 10, 4);
+  std::int64_t width = 0, height = 0, bits = 0, compression = 0;
+  if (littleEndian(bytes, 14, 4) == 12) {  // the oldest header: 16-bit sizes
+    width = littleEndian(bytes, 18, 2);
+    height = littleEndian(bytes, 20, 2);
+    bits = littleEndian(bytes, 24, 2);
+  } else {
+    if (bytes.size() < 38) return false;
+    width = std::abs(std::int64_t(std::int32_t(littleEndian(bytes, 18, 4))));
+    height = std::abs(std::int64_t(std::int32_t(littleEndian(bytes, 22, 4))));
+    bits = littleEndian(bytes, 28, 2);
+    compression = littleEndian(bytes, 30, 4);
+  }
+  constexpr std::int64_t uncompressed = 0, bitFields = 3, alphaBitFields = 6;
+  if (compression == uncompressed || compression == bitFields || compression == alphaBitFields)
+    return bytes.size() >= offset + (width * bits + 31) / 32 * 4 * height;
+  const std::int64_t fileSize = littleEndian(bytes, 2, 4);
+  return bytes.size() >= (fileSize != 0 ? fileSize : offset + littleEndian(bytes, 34, 4));
+}
+
+// Skips a GIF's run of sub-blocks from at (each its length and its bytes,
+// a 0 length ends the run); false when the file ends first.
+bool skipSubBlocks(QByteArrayView bytes, qsizetype& at) {
+  while (at < bytes.size()) {
+    const int length = std::uint8_t(bytes[at++]);
+    if (length == 0) return true;
+    at += length;
+  }
+  return false;
+}
+
+// A GIF holds every block it begins: after the screen's header and colour
+// table come extensions (21) and images (2C), each ending with its run of
+// sub-blocks, up to the end mark (3B). A file cut short ends within a
+// block; one whose end mark alone is missing, or that goes on with bytes
+// that no decoder reads, is whole once it holds an image.
+bool gifEndsWhole(QByteArrayView bytes) {
+  const auto colourTable = [&](qsizetype flagsAt) {
+    const std::uint8_t flags = std::uint8_t(bytes[flagsAt]);
+    return (flags & 0x80) != 0 ? qsizetype(3) << ((flags & 7) + 1) : qsizetype(0);
+  };
+  if (bytes.size() < 13) return false;
+  qsizetype at = 13 + colourTable(10);
+  bool image = false;
+  while (at < bytes.size()) {  // every block moves on by at least a byte
+    const std::uint8_t kind = std::uint8_t(bytes[at]);
+    if (kind == 0x21) {
+      at += 2;
+    } else if (kind == 0x2C) {
+      if (at + 10 > bytes.size()) return false;
+      at += 10 + colourTable(at + 9) + 1;  // the descriptor, its colour table, the code size
+      image = true;
+    } else {
+      return image;
+    }
+    if (!skipSubBlocks(bytes, at)) return false;
+  }
+  return image;
+}
+
 // Whether the bytes end as a whole file of their format does. Qt's decoders
-// fill what is missing from a file cut short and say nothing, so the end
-// mark is checked: a PNG ends with its IEND chunk, a BMP is as long as its
-// header says, a JPEG with the EOI mark
-// (FF D9) in the second half of the file, after any thumbnail that the file
-// carries in its first part.
+// fill what is missing from a file cut short and say nothing, so the end is
+// checked: a PNG ends with its IEND chunk, a JPEG with the EOI mark (FF D9)
+// in the second half of the file, after any thumbnail that the file carries
+// in its first part; BMP and GIF as above.
 bool endsWhole(const QByteArray& format, QByteArrayView bytes) {
   if (format == "png") {
     const QByteArrayView tail = bytes.last(std::min(bytes.size(), pngEndWindow));
     return tail.indexOf(QByteArrayView("IEND")) >= 0;
   }
-  if (format == "bmp" && bytes.size() >= 38) {
-    // The file's size in its header, else the pixels' place and size.
-    const auto word = [&bytes](qsizetype at) {
-      std::uint32_t v = 0;
-      for (int k = 3; k >= 0; --k) v = (v << 8) | std::uint8_t(bytes[at + k]);
-      return qsizetype(v);
-    };
-    const qsizetype whole = word(2) != 0 ? word(2) : word(10) + word(34);
-    return bytes.size() >= whole;
-  }
+  if (format == "bmp") return bmpEndsWhole(bytes);
+  if (format == "gif") return gifEndsWhole(bytes);
   if (format == "jpeg" || format == "jpg") {
     const qsizetype at = bytes.lastIndexOf(QByteArrayView("\xFF\xD9"));
     return at >= bytes.size() / 2;
   }
   return true;
 }
+
+// libpng prints what is wrong with a damaged PNG on standard error itself,
+// past Qt's message handler, before the program's own line that says the
+// picture cannot be read. While a picture's header and pixels are decoded,
+// standard error goes to /dev/null; it is back before anything else is said.
+class TQuietStandardError {
+ public:
+  TQuietStandardError() {
+    std::fflush(stderr);
+    saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~TQuietStandardError() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  TQuietStandardError(const TQuietStandardError&) = delete;
+  TQuietStandardError& operator=(const TQuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 TPictureReading refused(TPictureStatus status, TPictureFault fault) {
   TPictureReading reading;
@@ -73,6 +166,7 @@ cv::Mat pictureMatrix(const QImage& image) {
 }
 
 TDecoded decodePicture(QByteArrayView bytes) {
+  const TQuietStandardError quiet;
   TDecoded decoded;
   QByteArray data = QByteArray::fromRawData(bytes.data(), bytes.size());
   QBuffer buffer(&data);
@@ -93,6 +187,11 @@ TDecoded decodePicture(QByteArrayView bytes) {
     decoded.fault = pfTooLarge;
     return decoded;
   }
+  // Qt's own cap on one image's memory (128 MB) would refuse a sound picture
+  // of fewer pixels than the rule allows: the cap becomes what the most
+  // pixels take at 8 bytes each (16 bits a channel, with alpha).
+  constexpr std::int64_t megabyte = std::int64_t(1) << 20;
+  QImageReader::setAllocationLimit(int(maxPicturePixels * 8 / megabyte) + 1);
   if (!endsWhole(format, bytes)) {
     decoded.fault = pfDamaged;
     return decoded;
@@ -104,13 +203,6 @@ TDecoded decodePicture(QByteArrayView bytes) {
   }
   decoded.picture = pictureMatrix(image);
   return decoded;
-}
-
-bool looksLikePicture(QByteArrayView head) {
-  QByteArray data = QByteArray::fromRawData(head.data(), head.size());
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadOnly);
-  return !QImageReader::imageFormat(&buffer).isEmpty();
 }
 
 TPictureReading readPicture(const QImage& picture) {
@@ -125,40 +217,6 @@ TPictureReading readPictureBytes(QByteArrayView bytes) {
   return readPixels(decoded.picture);
 }
 
-namespace {
-
-// Opens a regular file for reading, as the puzzle files are: the open cannot
-// block (O_NONBLOCK) and the kind is taken from the open file, so a FIFO
-// without a writer or a folder is refused at once. -1 when it is none.
-int openRegularFile(const QString& path, struct stat& info) {
-  const QByteArray name = encodeFileName(path);
-  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return -1;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
-// Reads up to size bytes; false on a read error.
-bool readUpTo(int fd, QByteArray& bytes) {
-  qsizetype got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + got, std::size_t(bytes.size() - got));
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    got += n;
-  }
-  bytes.truncate(got);
-  return true;
-}
-
-}  // namespace
-
 TPictureReading readPictureFile(const QString& path) {
   struct stat info {};
   const int fd = openRegularFile(path, info);
@@ -172,26 +230,4 @@ TPictureReading readPictureFile(const QString& path) {
   ::close(fd);
   if (!read) return refused(psNoPicture, pfNotRegularFile);
   return readPictureBytes(bytes);
-}
-
-bool isPictureFile(const QString& path) {
-  struct stat info {};
-  const int fd = openRegularFile(path, info);
-  if (fd < 0) return false;
-  QByteArray head(pictureHeadBytes, Qt::Uninitialized);
-  const bool read = readUpTo(fd, head);
-  ::close(fd);
-  return read && looksLikePicture(head);
-}
-
-QString doubtText(const TBoard& board, const TPictureDoubt& doubt) {
-  const int w = board.width == 0 ? 1 : board.width;
-  const QString place = QStringLiteral("r%1c%2").arg((doubt.cell - 1) / w + 1).arg((doubt.cell - 1) % w + 1);
-  const auto digitName = [](std::uint8_t d) { return d == 0 ? QStringLiteral("none") : QString::number(d); };
-  switch (doubt.place) {
-    case dpWallRight: return place + QStringLiteral(" wall right?");
-    case dpWallBottom: return place + QStringLiteral(" wall bottom?");
-    case dpLeftOut: return place + QStringLiteral(" digit %1 left out?").arg(digitName(doubt.other));
-    default: return place + QStringLiteral(" digit %1 or %2?").arg(digitName(doubt.read), digitName(doubt.other));
-  }
 }

@@ -14,7 +14,10 @@
 // exactly one solution.
 //
 // Nothing here knows the window: the window (a pasted or opened picture),
-// the command line and the tests all call the same functions.
+// the command line and the tests all call the same functions. The program
+// itself gets readPicture and readPictureFile from the reader's own library,
+// loaded when the first picture comes (picture_loader.cpp), so that its
+// start pays nothing for it; the tests link the reader in.
 #pragma once
 
 #include <QByteArrayView>
@@ -41,6 +44,7 @@ constexpr TPictureFault pfDamaged = 4;         // a picture that cannot be decod
 constexpr TPictureFault pfNoBoard = 5;         // no board outline with a grid of 5-15 x 5-10 cells
 constexpr TPictureFault pfNoWalls = 6;         // a grid without walls that stand out from its lines
 constexpr TPictureFault pfBadGroups = 7;       // walls that make no valid groups (over 75, or over 5 cells)
+constexpr TPictureFault pfNoReader = 8;        // the reader's library cannot be loaded (a broken installation)
 
 // The largest picture read: larger ones are refused from their header alone.
 constexpr std::int64_t maxPicturePixels = 40'000'000;

@@ -9,6 +9,10 @@
 #
 # Usage: scripts/measure-startup.sh [runs]      (7 runs by default)
 #   QUOR_COMPARE=/usr/games/sgt-solo  compares with another sgt-puzzles program
+#   QUOR_COMPARE=none                 measures quorvane-helper alone (before and after
+#                                     a change of its own), installing nothing
+#   QUOR_PROGRAM=path                 measures that build of quorvane-helper (a copy of an
+#                                     earlier one, say) instead of build/app/quorvane-helper
 #
 # sgt-puzzles is NOT a dependency of quorvane-helper: the program, its build
 # and its tests never use it, so scripts/setup.sh does not install it. Only
@@ -35,13 +39,13 @@ runs=${1:-7}
 case "$runs" in
   '' | *[!0-9]* | 0) echo "usage: $0 [runs]" >&2; exit 2 ;;
 esac
-ours="$top/build/app/quorvane-helper"
+ours=${QUOR_PROGRAM:-$top/build/app/quorvane-helper}
 compare=${QUOR_COMPARE:-/usr/games/sgt-keen}
 
 if [ -z "${QUOR_MEASURE_INSIDE:-}" ]; then
   "$top/scripts/setup.sh"
   "$top/scripts/build.sh" quorvane-helper >/dev/null
-  if [ ! -x "$compare" ]; then
+  if [ "$compare" != none ] && [ ! -x "$compare" ]; then
     # Only for this comparison; see the top of this file.
     if [ "$(id -u)" -eq 0 ]; then as_root=(); else as_root=(sudo); fi
     echo "measure-startup: installing sgt-puzzles for the comparison (not needed by the program)" >&2
@@ -49,7 +53,7 @@ if [ -z "${QUOR_MEASURE_INSIDE:-}" ]; then
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" apt-get install -y -qq --no-install-recommends sgt-puzzles >/dev/null
   fi
-  [ -x "$compare" ] || { echo "measure-startup: $compare not found" >&2; exit 1; }
+  [ "$compare" = none ] || [ -x "$compare" ] || { echo "measure-startup: $compare not found" >&2; exit 1; }
   export QUOR_MEASURE_INSIDE=1
   exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$runs"
 fi
@@ -137,9 +141,11 @@ compare_title=${compare_title^}
 
 declare -A results=([ours]="" [compare]="")
 measure_once "quorvane-helper" "$ours" >/dev/null
-measure_once "$compare_title" "$compare" >/dev/null
+[ "$compare" = none ] || measure_once "$compare_title" "$compare" >/dev/null
 for ((r = 1; r <= runs; r++)); do
-  if ((r % 2)); then order=(ours compare); else order=(compare ours); fi
+  if [ "$compare" = none ]; then
+    order=(ours)
+  elif ((r % 2)); then order=(ours compare); else order=(compare ours); fi
   for which in "${order[@]}"; do
     if [ "$which" = ours ]; then
       results[ours]+="$(measure_once "quorvane-helper" "$ours")"$'\n'
@@ -168,4 +174,4 @@ row() {
     "$(mib "$anon") | $(mib "$file") |"
 }
 row "quorvane-helper" "${results[ours]}"
-row "$(basename "$compare") (sgt-puzzles, GTK 3)" "${results[compare]}"
+[ "$compare" = none ] || row "$(basename "$compare") (sgt-puzzles, GTK 3)" "${results[compare]}"

@@ -5,6 +5,8 @@
 // same bytes as the pixels of a small grey picture (its width from the first
 // byte), straight into the reading, which most random files never reach.
 //
+// The seeds hold the program's own SVG printouts, with their text.
+//
 // Besides the sanitizers, the target stops on any broken property:
 // - a refused picture says why, and holds no board;
 // - a reading holds a board of 5-15 x 5-10 cells whose walls make valid
@@ -12,6 +14,7 @@
 //   their groups' options;
 // - a sure reading has nothing in doubt and exactly one solution;
 // - every doubt names a cell of the board and a certainty from 0 to 1.
+#include <QGuiApplication>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -63,6 +66,17 @@ void checkReading(const TPictureReading& r) {
 }
 
 }  // namespace
+
+// The program always has its application object when it reads a picture;
+// without one, an SVG picture with text (the program's own --export x.svg)
+// stops Qt at its first font. Its offscreen platform needs no display.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int qtArgc = 1;
+  static QGuiApplication application(qtArgc, *argv);
+  (void)argc;
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   checkReading(readPictureBytes(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size))));
