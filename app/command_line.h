@@ -10,7 +10,8 @@
 #include <optional>
 #include <variant>
 
-#include "game_unit.h"
+#include "board.h"
+#include "generator.h"
 
 // What a command line of one of the four commands asks for.
 struct TCommandLine {

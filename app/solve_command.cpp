@@ -5,6 +5,7 @@
 
 #include "chain_text.h"
 #include "command_line.h"
+#include "hint_order.h"
 #include "hint_text.h"
 #include "io_unit.h"
 #include "messages.h"
@@ -75,9 +76,7 @@ QString levelText(const TBoard& givens, const TSolution& solution) {
 }
 
 // A cell as row and column, counted from 1: r2c5.
-QString cellName(const TBoard& b, std::uint8_t a) {
-  return QStringLiteral("r%1c%2").arg((a - 1) / b.width + 1).arg((a - 1) % b.width + 1);
-}
+QString cellName(const TBoard& b, std::uint8_t a) { return QString::fromStdString(::cellName(b.width, a)); }
 
 // A cell's options as a set, so that no list reads as a number: r2c11:{1,3}.
 QString optionList(const TBoard& b, std::uint8_t a, std::uint8_t mask) {

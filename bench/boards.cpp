@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "hints.h"
+
 namespace bench {
 
 void fail(const char* program, const char* what) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game_unit.h"
+#include "board.h"
 
 namespace bench {
 

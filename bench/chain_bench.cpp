@@ -15,7 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "game_unit.h"
+#include "board.h"
+#include "chain.h"
+#include "generator.h"
+#include "hint.h"
+#include "hint_order.h"
+#include "hints.h"
+#include "solver.h"
 
 namespace {
 

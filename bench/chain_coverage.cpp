@@ -16,9 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "board.h"
+#include "chain.h"
 #include "chain_check.h"
-#include "game_unit.h"
+#include "generator.h"
+#include "hint.h"
+#include "hint_order.h"
+#include "hints.h"
 #include "puzzle_data.h"
+#include "solver.h"
 
 namespace {
 
@@ -57,7 +63,7 @@ bool onSolution(const TBoard& b, const std::uint8_t* solution) {
 void notePlayed(const THint& hint, TPlayed& played) {
   ++played.kindCount[hint.kind];
   if (hint.kind == hkSolutionDigit) ++played.solutionDigits;
-  if (hint.kind == hkWhatIf || hint.kind == hkCellForcing || hint.kind == hkGroupForcing) {
+  if (isChainHint(hint.kind)) {
     played.longest = std::max<int>(played.longest, hint.chain.length);
     ++played.chainsOfLength[std::min<int>(hint.chain.length, longestChain)];
   }

@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "game_unit.h"
+#include "board.h"
+#include "generator.h"
 
 namespace {
 

@@ -11,7 +11,8 @@
 #include <ctime>
 #include <vector>
 
-#include "game_unit.h"
+#include "board.h"
+#include "generator.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <random>
 
 #include "boards.h"
+#include "hint.h"
+#include "hint_order.h"
 
 namespace bench {
 

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "game_unit.h"
+#include "board.h"
+#include "generator.h"
+#include "solver.h"
 
 namespace bench {
 

@@ -5,8 +5,12 @@
 
 #include <string>
 
+#include "board.h"
 #include "boards.h"
-#include "game_unit.h"
+#include "game.h"
+#include "hints.h"
+#include "history.h"
+#include "moves.h"
 
 namespace {
 
@@ -54,18 +58,18 @@ void boardAction(benchmark::State& state, int cellsChanged) {
   game.apply(TMove::open(bench::worstCaseBoard(bench::verticalStrips(), program), gmPlay));
   for (std::size_t k = 0; k < historyLimit; ++k) {
     game.apply(TMove::strike(1, 2));
-    game.apply(TMove::only(mvResetOptions));
+    game.apply(TMove::only(TMoveKind::resetOptions));
   }
   for (auto _ : state) {
     if (cellsChanged > 0) {
       state.PauseTiming();
-      game.apply(TMove::only(mvResetOptions));
+      game.apply(TMove::only(TMoveKind::resetOptions));
       state.ResumeTiming();
     }
     game.apply(TMove::begin());
     if (cellsChanged == 0) game.apply(TMove::cursor(7));
     for (int a = 1; a <= cellsChanged; ++a) game.apply(TMove::strike(std::uint8_t(a), 2));
-    game.apply(TMove::only(mvEndAction));
+    game.apply(TMove::only(TMoveKind::endAction));
   }
   if (cellsChanged > 0 && game.history().steps.size() != historyLimit) bench::fail(program, "no full history");
 }

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "board.h"
 #include "boards.h"
-#include "game_unit.h"
+#include "generator.h"
 #include "hard_boards.h"
 #include "puzzle_data.h"
+#include "solver.h"
 
 namespace {
 

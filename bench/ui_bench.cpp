@@ -147,7 +147,7 @@ void deeperHintClick(benchmark::State& state, const bench::TKeptBoard& board, bo
       benchmark::DoNotOptimize(game().givensSolution());
     }
     applyMove(TMove::newBoard(board.board, gmPlay));
-    applyMove(TMove::only(mvHintStalled));
+    applyMove(TMove::only(TMoveKind::hintStalled));
   };
   prepare();
   Form1->hintBtnClick(Form1->hintBtn);

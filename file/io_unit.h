@@ -27,7 +27,7 @@
 #include <optional>
 #include <span>
 
-#include "game_unit.h"
+#include "board.h"
 
 // A file dialog as the file operations see it: it is shown by Execute, which
 // returns false when the user cancels, and it keeps the chosen path in

@@ -1,5 +1,5 @@
 // The board, its cells and the small operations shared by the whole program.
-#include "game_unit.h"
+#include "board.h"
 
 std::uint8_t boardCells(const TBoard& b) {
   const unsigned n = unsigned(b.width) * unsigned(b.height);
@@ -15,6 +15,14 @@ std::uint8_t groupFullMask(const TBoard& b, std::uint8_t g) {
 }
 
 TBoard emptyBoard() { return TBoard{maxWidth, maxHeight, {}, 0, {}, {}}; }
+
+std::string cellName(int width, int a) {
+  std::string name = "r";
+  name += std::to_string(cellRow(width, a) + 1);
+  name += 'c';
+  name += std::to_string(cellColumn(width, a) + 1);
+  return name;
+}
 
 std::uint8_t lowestDigit(std::uint8_t mask) {
   for (std::uint8_t bit = 1; bit <= 7; ++bit)
@@ -49,7 +57,7 @@ void setBorderWalls(TBoard& b) {
   // board's edge (corner cells two of them).
   const std::uint8_t n = boardCells(b);
   for (std::uint8_t i = 1; i <= n; ++i) {
-    const int r = (i - 1) / b.width + 1, c = (i - 1) % b.width + 1;
+    const int r = cellRow(b.width, i) + 1, c = cellColumn(b.width, i) + 1;
     std::uint8_t w = 0;
     if (r == 1) w |= wallTop;
     if (r == b.height) w |= wallBottom;
@@ -89,7 +97,7 @@ namespace {
 
 // The cell across one side of cell a, 0 on the board's edge.
 std::uint8_t across(const TBoard& b, std::uint8_t a, std::uint8_t side) {
-  const int c = (a - 1) % b.width, r = (a - 1) / b.width;
+  const int c = cellColumn(b.width, a), r = cellRow(b.width, a);
   switch (side) {
     case wallLeft: return c > 0 ? std::uint8_t(a - 1) : 0;
     case wallRight: return c + 1 < b.width ? std::uint8_t(a + 1) : 0;

@@ -6,7 +6,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "game_unit.h"
+#include "board.h"
 
 // One bit for every cell number 0 to 191; bit 0 is never set.
 struct TCellSet {

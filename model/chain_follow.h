@@ -13,8 +13,9 @@
 
 #include <cstdint>
 
+#include "board.h"
 #include "bound_cells.h"
-#include "game_unit.h"
+#include "chain.h"
 
 // A fact: digit d no longer an option of cell c, numbered c * 8 + d.
 constexpr unsigned factLimit = (maxCells + 1) * 8;

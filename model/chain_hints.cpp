@@ -4,12 +4,18 @@
 // contradiction has the shortest chain, and both forcing kinds combine the
 // followings of the options of a cell, or of the places of a digit in a
 // group, that the search keeps.
+#include "chain_hints.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "board.h"
+#include "chain.h"
 #include "chain_follow.h"
-#include "game_unit.h"
+#include "hint.h"
+#include "hints.h"
+#include "solver.h"
 
 namespace {
 

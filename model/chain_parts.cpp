@@ -2,7 +2,8 @@
 // part shows, mark by mark, so that the window only draws the marks.
 #include <algorithm>
 
-#include "game_unit.h"
+#include "board.h"
+#include "chain.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Consistency check of the board: a cell without options, or a group in which
 // some digit it must hold is an option of none of its cells.
-#include "game_unit.h"
+#include "board.h"
 
 std::uint16_t checkConsistency(const TBoard& b) {
   // The union of the options of each group's cells; a placed digit counts

@@ -2,9 +2,11 @@
 // basic kinds. It only reads the board it is given.
 #include <cstring>
 
+#include "board.h"
 #include "bound_cells.h"
-#include "game_unit.h"
+#include "chain_hints.h"
 #include "hint_steps.h"
+#include "hints.h"
 
 namespace {
 

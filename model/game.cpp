@@ -5,6 +5,15 @@
 #include <memory>
 #include <type_traits>
 
+#include "board.h"
+#include "chain.h"
+#include "hint.h"
+#include "hint_order.h"
+#include "hints.h"
+#include "history.h"
+#include "moves.h"
+#include "solver.h"
+
 namespace {
 
 // What the solution of the givens depends on: the board's size, its groups
@@ -70,15 +79,15 @@ const TSolution& TGame::givensSolution() const {
 
 TChange TGame::apply(const TMove& move) {
   switch (move.kind) {
-    case mvBeginAction: beginAction(move.rule); return {};
-    case mvEndAction: endAction(); return {};
-    case mvHoldAction:
+    case TMoveKind::beginAction: beginAction(move.rule); return {};
+    case TMoveKind::endAction: endAction(); return {};
+    case TMoveKind::holdAction:
       if (action_.depth > 0 && !action_.held) {
         action_.held = true;
         ++action_.depth;
       }
       return {};
-    case mvReleaseAction:
+    case TMoveKind::releaseAction:
       if (action_.held) {
         action_.held = false;
         endAction();
@@ -124,17 +133,17 @@ TChange TGame::changeCells(const TMove& m) {
   TBoard& b = board_;
   if (!::isBoardCell(b, m.cell)) return change;
   switch (m.kind) {
-    case mvStrike: {
+    case TMoveKind::strike: {
       const std::uint8_t options = b.cells[m.cell].options;
       strikeOption(b, m.cell, m.digit);
       change.board = b.cells[m.cell].options != options;
       break;
     }
-    case mvPlace:
+    case TMoveKind::place:
       change.result = placeDigit(b, m.cell, m.digit, m.digitKind);
       change.board = change.result != 0;
       break;
-    default: {  // mvWall: the cell's walls and those across its sides
+    default: {  // TMoveKind::wall: the cell's walls and those across its sides
       const int width = b.width, cell = m.cell;
       const int across[5] = {cell, cell - 1, cell + 1, cell - width, cell + width};
       std::uint8_t walls[5] = {};
@@ -150,14 +159,33 @@ TChange TGame::changeCells(const TMove& m) {
 }
 
 TChange TGame::applyMove(const TMove& m) {
+  switch (m.kind) {
+    case TMoveKind::wall:
+    case TMoveKind::place:
+    case TMoveKind::strike: return changeCells(m);
+    case TMoveKind::size:
+    case TMoveKind::borderWalls:
+    case TMoveKind::traceGroups:
+    case TMoveKind::clearCell:
+    case TMoveKind::removeDigits:
+    case TMoveKind::clearAll:
+    case TMoveKind::resetOptions:
+    case TMoveKind::carryOutHint: return changeWholeBoard(m);
+    case TMoveKind::open:
+    case TMoveKind::newBoard: return takeBoard(m);
+    case TMoveKind::undo:
+    case TMoveKind::redo: return stepHistory(m.kind == TMoveKind::undo);
+    default: changeState(m); return {};
+  }
+}
+
+// The moves that work on the whole board, or may.
+TChange TGame::changeWholeBoard(const TMove& m) {
   TBoard& b = board_;
   switch (m.kind) {
-    case mvWall:
-    case mvPlace:
-    case mvStrike: return changeCells(m);
-    case mvSize: waiting_.reset(); return changeBoard([&] { return setBoardSize(b, m.width, m.height); });
-    case mvBorderWalls: waiting_.reset(); return changeBoard([&] { setBorderWalls(b); });
-    case mvTraceGroups:
+    case TMoveKind::size: waiting_.reset(); return changeBoard([&] { return setBoardSize(b, m.width, m.height); });
+    case TMoveKind::borderWalls: waiting_.reset(); return changeBoard([&] { setBorderWalls(b); });
+    case TMoveKind::traceGroups:
       return changeBoard([&] {
         const std::uint8_t code = buildGroups(b);
         if (code != bgOk) return code;
@@ -165,8 +193,8 @@ TChange TGame::applyMove(const TMove& m) {
         placeWaitingGivens();
         return code;
       });
-    case mvClearCell: return changeBoard([&] { clearCell(b, m.cell); });
-    case mvRemoveDigits:
+    case TMoveKind::clearCell: return changeBoard([&] { clearCell(b, m.cell); });
+    case TMoveKind::removeDigits:
       return changeBoard([&] {
         if (m.on) {
           removeDigits(b, {dkGiven, dkPlayed});
@@ -174,51 +202,58 @@ TChange TGame::applyMove(const TMove& m) {
           removeDigits(b, {dkPlayed});
         }
       });
-    case mvClearAll: waiting_.reset(); return changeBoard([&] { clearAll(b); });
-    case mvResetOptions: return changeBoard([&] { recomputeOptions(b); });
-    case mvCarryOutHint: {
+    case TMoveKind::clearAll: waiting_.reset(); return changeBoard([&] { clearAll(b); });
+    case TMoveKind::resetOptions: return changeBoard([&] { recomputeOptions(b); });
+    default: {  // carryOutHint
       const THint hint = pending_;
       pending_ = {};
       return changeBoard([&] { return carryOutHint(b, hint); });
     }
-    case mvOpen:
-    case mvNewBoard: {
-      if (m.board == nullptr) return {};
-      if (m.kind == mvNewBoard && !action_.replaced) {
-        action_.replaced = true;
-        action_.wholeBefore = std::make_shared<const TWholeBoard>(TWholeBoard{board_, mode_});
-      }
-      const TChange change = changeBoard([&] { putBoard(*m.board, m.mode, m.kind == mvNewBoard, m.waiting); });
-      if (m.kind == mvOpen) action_.opened = true;
-      return change;
-    }
-    case mvUndo:
-    case mvRedo: return stepHistory(m.kind == mvUndo);
-    case mvMark: setCellMark(b, m.cell, m.on); return {};
-    case mvMode: setMode(m.mode); return {};
-    case mvCursor: cursor_ = m.cell; return {};
-    case mvShowHint:
-      if (m.hint == nullptr) return {};
+  }
+}
+
+// A puzzle file's board, or a whole new board.
+TChange TGame::takeBoard(const TMove& m) {
+  if (m.board == nullptr) return {};
+  const bool whole = m.kind == TMoveKind::newBoard;
+  if (whole && !action_.replaced) {
+    action_.replaced = true;
+    action_.wholeBefore = std::make_shared<const TWholeBoard>(TWholeBoard{board_, mode_});
+  }
+  const TChange change = changeBoard([&] { putBoard(*m.board, m.mode, whole, m.waiting); });
+  if (!whole) action_.opened = true;
+  return change;
+}
+
+// The moves of the state around the board: none changes the board but for
+// its red circles.
+void TGame::changeState(const TMove& m) {
+  switch (m.kind) {
+    case TMoveKind::mark: setCellMark(board_, m.cell, m.on); break;
+    case TMoveKind::mode: setMode(m.mode); break;
+    case TMoveKind::cursor: cursor_ = m.cell; break;
+    case TMoveKind::showHint:
+      if (m.hint == nullptr) break;
       pending_ = *m.hint;
       shownPart_ = 1;
       if (hintCount_ < maxHintCount) ++hintCount_;
-      return {};
-    case mvDropHint: pending_ = {}; return {};
-    case mvHintClick:
+      break;
+    case TMoveKind::dropHint: pending_ = {}; break;
+    case TMoveKind::hintClick:
       // A click right after one that ended without a hint, on the same
       // board, asks for more.
       if (hintStalled_ && m.on) deeperHelp_ = true;
       hintStalled_ = false;
-      return {};
-    case mvHintStalled: hintStalled_ = true; return {};
-    case mvNextPart:
+      break;
+    case TMoveKind::hintStalled: hintStalled_ = true; break;
+    case TMoveKind::nextPart:
       if (shownPart_ < chainParts(pending_.chain)) ++shownPart_;
-      return {};
-    case mvStopDeeperHelp:
+      break;
+    case TMoveKind::stopDeeperHelp:
       deeperHelp_ = false;
       hintStalled_ = false;
-      return {};
-    default: return {};
+      break;
+    default: break;
   }
 }
 
@@ -238,12 +273,12 @@ void TGame::placeWaitingGivens() {
 // mode the groups are traced when the mode is left). A whole new board
 // brings its cells past the board, its red circles and its group tables as
 // well, and the given digits that wait for its grid to be traced.
-void TGame::putBoard(const TBoard& from, TGameMode mode, bool whole, const TWaitingGivens* waiting) {
+void TGame::putBoard(const TBoard& from, TGameMode mode, bool whole, const TSharedGivens& waiting) {
   setMode(mode);
   waiting_.reset();
   if (whole) {
     board_ = from;
-    if (waiting != nullptr && !waiting->empty()) waiting_ = std::make_shared<const TWaitingGivens>(*waiting);
+    waiting_ = waiting;
     return;
   }
   board_.width = from.width;

@@ -8,11 +8,15 @@
 // that misses is followed by the next one, with the next random numbers, so
 // a seed always leads to the same puzzle; after puzzleTryLimit tries the
 // generator gives up.
+#include "generator.h"
+
 #include <chrono>
 #include <cstring>
 #include <utility>
 
-#include "game_unit.h"
+#include "board.h"
+#include "hint_order.h"
+#include "solver.h"
 
 namespace {
 
@@ -192,7 +196,7 @@ bool makeMinimalPuzzle(std::uint8_t width, std::uint8_t height, std::uint64_t se
 
 std::uint8_t puzzleWalls(const TPuzzle& puzzle, std::uint8_t a) {
   const int w = puzzle.width, n = w * puzzle.height;
-  const int r = (a - 1) / w, c = (a - 1) % w;
+  const int r = cellRow(w, a), c = cellColumn(w, a);
   const std::uint8_t g = puzzle.group[a];
   std::uint8_t walls = 0;
   if (c == 0 || puzzle.group[a - 1] != g) walls |= wallLeft;

@@ -2,7 +2,7 @@
 // rebuilding the group tables from numbers already stored in the cells.
 #include <cstring>
 
-#include "game_unit.h"
+#include "board.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr std::uint8_t wallOfDir[4] = {wallRight, wallLeft, wallTop, wallBottom}
 
 // The side neighbour of cell n in direction dir, or 0 when it is off the board.
 std::uint8_t neighbourOf(const TBoard& b, std::uint8_t n, std::uint8_t dir) {
-  const int r = (n - 1) / b.width + 1, c = (n - 1) % b.width + 1;
+  const int r = cellRow(b.width, n) + 1, c = cellColumn(b.width, n) + 1;
   switch (dir) {
     case dirRight: return c < b.width ? n + 1 : 0;
     case dirLeft: return c > 1 ? n - 1 : 0;

@@ -3,10 +3,18 @@
 // chain kinds (what-if, cell and group forcing) and the solution digit; the
 // carrying out of a step found; and the grading of a puzzle by the steps it
 // needs.
+#include "hint_order.h"
+
 #include <algorithm>
 
-#include "game_unit.h"
+#include "board.h"
+#include "chain.h"
+#include "chain_hints.h"
+#include "generator.h"
+#include "hint.h"
 #include "hint_steps.h"
+#include "hints.h"
+#include "solver.h"
 
 namespace {
 

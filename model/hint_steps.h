@@ -3,8 +3,10 @@
 // built once for many boards of the same groups.
 #pragma once
 
+#include "board.h"
 #include "bound_cells.h"
-#include "game_unit.h"
+#include "hint.h"
+#include "hints.h"
 
 // The first of single option, only cell and, with options, exclusion and
 // subset, as a step; false when none of them finds anything (the step is

@@ -7,11 +7,13 @@
 // 1 to 75 are skipped, at most five member positions of a group are read, and
 // a member entry that is not a board cell counts as a member without options
 // and is never reported.
+#include "hints.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
 
-#include "game_unit.h"
+#include "board.h"
 
 namespace {
 

@@ -1,8 +1,11 @@
 // The record of board changes behind undo and redo.
+#include "history.h"
+
 #include <algorithm>
 #include <utility>
 
-#include "game_unit.h"
+#include "board.h"
+#include "hints.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 // two cells that are left over join a neighbour with room.
 #include <cstring>
 
-#include "game_unit.h"
+#include "board.h"
+#include "generator.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ struct TGrowth {
 
 // The side neighbours of cell a, 0 where the board ends: right, left, up, down.
 void sideNeighbours(const TGrowth& growth, std::uint8_t a, std::uint8_t (&side)[4]) {
-  const int w = growth.width, c = (a - 1) % w;
+  const int w = growth.width, c = cellColumn(w, a);
   side[0] = c < w - 1 ? std::uint8_t(a + 1) : 0;
   side[1] = c > 0 ? std::uint8_t(a - 1) : 0;
   side[2] = a > w ? std::uint8_t(a - w) : 0;

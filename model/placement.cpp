@@ -1,6 +1,7 @@
 // Digit placement: every empty cell's options follow the placed digits of its
 // group and of the cells that touch it.
-#include "game_unit.h"
+#include "board.h"
+#include "hints.h"
 
 namespace {
 

@@ -13,11 +13,15 @@
 // per placed cell at most, and nothing allocated while it runs. A count gives
 // up after a limit of tries (solverTryLimit unless the caller says otherwise),
 // which no real puzzle comes near.
+#include "solver.h"
+
 #include <bit>
 #include <cstring>
 
+#include "board.h"
 #include "bound_cells.h"
-#include "game_unit.h"
+#include "generator.h"
+#include "hints.h"
 
 namespace {
 

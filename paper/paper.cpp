@@ -70,7 +70,7 @@ void drawWalls(QPainter& painter, const TPaperLayout& l, const TBoard& b) {
     walls.lineTo(corner(l, c1, r1));
   };
   for (int a = 1; a <= boardCells(b); ++a) {
-    const int c = (a - 1) % b.width, r = (a - 1) / b.width;
+    const int c = cellColumn(b.width, a), r = cellRow(b.width, a);
     const std::uint8_t w = b.cells[a].walls;
     if (w & wallLeft) side(c, r, c, r + 1);
     if (w & wallRight) side(c + 1, r, c + 1, r + 1);
@@ -89,7 +89,7 @@ void drawDigits(QPainter& painter, const TPaperLayout& l, const TBoard& b) {
     const TCell& cell = b.cells[a];
     if (cell.digit == 0) continue;
     painter.setPen(cell.kind == dkGiven ? paperGiven : paperPlayed);
-    const QRectF box(corner(l, (a - 1) % b.width, (a - 1) / b.width), QSizeF(l.cell, l.cell));
+    const QRectF box(corner(l, cellColumn(b.width, a), cellRow(b.width, a)), QSizeF(l.cell, l.cell));
     painter.drawText(box, Qt::AlignCenter, QString::number(cell.digit));
   }
 }

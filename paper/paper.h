@@ -16,7 +16,8 @@
 #include <cstdint>
 #include <span>
 
-#include "game_unit.h"
+#include "board.h"
+#include "solver.h"
 
 class QPainter;
 class QPagedPaintDevice;

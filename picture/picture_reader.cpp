@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "reader_stages.h"
+#include "solver.h"
 
 namespace {
 

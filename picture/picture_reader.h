@@ -26,7 +26,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game_unit.h"
+#include "board.h"
 
 // What became of a picture.
 using TPictureStatus = std::uint8_t;

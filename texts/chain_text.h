@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "game_unit.h"
+#include "board.h"
+#include "chain.h"
 
 // The lines of part `part` of a chain on board b (1 to chainParts; 0: every
 // part): each step with its number, the cell it concerns, why it holds and

@@ -37,7 +37,7 @@ QString hintMessage(const THint& hint) {
 }
 
 QString shownHintMessage(const THint& hint, int part) {
-  const bool chain = hint.kind == hkWhatIf || hint.kind == hkCellForcing || hint.kind == hkGroupForcing;
+  const bool chain = isChainHint(hint.kind);
   const int parts = chain ? chainParts(hint.chain) : 1;
   if (parts <= 1) return hintMessage(hint);
   return hintMessage(hint) + QCoreApplication::translate("hints", " (deel %1 van %2)").arg(part).arg(parts);

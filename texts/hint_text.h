@@ -4,7 +4,8 @@
 
 #include <QString>
 
-#include "game_unit.h"
+#include "hint.h"
+#include "hints.h"
 
 // The message of a step: the digit of a single option or an only cell, the
 // request to click for an option hint, a what-if's digit and steps, what

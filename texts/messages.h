@@ -7,7 +7,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "game_unit.h"
+#include "board.h"
+#include "generator.h"
 #include "picture_reader.h"
 
 // The line that a mode shows when it is entered: what to do next, and in

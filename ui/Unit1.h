@@ -14,9 +14,14 @@
 #include <cstdint>
 #include <functional>
 
+#include "board.h"
+#include "chain.h"
 #include "controls.h"
-#include "game_unit.h"
+#include "game.h"
+#include "generator.h"
 #include "help_window.h"
+#include "hints.h"
+#include "moves.h"
 #include "picture_reader.h"
 
 class QDragEnterEvent;
@@ -62,8 +67,11 @@ class TForm1 : public QWidget {
   // The window's own canvas, outside the controls (the frame around the board).
   TCanvas* Canvas();
 
-  // The game that the window shows.
-  TGame& game();
+  // The game that the window shows, to read.
+  const TGame& game() const;
+  // Applies a move to the window's game: the one way in which the window
+  // changes it.
+  TChange apply(const TMove& move);
 
   // Sets the active control to none: no control keeps the keyboard focus.
   void clearActiveControl();
@@ -340,10 +348,6 @@ void drawChain(const TChain& chain, int part);
 void eraseChain(const TChain& chain);
 // The colour of a chain's branch (0 to 2), lighter for earlier parts.
 TColor chainBranchColour(int branch, bool earlier = false);
-// Whether a hint of this kind shows a chain's picture.
-constexpr bool showsChain(THintKind kind) {
-  return kind == hkWhatIf || kind == hkCellForcing || kind == hkGroupForcing;
-}
 void drawHintMarks(const TMarkList& marks);
 
 // Deeper help: when a hint click ends without a hint ("geen hints gevonden",
@@ -361,7 +365,7 @@ void dropPendingHint();
 // Undo and redo
 //
 // Every user event that may change the board runs as one action of the game
-// (mvBeginAction, mvEndAction), with the rule that the wiring of the
+// (TMoveKind::beginAction, TMoveKind::endAction), with the rule that the wiring of the
 // window's events gives it; the game says what its change means and keeps
 // the history. A wall stroke and a held size button hold their action open
 // from press to release.

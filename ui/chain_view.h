@@ -8,8 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "board.h"
 #include "canvas.h"
-#include "game_unit.h"
+#include "chain.h"
 
 // One label of a chain's picture: the numbers of the steps of one branch (in
 // one shade) that mark its cell, "4, 9", or "?" for an assumption.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "hint_order.h"
 #include "hint_text.h"
 #include "keys.h"
 #include "zoom.h"
@@ -122,7 +123,7 @@ template <class F>
 void asBoardAction(const TActionRule& rule, F&& handler) {
   applyMove(TMove::begin(rule));
   handler();
-  applyMove(TMove::only(mvEndAction));
+  applyMove(TMove::only(TMoveKind::endAction));
 }
 
 template <class F>
@@ -130,8 +131,8 @@ void asBoardAction(F&& handler) {
   asBoardAction(arEdit, std::forward<F>(handler));
 }
 
-void holdBoardAction() { applyMove(TMove::only(mvHoldAction)); }
-void releaseBoardAction() { applyMove(TMove::only(mvReleaseAction)); }
+void holdBoardAction() { applyMove(TMove::only(TMoveKind::holdAction)); }
+void releaseBoardAction() { applyMove(TMove::only(TMoveKind::releaseAction)); }
 
 using THandler = void (TForm1::*)(QObject*);
 
@@ -295,14 +296,16 @@ TForm1::~TForm1() {
 
 TCanvas* TForm1::Canvas() { return &impl_->canvas; }
 
-TGame& TForm1::game() { return impl_->game; }
+const TGame& TForm1::game() const { return impl_->game; }
 
 const TGame& game() { return Form1->game(); }
 
-TChange applyMove(const TMove& move) {
-  TGame& g = Form1->game();
+TChange applyMove(const TMove& move) { return Form1->apply(move); }
+
+TChange TForm1::apply(const TMove& move) {
+  TGame& g = impl_->game;
   TChange change;
-  if (!showsChain(g.pendingHint())) {
+  if (!isChainHint(g.pendingHint())) {
     change = g.apply(move);
   } else {
     // The chain's picture goes with its hint, drawn away from the board as
@@ -313,7 +316,7 @@ TChange applyMove(const TMove& move) {
     if (g.pendingHint() == hkNone) {
       eraseChain(hint.chain);
       Form1->msglabel->setToolTip(QString());
-      if (move.kind != mvCarryOutHint && Form1->msglabel->text() == told) setMessage(QString());
+      if (move.kind != TMoveKind::carryOutHint && Form1->msglabel->text() == told) setMessage(QString());
     }
   }
   // The places in doubt of a picture read are circled until the board

@@ -4,6 +4,7 @@
 // digits, bound subsets and what-ifs.
 #include "Unit1.h"
 #include "chain_text.h"
+#include "hint_order.h"
 #include "hint_text.h"
 #include "messages.h"
 
@@ -106,12 +107,12 @@ void showSolutionReport(const THint& hint, bool afterContradiction) {
 
 }  // namespace
 
-void dropPendingHint() { applyMove(TMove::only(mvDropHint)); }
+void dropPendingHint() { applyMove(TMove::only(TMoveKind::dropHint)); }
 
 void applyHint() {
   const THint hint = game().pending();
   // A chain's picture goes with it, before its cell is drawn as it now is.
-  applyMove(TMove::only(mvCarryOutHint));
+  applyMove(TMove::only(TMoveKind::carryOutHint));
   switch (hint.kind) {
     case hkSingleOption:
     case hkOnlyCell:
@@ -162,8 +163,8 @@ void TForm1::hintBtnClick(QObject*) {
   // asks for more.
   applyMove(TMove::hintClick(options));
   // A chain of more than ten steps shows its next part first.
-  if (showsChain(g.pendingHint()) && g.shownPart() < chainParts(g.pending().chain)) {
-    applyMove(TMove::only(mvNextPart));
+  if (isChainHint(g.pendingHint()) && g.shownPart() < chainParts(g.pending().chain)) {
+    applyMove(TMove::only(TMoveKind::nextPart));
     showChain(g.pending(), g.shownPart());
     setMessage(shownHintMessage(g.pending(), g.shownPart()));
     return;
@@ -173,7 +174,7 @@ void TForm1::hintBtnClick(QObject*) {
     // Deeper help names the cells that caused the contradiction, when the
     // givens have a unique solution.
     if (g.deeperHelp() && options) showSolutionReport(solutionCheck(g.board(), g.givensSolution()), true);
-    applyMove(TMove::only(mvHintStalled));
+    applyMove(TMove::only(TMoveKind::hintStalled));
     return;
   }
 
@@ -192,6 +193,6 @@ void TForm1::hintBtnClick(QObject*) {
     setMode(gmSolved);
   } else {
     setMessage(noHintMessage(true));
-    applyMove(TMove::only(mvHintStalled));
+    applyMove(TMove::only(TMoveKind::hintStalled));
   }
 }

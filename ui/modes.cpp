@@ -45,9 +45,9 @@ void TForm1::FormCreate(QObject*) {
   // The window starts with a history of its own.
   applyMove(TMove::begin(arStart));
   setMode(gmGrid);
-  applyMove(TMove::only(mvBorderWalls));
-  applyMove(TMove::only(mvClearAll));
-  applyMove(TMove::only(mvEndAction));
+  applyMove(TMove::only(TMoveKind::borderWalls));
+  applyMove(TMove::only(TMoveKind::clearAll));
+  applyMove(TMove::only(TMoveKind::endAction));
   clearActiveControl();
 }
 
@@ -83,7 +83,7 @@ void showMode(TGameMode m) {
 bool checkGrid() {
   if (marksShown) clearMarks();
   // Valid groups give every cell the full options of its group.
-  const std::uint8_t code = applyMove(TMove::only(mvTraceGroups)).result;
+  const std::uint8_t code = applyMove(TMove::only(TMoveKind::traceGroups)).result;
   if (code == bgOk) {
     drawAllCells();
     return true;
@@ -103,7 +103,7 @@ void clearCircles() {
 }
 
 void commandGrid() {
-  applyMove(TMove::only(mvClearAll));
+  applyMove(TMove::only(TMoveKind::clearAll));
   drawAllCells();
   setMode(gmGrid);
 }
@@ -156,7 +156,7 @@ void commandClear() {
   }
   switch (game().gameMode()) {
     case gmGrid:
-      applyMove(TMove::only(mvBorderWalls));
+      applyMove(TMove::only(TMoveKind::borderWalls));
       Form1->PaintBox1->invalidate();
       marksShown = 0;
       setMessage(QString());
@@ -243,7 +243,7 @@ void TForm1::optresetBtnClick(QObject*) {
   clearActiveControl();
   if (game().gameMode() != gmPlay) return;
   if (marksShown) clearMarks();
-  applyMove(TMove::only(mvResetOptions));
+  applyMove(TMove::only(TMoveKind::resetOptions));
   drawAllCells();
 }
 

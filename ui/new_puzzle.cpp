@@ -68,7 +68,7 @@ void newPuzzle(TPuzzleLevel level, std::uint64_t seed) {
     if (!made || game().revision() != revision) return;
     applyMove(TMove::begin());
     takePuzzle(*made);
-    applyMove(TMove::only(mvEndAction));
+    applyMove(TMove::only(TMoveKind::endAction));
   });
   watcher->setFuture(QtConcurrent::run(makeOne, width, height, level, seed));
 }

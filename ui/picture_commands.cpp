@@ -52,7 +52,7 @@ void takePicture(const TPictureReading& reading, const QString& path) {
     // A grid holds its walls alone: the digits read wait for "cijfers".
     TWaitingGivens givens;
     const TBoard grid = gridForm(reading.board, givens);
-    applyMove(TMove::newBoard(grid, mode, &givens));
+    applyMove(TMove::newBoard(grid, mode, givens));
   } else {
     applyMove(TMove::newBoard(reading.board, mode));
   }

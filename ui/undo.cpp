@@ -28,9 +28,9 @@ void stepHistory(TMoveKind kind) {
 
 }  // namespace
 
-void undoStep() { stepHistory(mvUndo); }
+void undoStep() { stepHistory(TMoveKind::undo); }
 
-void redoStep() { stepHistory(mvRedo); }
+void redoStep() { stepHistory(TMoveKind::redo); }
 
 TUndoKey undoKeyOf(const TKeyStroke& stroke) {
   const Qt::KeyboardModifiers mods = stroke.modifiers & ~Qt::KeypadModifier;

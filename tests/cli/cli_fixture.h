@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "game_unit.h"
+#include "board.h"
 #include "puzzle_data.h"
 
 struct TRun {

@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include "cli_fixture.h"
+#include "generator.h"
 #include "io_unit.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // A test with its own X server and the program started on it. The test keeps
-// its own board (a TBoard of the model, game_unit), changed along with every
+// its own board (a TBoard of the model, board.h), changed along with every
 // input, and compares the screen with it.
 #pragma once
 
@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "board.h"
 #include "board_look.h"
-#include "game_unit.h"
 #include "x_session.h"
 
 // A control's place in the window's client area.

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "game_unit.h"
+#include "board.h"
+#include "game.h"
 #include "io_unit.h"
 #include "model_snapshot.h"
 

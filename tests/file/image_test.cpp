@@ -9,8 +9,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "board.h"
 #include "file_test_util.h"
-#include "game_unit.h"
+#include "game.h"
 #include "io_unit.h"
 #include "puzzle_data.h"
 #include "puzzle_states.h"

@@ -2,7 +2,7 @@
 // have them at that stage, for saving and loading.
 #pragma once
 
-#include "game_unit.h"
+#include "board.h"
 #include "model_snapshot.h"
 #include "puzzle_data.h"
 

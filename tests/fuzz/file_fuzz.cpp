@@ -47,10 +47,14 @@
 #include <cstring>
 
 #include "Unit1.h"
-#include "game_unit.h"
+#include "board.h"
+#include "game.h"
+#include "hint.h"
+#include "hints.h"
 #include "io_unit.h"
 #include "messages.h"
 #include "model_snapshot.h"
+#include "moves.h"
 #include "picture_reader.h"
 
 namespace {
@@ -229,7 +233,7 @@ void startWindow() {
   // input to input. Play mode starts the hint count.
   applyMove(TMove::begin(arStart));
   applyMove(TMove::newBoard(start, gmPlay));
-  applyMove(TMove::only(mvEndAction));
+  applyMove(TMove::only(TMoveKind::endAction));
   THint hint = {};
   hint.kind = hkSingleOption;
   hint.digit = {startCursor, 1};

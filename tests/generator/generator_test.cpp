@@ -1,15 +1,23 @@
 // The puzzle generator: its random numbers, the same puzzle from the same
 // input, and puzzles that keep every promise: groups of the right sizes, a
 // solution that is the only one, givens of which none can go, and the level.
+#include "generator.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
-#include "game_unit.h"
+#include "board.h"
+#include "chain.h"
+#include "chain_hints.h"
+#include "hint.h"
+#include "hint_order.h"
+#include "hints.h"
 #include "made_puzzles.h"
 #include "next_step.h"
+#include "solver.h"
 
 namespace {
 

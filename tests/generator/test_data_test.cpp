@@ -6,9 +6,12 @@
 #include <set>
 #include <string>
 
-#include "game_unit.h"
+#include "board.h"
+#include "generator.h"
+#include "hint_order.h"
 #include "next_step.h"
 #include "puzzle_data.h"
+#include "solver.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 
 #include <random>
 
-#include "game_unit.h"
+#include "board.h"
+#include "hints.h"
 #include "same_board.h"
 
 namespace {

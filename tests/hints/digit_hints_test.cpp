@@ -5,8 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "game_unit.h"
+#include "board.h"
 #include "hint_board.h"
+#include "hints.h"
 #include "puzzle_data.h"
 
 namespace {

@@ -9,7 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "game_unit.h"
+#include "board.h"
+#include "hints.h"
 #include "puzzle_data.h"
 
 // The option mask of a list of digits: "134" is {1, 3, 4}.

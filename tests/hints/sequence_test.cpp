@@ -5,7 +5,8 @@
 
 #include <sstream>
 
-#include "game_unit.h"
+#include "board.h"
+#include "hints.h"
 #include "next_step.h"
 #include "puzzle_data.h"
 

@@ -293,7 +293,7 @@ TEST_F(CommandTest, WallStrokesActInTheirEdgeZonesOnly) {
       {70, 89, 17, wallBottom, 32, wallTop},
   };
   for (const Case& c : cases) {
-    applyMove(TMove::only(mvBorderWalls));
+    applyMove(TMove::only(TMoveKind::borderWalls));
     drag(QPoint(300, 300), QPoint(c.x, c.y));
     for (int i = 1; i <= 150; ++i) {
       std::uint8_t expected = 0;
@@ -308,7 +308,7 @@ TEST_F(CommandTest, WallStrokesActInTheirEdgeZonesOnly) {
     }
   }
   // A press without a move changes nothing; the right button erases.
-  applyMove(TMove::only(mvBorderWalls));
+  applyMove(TMove::only(TMoveKind::borderWalls));
   drag(QPoint(60, 70), QPoint(50, 70));
   ASSERT_EQ(game().cells()[17].walls, wallLeft);
   click(QPoint(50, 70));

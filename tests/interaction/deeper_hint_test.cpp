@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "chain_hints.h"
 #include "hint_board.h"
 #include "made_puzzles.h"
 #include "model_snapshot.h"
@@ -565,9 +566,9 @@ TEST_F(DeeperHintTest, ALongChainIsShownInPartsThenCarriedOut) {
   ASSERT_NO_FATAL_FAILURE(startPlay(testPuzzle("expert-15x10-1")));
   for (int i = 0; i < 400 && game().gameMode() == gmPlay; ++i) {
     hint();
-    if (showsChain(game().pendingHint()) && chainParts(game().pending().chain) > 1) break;
+    if (isChainHint(game().pendingHint()) && chainParts(game().pending().chain) > 1) break;
   }
-  ASSERT_TRUE(showsChain(game().pendingHint()));
+  ASSERT_TRUE(isChainHint(game().pendingHint()));
   const THint shown = game().pending();
   ASSERT_EQ(shown.kind, hkWhatIf);
   ASSERT_EQ(chainParts(shown.chain), 2);
@@ -603,7 +604,7 @@ TEST_F(DeeperHintTest, ALongChainIsShownInPartsThenCarriedOut) {
 
   hint();
   EXPECT_EQ(game().cells()[shown.digit.cell].options & digitBit(shown.digit.digit), 0);
-  if (!showsChain(game().pendingHint())) {
+  if (!isChainHint(game().pendingHint())) {
     EXPECT_EQ(chainPixels(), 0);
     EXPECT_EQ(Form1->msglabel->toolTip(), QString()) << "the words go with the chain";
   }
@@ -623,9 +624,9 @@ TEST_F(DeeperHintTest, AKeyDropsALongChainAndItsMessage) {
       EXPECT_EQ(message(), basic) << "a basic hint's message stays";
       hint();
     }
-    if (showsChain(game().pendingHint()) && chainParts(game().pending().chain) > 1) break;
+    if (isChainHint(game().pendingHint()) && chainParts(game().pending().chain) > 1) break;
   }
-  ASSERT_TRUE(showsChain(game().pendingHint()));
+  ASSERT_TRUE(isChainHint(game().pendingHint()));
   hint();
   ASSERT_EQ(game().shownPart(), 2);
   ASSERT_GT(chainPixels(), 0);
@@ -662,7 +663,7 @@ TEST_F(DeeperHintTest, AForcingStepThatPlacesADigit) {
   EXPECT_EQ(game().cells()[4].digit, 3);
   EXPECT_EQ(game().cells()[4].kind, dkPlayed);
   EXPECT_EQ(game().cells()[2].options, digits("245"));
-  if (!showsChain(game().pendingHint())) {
+  if (!isChainHint(game().pendingHint())) {
     EXPECT_EQ(chainPixels(), 0);
   }
 }
@@ -844,7 +845,7 @@ TClickTrace traceClick() {
 std::vector<TClickTrace> clicksToFirstStall(bool neverDeeper) {
   std::vector<TClickTrace> trace;
   for (int i = 0; i < 3000 && game().gameMode() == gmPlay; ++i) {
-    if (neverDeeper) applyMove(TMove::only(mvStopDeeperHelp));
+    if (neverDeeper) applyMove(TMove::only(TMoveKind::stopDeeperHelp));
     DeeperHintTest::hint();
     trace.push_back(traceClick());
     if (trace.size() >= 2 && trace[trace.size() - 2].message == noHints) break;

@@ -1,10 +1,10 @@
 // The board and its small shared operations.
+#include "board.h"
+
 #include <gtest/gtest.h>
 
 #include <type_traits>
 #include <utility>
-
-#include "game_unit.h"
 
 static_assert(sizeof(TCell) == 6, "a cell is six bytes");
 static_assert(std::is_trivially_copyable_v<TCell>);
@@ -28,6 +28,22 @@ TEST(MaskTest, LowestDigitAndCount) {
   for (const Case& c : cases) {
     EXPECT_EQ(lowestDigit(c.mask), c.lowest) << int(c.mask);
     EXPECT_EQ(countDigits(c.mask), c.count) << int(c.mask);
+  }
+}
+
+TEST(CellPlaceTest, RowColumnAndNameCountRowByRow) {
+  struct Case {
+    int width, a, row, column;
+    const char* name;
+  };
+  const Case cases[] = {
+      {15, 1, 0, 0, "r1c1"},      {15, 15, 0, 14, "r1c15"}, {15, 16, 1, 0, "r2c1"},
+      {15, 150, 9, 14, "r10c15"}, {5, 7, 1, 1, "r2c2"},     {7, 35, 4, 6, "r5c7"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cellRow(c.width, c.a), c.row) << c.width << ": " << c.a;
+    EXPECT_EQ(cellColumn(c.width, c.a), c.column) << c.width << ": " << c.a;
+    EXPECT_EQ(cellName(c.width, c.a), c.name) << c.width << ": " << c.a;
   }
 }
 

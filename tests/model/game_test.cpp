@@ -1,12 +1,21 @@
 // The game object: its one function that changes it, what an action's change
 // means for the pending hint, deeper help and the history, undo and redo of
 // whole actions, and a puzzle opened.
+#include "game.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "board.h"
+#include "hint.h"
+#include "hint_order.h"
+#include "hints.h"
+#include "history.h"
 #include "model_snapshot.h"
+#include "moves.h"
 #include "puzzle_data.h"
+#include "solver.h"
 
 namespace {
 
@@ -30,7 +39,7 @@ class GameTest : public ::testing::Test {
   // two hint clicks, the first of which stalls.
   void showHintWithDeeperHelp() {
     game.apply(TMove::hintClick(true));
-    game.apply(TMove::only(mvHintStalled));
+    game.apply(TMove::only(TMoveKind::hintStalled));
     game.apply(TMove::hintClick(true));
     ASSERT_TRUE(game.deeperHelp());
     const THint hint = nextHint(game.board(), THintRequest{});
@@ -81,7 +90,7 @@ TEST_F(GameTest, TheActionsRuleSaysWhatItsChangeMeans) {
     const std::uint8_t b = emptyCell(a);
     game.apply(TMove::begin(c.rule));
     if (c.change) game.apply(TMove::strike(b, optionOf(b)));
-    game.apply(TMove::only(mvEndAction));
+    game.apply(TMove::only(TMoveKind::endAction));
     EXPECT_EQ(game.pendingHint() != hkNone, c.hintKept) << c.name;
     EXPECT_EQ(game.deeperHelp(), c.hintKept) << c.name;
     EXPECT_EQ(game.history().steps.size(), c.steps) << c.name;
@@ -104,7 +113,7 @@ TEST_F(GameTest, ANewModeOrAnOpenStartsAFreshHistory) {
   const TBoard same = game.board();
   game.apply(TMove::begin(arOpen));
   game.apply(TMove::open(same, gmDigits));
-  game.apply(TMove::only(mvEndAction));
+  game.apply(TMove::only(TMoveKind::endAction));
   EXPECT_TRUE(game.history().steps.empty());
   EXPECT_EQ(game.pendingHint(), hkNone);
   EXPECT_FALSE(game.deeperHelp());
@@ -121,44 +130,66 @@ TEST_F(GameTest, UndoAndRedoTakeWholeActions) {
   ASSERT_EQ(game.apply(TMove::place(a, optionOf(a), dkPlayed)).result, 1);
   const std::uint8_t b = emptyCell(a);
   game.apply(TMove::strike(b, optionOf(b)));
-  game.apply(TMove::only(mvEndAction));
+  game.apply(TMove::only(TMoveKind::endAction));
   const ModelSnapshot after = takeSnapshot(game);
   ASSERT_EQ(game.history().steps.size(), 1u);
 
-  TChange change = game.apply(TMove::only(mvUndo));
+  TChange change = game.apply(TMove::only(TMoveKind::undo));
   EXPECT_TRUE(change.board);
   EXPECT_FALSE(change.size);
   EXPECT_TRUE(takeSnapshot(game) == start);
   EXPECT_EQ(game.cursorCell(), 0);
-  EXPECT_FALSE(game.apply(TMove::only(mvUndo)).board) << "nothing more to undo";
-  change = game.apply(TMove::only(mvRedo));
+  EXPECT_FALSE(game.apply(TMove::only(TMoveKind::undo)).board) << "nothing more to undo";
+  change = game.apply(TMove::only(TMoveKind::redo));
   EXPECT_TRUE(change.board);
   EXPECT_TRUE(takeSnapshot(game) == after);
   EXPECT_EQ(game.cursorCell(), a);
   EXPECT_EQ(game.history().steps.size(), 1u) << "undo and redo make no step";
 }
 
+// An undo or a redo that moves through the history drops the pending hint
+// and ends deeper help, as the keys that ask for them do; one with nothing
+// to take back changes nothing and keeps them.
+TEST_F(GameTest, UndoAndRedoDropThePendingHint) {
+  const std::uint8_t a = emptyCell();
+  game.apply(TMove::strike(a, optionOf(a)));
+  ASSERT_EQ(game.history().steps.size(), 1u);
+  for (const TMoveKind kind : {TMoveKind::undo, TMoveKind::redo}) {
+    ASSERT_NO_FATAL_FAILURE(showHintWithDeeperHelp());
+    game.apply(TMove::begin(arUndo));
+    EXPECT_TRUE(game.apply(TMove::only(kind)).board);
+    game.apply(TMove::only(TMoveKind::endAction));
+    EXPECT_EQ(game.pendingHint(), hkNone) << int(kind);
+    EXPECT_FALSE(game.deeperHelp()) << int(kind);
+  }
+  ASSERT_NO_FATAL_FAILURE(showHintWithDeeperHelp());
+  game.apply(TMove::begin(arUndo));
+  EXPECT_FALSE(game.apply(TMove::only(TMoveKind::redo)).board) << "nothing to redo";
+  game.apply(TMove::only(TMoveKind::endAction));
+  EXPECT_NE(game.pendingHint(), hkNone);
+}
+
 // A held action (a wall stroke, a held size button) is one step from press
 // to release, and undo waits until it is released.
 TEST(GameHeldAction, IsOneStepAndUndoWaits) {
   TGame game;
-  game.apply(TMove::only(mvBorderWalls));
+  game.apply(TMove::only(TMoveKind::borderWalls));
   game.apply(TMove::begin());
   game.apply(TMove::wall(17, wallRight, true));
-  game.apply(TMove::only(mvHoldAction));
-  game.apply(TMove::only(mvEndAction));  // the press's event ends
+  game.apply(TMove::only(TMoveKind::holdAction));
+  game.apply(TMove::only(TMoveKind::endAction));  // the press's event ends
   for (const std::uint8_t a : {18, 19}) {
     game.apply(TMove::begin());  // a move of the mouse, joining the stroke
     game.apply(TMove::wall(a, wallRight, true));
-    game.apply(TMove::only(mvEndAction));
+    game.apply(TMove::only(TMoveKind::endAction));
   }
   EXPECT_TRUE(game.actionHeld());
-  EXPECT_FALSE(game.apply(TMove::only(mvUndo)).board);
+  EXPECT_FALSE(game.apply(TMove::only(TMoveKind::undo)).board);
   EXPECT_EQ(game.cells()[19].walls & wallRight, wallRight);
-  game.apply(TMove::only(mvReleaseAction));
+  game.apply(TMove::only(TMoveKind::releaseAction));
   EXPECT_FALSE(game.actionHeld());
   ASSERT_EQ(game.history().steps.size(), 2u);  // the border, then the stroke
-  EXPECT_TRUE(game.apply(TMove::only(mvUndo)).board);
+  EXPECT_TRUE(game.apply(TMove::only(TMoveKind::undo)).board);
   for (const std::uint8_t a : {17, 18, 19}) EXPECT_EQ(game.cells()[a].walls & wallRight, 0) << int(a);
 }
 
@@ -170,7 +201,7 @@ TEST(GameSize, AStepOfSizeIsAChangeOfSize) {
   EXPECT_TRUE(change.size);
   EXPECT_EQ(game.gridWidth(), 8);
   EXPECT_FALSE(game.apply(TMove::size(16, 6)).board) << "outside the limits: refused";
-  EXPECT_TRUE(game.apply(TMove::only(mvUndo)).size);
+  EXPECT_TRUE(game.apply(TMove::only(TMoveKind::undo)).size);
   EXPECT_EQ(game.gridWidth(), 15);
 }
 
@@ -185,7 +216,7 @@ TEST_F(GameTest, MarksAreNoChange) {
   EXPECT_EQ(game.cells()[5].mark, 1);
   EXPECT_NE(game.pendingHint(), hkNone);
   EXPECT_EQ(game.history().steps.size(), 1u);
-  game.apply(TMove::only(mvUndo));
+  game.apply(TMove::only(TMoveKind::undo));
   EXPECT_EQ(game.cells()[5].mark, 1);
 }
 
@@ -196,8 +227,8 @@ TEST_F(GameTest, TheHintButtonCarriesOutThePendingHint) {
   TBoard expected = game.board();
   ASSERT_TRUE(carryOutHint(expected, game.pending()));
   game.apply(TMove::begin(arHint));
-  EXPECT_TRUE(game.apply(TMove::only(mvCarryOutHint)).board);
-  game.apply(TMove::only(mvEndAction));
+  EXPECT_TRUE(game.apply(TMove::only(TMoveKind::carryOutHint)).board);
+  game.apply(TMove::only(TMoveKind::endAction));
   EXPECT_EQ(game.pendingHint(), hkNone);
   EXPECT_TRUE(game.deeperHelp());
   EXPECT_EQ(std::memcmp(game.cells(), expected.cells, sizeof expected.cells), 0);
@@ -231,14 +262,14 @@ TEST_F(GameTest, ThePendingHintAsTheRecordOfItsKind) {
 TEST_F(GameTest, DeeperHelpAndTheCountOfHints) {
   game.apply(TMove::hintClick(true));
   EXPECT_FALSE(game.deeperHelp());
-  game.apply(TMove::only(mvHintStalled));
+  game.apply(TMove::only(TMoveKind::hintStalled));
   game.apply(TMove::hintClick(false));
   EXPECT_FALSE(game.deeperHelp()) << "not without opties";
   EXPECT_FALSE(game.hintStalled());
-  game.apply(TMove::only(mvHintStalled));
+  game.apply(TMove::only(TMoveKind::hintStalled));
   game.apply(TMove::hintClick(true));
   EXPECT_TRUE(game.deeperHelp());
-  game.apply(TMove::only(mvStopDeeperHelp));
+  game.apply(TMove::only(TMoveKind::stopDeeperHelp));
   EXPECT_FALSE(game.deeperHelp());
 
   const THint none = {};
@@ -311,7 +342,7 @@ TEST(GameNewBoard, InGridModeTheDigitsWaitForTheGroups) {
   TGame game;
   TWaitingGivens givensOfGrid;
   const TBoard grid = gridForm(puzzle, givensOfGrid);
-  game.apply(TMove::newBoard(grid, gmGrid, &givensOfGrid));
+  game.apply(TMove::newBoard(grid, gmGrid, givensOfGrid));
   EXPECT_EQ(game.gameMode(), gmGrid);
   std::size_t givens = 0;
   for (int a = 1; a <= 36; ++a) {
@@ -324,11 +355,11 @@ TEST(GameNewBoard, InGridModeTheDigitsWaitForTheGroups) {
   game.apply(TMove::wall(1, wallRight, (puzzle.cells[1].walls & wallRight) == 0));  // a wall mended...
   game.apply(TMove::wall(1, wallRight, (puzzle.cells[1].walls & wallRight) != 0));  // ...and back
   EXPECT_EQ(game.waitingGivens().size(), givens) << "walls drawn keep them";
-  ASSERT_EQ(game.apply(TMove::only(mvTraceGroups)).result, bgOk);
+  ASSERT_EQ(game.apply(TMove::only(TMoveKind::traceGroups)).result, bgOk);
   EXPECT_TRUE(game.waitingGivens().empty());
   EXPECT_EQ(std::memcmp(game.cells(), puzzle.cells, sizeof puzzle.cells), 0) << "the givens placed, options following";
 
-  game.apply(TMove::newBoard(grid, gmGrid, &givensOfGrid));
+  game.apply(TMove::newBoard(grid, gmGrid, givensOfGrid));
   game.apply(TMove::size(7, 6));
   EXPECT_TRUE(game.waitingGivens().empty()) << "another size drops them";
 }
@@ -344,18 +375,18 @@ TEST(GameNewBoard, IsOneStepWithItsMode) {
   TWaitingGivens givens;
   const TBoard picture = gridForm(givensBoard(testPuzzle("basic-6x6-4")), givens);
   game.apply(TMove::begin(arEdit));
-  game.apply(TMove::newBoard(picture, gmGrid, &givens));
-  game.apply(TMove::only(mvEndAction));
+  game.apply(TMove::newBoard(picture, gmGrid, givens));
+  game.apply(TMove::only(TMoveKind::endAction));
   const ModelSnapshot read = takeSnapshot(game);
   const TWaitingGivens waiting = game.waitingGivens();
   ASSERT_EQ(game.history().steps.size(), 1u);
 
-  TChange change = game.apply(TMove::only(mvUndo));
+  TChange change = game.apply(TMove::only(TMoveKind::undo));
   EXPECT_TRUE(change.mode);
   EXPECT_TRUE(change.size);
   EXPECT_TRUE(takeSnapshot(game) == played);
   EXPECT_TRUE(game.waitingGivens().empty());
-  change = game.apply(TMove::only(mvRedo));
+  change = game.apply(TMove::only(TMoveKind::redo));
   EXPECT_TRUE(change.mode);
   EXPECT_TRUE(takeSnapshot(game) == read);
   EXPECT_EQ(game.waitingGivens().size(), waiting.size());

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "game_unit.h"
+#include "board.h"
 #include "puzzle_data.h"
 
 namespace {

@@ -1,5 +1,7 @@
-// The model's header stands alone: it needs the standard library only.
-#include "game_unit.h"
+// The model stands alone: it needs the standard library only. Every header
+// of the model is also compiled on its own (CMakeLists.txt), so that each one
+// includes what it uses.
+#include "game.h"
 
 #ifdef QT_VERSION
 #error "the model must not see Qt"

@@ -1,6 +1,8 @@
 // The record of board changes behind undo and redo: steps taken back and done
 // again exactly, what is no step, the limit of steps, and the memory that a
 // full history takes.
+#include "history.h"
+
 #include <gtest/gtest.h>
 #include <malloc.h>
 
@@ -9,8 +11,9 @@
 #include <memory>
 #include <vector>
 
+#include "board.h"
 #include "game.h"
-#include "game_unit.h"
+#include "moves.h"
 #include "puzzle_data.h"
 #include "same_board.h"
 
@@ -215,7 +218,7 @@ TEST(HistoryMemory, AGameAtItsWorstStaysUnderTwoMegabytes) {
   const auto picture = [&](int k) {
     TWaitingGivens givens;
     for (int a = 1; a <= maxCells; ++a) givens.push_back({std::uint8_t(a), std::uint8_t(1 + (a + k) % 5)});
-    game->apply(TMove::newBoard(grid, gmGrid, &givens));
+    game->apply(TMove::newBoard(grid, gmGrid, givens));
   };
   const auto round = [&](int first) {
     picture(first);
@@ -234,7 +237,7 @@ TEST(HistoryMemory, AGameAtItsWorstStaysUnderTwoMegabytes) {
   EXPECT_LT(full, 2000000u);
   EXPECT_LT(fullAgain, full + 4096) << "a full history stays at its size";
   // The givens of every step are still there to be taken back to.
-  while (game->history().done > 951) game->apply(TMove::only(mvUndo));
+  while (game->history().done > 951) game->apply(TMove::only(TMoveKind::undo));
   EXPECT_EQ(game->waitingGivens().size(), std::size_t(maxCells));
   EXPECT_EQ(game->waitingGivens()[0].digit, 1 + (1 + 50) % 5);
 }

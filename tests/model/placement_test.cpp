@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "game_unit.h"
+#include "board.h"
 #include "puzzle_data.h"
 
 namespace {

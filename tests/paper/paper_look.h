@@ -9,7 +9,7 @@
 #include <QRectF>
 #include <string>
 
-#include "game_unit.h"
+#include "board.h"
 
 class QSvgRenderer;
 

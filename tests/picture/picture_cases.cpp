@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "generator.h"
 #include "picture_maker.h"
 
 namespace {
@@ -174,7 +175,11 @@ TCapture captureOf(TPictureKind kind, TRandom& r) {
 
 std::string styleText(const TRecipe& k) {
   const TDrawStyle& s = k.style;
-  std::string text = " cell " + std::to_string(k.cell) + (s.paper ? " paper" : " " + s.font.toStdString());
+  // Appended piece by piece: gcc 12 warns falsely (-Wrestrict) of a literal
+  // added to a temporary string.
+  std::string text = " cell " + std::to_string(k.cell);
+  text += ' ';
+  text += s.paper ? std::string("paper") : s.font.toStdString();
   if (s.strokes) text += " strokes";
   if (s.bold) text += " bold";
   if (s.dotted) text += " dotted";

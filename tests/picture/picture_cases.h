@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game_unit.h"
+#include "board.h"
 
 enum class TPictureKind {
   screenshot,   // the program's own paper drawing, cells of 18 to 100 pixels

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <opencv2/imgproc.hpp>
 
+#include "generator.h"
 #include "picture_maker.h"
+#include "solver.h"
 
 namespace {
 

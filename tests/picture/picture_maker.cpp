@@ -9,6 +9,7 @@
 #include <cmath>
 #include <opencv2/imgproc.hpp>
 
+#include "generator.h"
 #include "paper.h"
 
 namespace {
@@ -553,8 +554,7 @@ std::string readingFault(const TBoard& read, const TBoard& drawn) {
     return "size " + std::to_string(read.width) + "x" + std::to_string(read.height) + " instead of " +
            std::to_string(drawn.width) + "x" + std::to_string(drawn.height);
   for (int a = 1; a <= boardCells(drawn); ++a) {
-    const std::string where =
-        "r" + std::to_string((a - 1) / drawn.width + 1) + "c" + std::to_string((a - 1) % drawn.width + 1);
+    const std::string where = cellName(drawn.width, a);
     if ((read.cells[a].walls & 15) != (drawn.cells[a].walls & 15))
       return where + " walls " + std::to_string(read.cells[a].walls & 15) + " instead of " +
              std::to_string(drawn.cells[a].walls & 15);

@@ -19,7 +19,8 @@
 #include <opencv2/core.hpp>
 #include <string>
 
-#include "game_unit.h"
+#include "board.h"
+#include "generator.h"
 
 class QPainter;
 

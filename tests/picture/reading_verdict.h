@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "game_unit.h"
+#include "board.h"
 #include "picture_reader.h"
 
 enum class TVerdict { exact, doubtRight, doubtNamed, doubtUnnamed, refused, silentlyWrong };

@@ -4,6 +4,7 @@
 
 #include "picture_core.h"
 #include "picture_maker.h"
+#include "solver.h"
 
 namespace {
 

@@ -6,8 +6,10 @@
 #include <cstring>
 #include <vector>
 
-#include "game_unit.h"
+#include "board.h"
+#include "chain_hints.h"
 #include "hint_board.h"
+#include "hints.h"
 #include "same_board.h"
 
 void PrintTo(const TOptionMark& e, std::ostream* os) {

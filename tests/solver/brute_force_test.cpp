@@ -5,7 +5,9 @@
 
 #include <cstring>
 
-#include "game_unit.h"
+#include "board.h"
+#include "generator.h"
+#include "solver.h"
 
 namespace {
 

@@ -7,10 +7,17 @@
 
 #include <string>
 
+#include "board.h"
+#include "chain.h"
 #include "chain_check.h"
-#include "game_unit.h"
+#include "chain_hints.h"
+#include "generator.h"
+#include "hint.h"
+#include "hint_order.h"
+#include "hints.h"
 #include "made_puzzles.h"
 #include "next_step.h"
+#include "solver.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game_unit.h"
+#include "chain.h"
+#include "hints.h"
 
 inline std::string kindName(THintKind kind) {
   switch (kind) {

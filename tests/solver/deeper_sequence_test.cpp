@@ -5,11 +5,15 @@
 
 #include <iostream>
 
+#include "board.h"
 #include "chain_check.h"
-#include "game_unit.h"
+#include "hint.h"
+#include "hint_order.h"
+#include "hints.h"
 #include "made_puzzles.h"
 #include "next_step.h"
 #include "puzzle_data.h"
+#include "solver.h"
 
 namespace {
 

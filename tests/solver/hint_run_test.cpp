@@ -4,7 +4,11 @@
 
 #include <cstring>
 
-#include "game_unit.h"
+#include "board.h"
+#include "chain_hints.h"
+#include "hint.h"
+#include "hint_order.h"
+#include "hints.h"
 #include "made_puzzles.h"
 #include "next_step.h"
 #include "same_board.h"

@@ -5,10 +5,16 @@
 #include <algorithm>
 #include <string>
 
-#include "game_unit.h"
+#include "board.h"
+#include "chain.h"
+#include "generator.h"
+#include "hint.h"
+#include "hint_order.h"
+#include "hints.h"
 #include "made_puzzles.h"
 #include "next_step.h"
 #include "puzzle_data.h"
+#include "solver.h"
 
 namespace {
 

@@ -7,11 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "board.h"
+#include "chain.h"
 #include "chain_check.h"
-#include "game_unit.h"
+#include "chain_hints.h"
+#include "generator.h"
+#include "hint.h"
+#include "hint_order.h"
+#include "hints.h"
 #include "next_step.h"
 #include "puzzle_data.h"
 #include "same_board.h"
+#include "solver.h"
 
 namespace {
 

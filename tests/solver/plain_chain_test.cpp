@@ -12,8 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "board.h"
+#include "chain.h"
 #include "chain_follow.h"
-#include "game_unit.h"
+#include "generator.h"
+#include "hint.h"
+#include "hint_order.h"
+#include "solver.h"
 
 namespace {
 

@@ -6,11 +6,15 @@
 #include <cstring>
 #include <vector>
 
-#include "game_unit.h"
+#include "board.h"
+#include "hint.h"
 #include "hint_board.h"
+#include "hint_order.h"
+#include "hints.h"
 #include "made_puzzles.h"
 #include "next_step.h"
 #include "same_board.h"
+#include "solver.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 // The solver: the number of solutions up to two and the first one found, of
 // the board as it stands and of the given digits alone.
+#include "solver.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,10 @@
 #include <string>
 #include <utility>
 
-#include "game_unit.h"
+#include "board.h"
+#include "chain_hints.h"
+#include "hint.h"
+#include "hints.h"
 #include "made_puzzles.h"
 #include "puzzle_data.h"
 #include "same_board.h"

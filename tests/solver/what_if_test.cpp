@@ -6,10 +6,15 @@
 
 #include <tuple>
 
+#include "board.h"
+#include "chain.h"
 #include "chain_check.h"
+#include "chain_hints.h"
 #include "chain_steps.h"
-#include "game_unit.h"
+#include "hint.h"
 #include "hint_board.h"
+#include "hint_order.h"
+#include "hints.h"
 #include "made_puzzles.h"
 #include "next_step.h"
 #include "same_board.h"

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game_unit.h"
+#include "board.h"
+#include "hints.h"
 
 struct TRgb {
   int r, g, b;

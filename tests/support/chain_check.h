@@ -7,7 +7,8 @@
 
 #include <string>
 
-#include "game_unit.h"
+#include "board.h"
+#include "hint.h"
 
 // "" when the step holds on board b, else what is wrong.
 std::string chainFault(const TBoard& b, const THint& hint);

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <string>
 
-#include "game_unit.h"
+#include "board.h"
+#include "hints.h"
 #include "next_step.h"
 #include "puzzle_data.h"
+#include "solver.h"
 
 struct TMadePuzzle {
   int width, height;

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "game_unit.h"
+#include "board.h"
+#include "game.h"
+#include "moves.h"
 
 // The board and the mode, compared byte for byte (neither has padding: every
 // field is a byte).

@@ -5,7 +5,11 @@
 
 #include <cstdint>
 
-#include "game_unit.h"
+#include "board.h"
+#include "hint.h"
+#include "hint_order.h"
+#include "hints.h"
+#include "solver.h"
 
 // The order of the basic kinds, then bound subsets of up to boundSize cells
 // (none below 2) and, with whatIf, the what-if.

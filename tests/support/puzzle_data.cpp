@@ -4,7 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "game_unit.h"
+#include "board.h"
+#include "generator.h"
 
 namespace {
 

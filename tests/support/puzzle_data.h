@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game_unit.h"
+#include "board.h"
 
 struct TestPuzzle {
   std::string id;

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "game_unit.h"
+#include "board.h"
 
 // Every field of a board is a byte, so it has no padding to compare.
 static_assert(sizeof(TBoard) == 2 + sizeof(TCell) * (maxCells + 1) + 1 + (maxGroups + 1) * (maxGroupSize + 2));

@@ -11,6 +11,7 @@
 
 #include "Unit1.h"
 #include "chain_view.h"
+#include "hint_order.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -35,7 +36,7 @@ std::vector<TShownChain> longChains(std::uint64_t seed) {
   std::vector<TShownChain> chains;
   for (int step = 0; step < 400 && !isSolved(b); ++step) {
     const THint hint = nextHint(b, request);
-    if (showsChain(hint.kind) && chainParts(hint.chain) > 1) chains.push_back({b, hint.chain});
+    if (isChainHint(hint.kind) && chainParts(hint.chain) > 1) chains.push_back({b, hint.chain});
     if (!carryOutHint(b, hint)) break;
   }
   return chains;
