@@ -324,6 +324,7 @@ void TGame::beginAction(const TActionRule& rule) {
   action_.cursorBefore = cursor_;
   action_.modeBefore = mode_;
   action_.waitingBefore = waiting_;
+  if (rule.hint == hrDropFirst) pending_ = {};
 }
 
 // What the action's change means, said once: the pending hint is dropped
@@ -338,7 +339,7 @@ void TGame::endAction() {
   const bool boardChanged = action_.touched && !(after == action_.before);
   const bool changed = newMode || action_.opened || action_.replaced || boardChanged;
   const TActionRule rule = action_.rule;
-  if (rule.hint == hrDropAlways || (changed && rule.hint == hrDropOnChange)) {
+  if (rule.hint == hrDropAlways || (changed && (rule.hint == hrDropOnChange || rule.hint == hrDropFirst))) {
     pending_ = {};
     deeperHelp_ = false;
     hintStalled_ = false;

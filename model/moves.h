@@ -30,6 +30,9 @@ using THintRule = std::uint8_t;
 constexpr THintRule hrDropOnChange = 0;  // dropped and ended when the action changed anything
 constexpr THintRule hrDropAlways = 1;    // dropped and ended even when nothing changed: clear, reset opts.
 constexpr THintRule hrKeep = 2;          // kept: the hint button carries hints out and shows the next
+// Dropped as the action begins, and deeper help ended when it changed
+// anything: a key, a press on the board.
+constexpr THintRule hrDropFirst = 3;
 
 struct TActionRule {
   THistoryRule history = hrStep;
@@ -46,6 +49,7 @@ constexpr TActionRule arReset = {hrStep, hrDropAlways};
 constexpr TActionRule arHint = {hrStep, hrKeep};
 constexpr TActionRule arUndo = {hrNoStep, hrDropOnChange};
 constexpr TActionRule arStart = {hrFreshHistory, hrDropOnChange};  // the window's start
+constexpr TActionRule arKeyOrPress = {hrStep, hrDropFirst};
 
 // ---------------------------------------------------------------------------
 // Moves

@@ -10,6 +10,8 @@
 // stroke or size button held, the controls) is kept beside it here.
 #pragma once
 
+#include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -30,6 +32,18 @@ class QPrintDialog;
 class QPrinter;
 class QTimer;
 class QUrl;
+
+// What the window keeps of its own beside the game: what is drawn and held.
+struct TFormState {
+  std::uint8_t marksShown = 0;   // 1 while some cell shows a red circle
+  std::uint8_t wallStroke = 0;   // 0 none, 1 draw walls, 2 erase walls
+  std::uint8_t sizeStep = 0;     // tag of the size button pressed last, 0 at start
+  std::uint8_t hoverCell = 0;    // the cell whose option is framed under the mouse
+  std::uint8_t hoverOption = 0;  // that option digit
+  bool doubtsShown = false;      // red circles show the places in doubt of the last picture read
+  // The puzzle being made away from the window, until it arrives (new_puzzle.cpp).
+  QPointer<QObject> puzzleWatcher;
+};
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -66,6 +80,9 @@ class TForm1 : public QWidget {
 
   // The window's own canvas, outside the controls (the frame around the board).
   TCanvas* Canvas();
+
+  // The window's own state.
+  TFormState& state();
 
   // The game that the window shows, to read.
   const TGame& game() const;
@@ -121,6 +138,8 @@ extern TForm1* Form1;
 
 // The main window's game, to read.
 const TGame& game();
+// The main window's own state.
+TFormState& formState();
 
 // Applies a move to the main window's game. When the move drops the pending
 // hint while a chain's picture shows on the board, the picture goes too.
@@ -175,7 +194,6 @@ TOptionHit optionAt(std::int16_t x, std::int16_t y);
 // Board rendering
 
 // The cell with the cursor frame is the game's cursorCell (0 for none).
-extern std::uint8_t marksShown;  // 1 while some cell shows a red circle
 
 void drawGridLines();
 void drawWalls(std::uint8_t cell);
@@ -196,9 +214,6 @@ void fitBoard();
 // ---------------------------------------------------------------------------
 // Grid editing and grid size
 
-extern std::uint8_t wallStroke;  // 0 none, 1 draw walls, 2 erase walls
-extern std::uint8_t sizeStep;    // tag of the size button pressed last, 0 at start
-
 void strokeWall(std::int16_t x, std::int16_t y);
 void setWall(std::uint8_t cell, std::uint8_t bits);
 
@@ -218,6 +233,9 @@ constexpr TCommand cmSolved = 5;
 // Enters a mode: the game's mode, the cursor (none in grid mode, on cell 1
 // in digits mode), and the mode's look (showMode).
 void setMode(TGameMode m);
+// The window's part of entering a mode that the game is now in: the
+// cursor and the mode's look, as setMode shows them.
+void showEnteredMode(TGameMode m);
 // The look of a mode that the game is in: the caption, the message line,
 // the pressed mode button and the size buttons.
 void showMode(TGameMode m);
@@ -282,8 +300,6 @@ bool openPictureFile(const QString& path);
 // path is the picture's file, for the caption and the printout; empty for a
 // pasted picture.
 void takePicture(const TPictureReading& reading, const QString& path);
-// Whether red circles show the places in doubt of the last picture read.
-extern bool doubtsShown;
 // Wipes those circles: the board changed.
 void forgetDoubts();
 
@@ -312,9 +328,6 @@ void setPrintChooser(TPrintChooser chooser);
 
 // ---------------------------------------------------------------------------
 // Board input
-
-extern std::uint8_t hoverCell;    // the cell whose option is framed under the mouse
-extern std::uint8_t hoverOption;  // that option digit
 
 // Forgets the option under the mouse and wipes its frame.
 void dropHover();
@@ -357,9 +370,9 @@ void drawHintMarks(const TMarkList& marks);
 // carried out by the hint button are the only changes to the board. Its
 // state is the game's (deeperHelp, hintStalled).
 
-// Forgets the hint shown and not yet carried out, and wipes its chain's
-// picture: every press on the board and every key.
-void dropPendingHint();
+// Every press on the board and every key forgets the hint shown and not yet
+// carried out as it begins (the rule of its action, arKeyOrPress), and
+// TForm1::apply wipes its chain's picture.
 
 // ---------------------------------------------------------------------------
 // Undo and redo
@@ -376,6 +389,6 @@ void dropPendingHint();
 void undoStep();
 void redoStep();
 
-// Puts the window's own state back to its start values (marks shown, stroke,
-// size step, hover, print name); for tests that build a new window.
+// Puts the main window's own state back to its start values (marks shown,
+// stroke, size step, hover, print name); a new window starts with them.
 void resetWindowState();

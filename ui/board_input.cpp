@@ -1,9 +1,6 @@
 // Board input: the mouse on the board and every key of the window.
 #include "Unit1.h"
 
-std::uint8_t hoverCell = 0;
-std::uint8_t hoverOption = 0;
-
 namespace {
 
 // Presses this close to the board's outer edge do nothing: 10 pixels at the
@@ -17,14 +14,14 @@ bool inCellCentre(int x, int y) {
 
 // Strikes the option under the mouse out of its cell.
 void strikeOutHoverOption() {
-  applyMove(TMove::strike(hoverCell, hoverOption));
-  drawCell(hoverCell);
+  applyMove(TMove::strike(formState().hoverCell, formState().hoverOption));
+  drawCell(formState().hoverCell);
   if (Form1->warningbox->isChecked()) showWarnings();
 }
 
 void frameHoverOption() {
-  const TBoardPoint origin = cellOrigin(hoverCell);
-  const TRect32& r = optionRect[hoverOption];
+  const TBoardPoint origin = cellOrigin(formState().hoverCell);
+  const TRect32& r = optionRect[formState().hoverOption];
   TCanvas* canvas = Form1->PaintBox1->Canvas();
   canvas->penColor = clBlue;
   canvas->penWidth = 1;
@@ -35,13 +32,12 @@ void frameHoverOption() {
 }  // namespace
 
 void dropHover() {
-  if (hoverCell != 0 && hoverCell <= game().boardCells()) drawCell(hoverCell);
-  hoverCell = 0;
-  hoverOption = 0;
+  if (formState().hoverCell != 0 && formState().hoverCell <= game().boardCells()) drawCell(formState().hoverCell);
+  formState().hoverCell = 0;
+  formState().hoverOption = 0;
 }
 
 void TForm1::PaintBox1MouseDown(QObject*, TMouseButton Button, int X, int Y) {
-  dropPendingHint();
   const int width = PaintBox1->boardWidth(), height = PaintBox1->boardHeight();
   if (X < pressBand || X > width - pressBand || Y < pressBand || Y > height - pressBand) return;
   const int cell = (Y / cellSize) * game().gridWidth() + X / cellSize + 1;
@@ -50,13 +46,13 @@ void TForm1::PaintBox1MouseDown(QObject*, TMouseButton Button, int X, int Y) {
   switch (Button) {
     case mbLeft:
       if (game().gameMode() == gmGrid) {
-        wallStroke = 1;
+        formState().wallStroke = 1;
       } else if (game().gameMode() == gmDigits || game().gameMode() == gmPlay) {
-        if (hoverCell != 0) {
+        if (formState().hoverCell != 0) {
           if (game().gameMode() == gmDigits) {
-            giveDigit(hoverCell, hoverOption);
+            giveDigit(formState().hoverCell, formState().hoverOption);
           } else {
-            playDigit(hoverCell, hoverOption);
+            playDigit(formState().hoverCell, formState().hoverOption);
           }
         } else if (centre && cell <= game().boardCells()) {
           moveCursor(std::uint8_t(cell));
@@ -65,43 +61,42 @@ void TForm1::PaintBox1MouseDown(QObject*, TMouseButton Button, int X, int Y) {
       break;
     case mbRight:
       if (game().gameMode() == gmGrid) {
-        wallStroke = 2;
-      } else if (game().gameMode() == gmPlay && hoverCell != 0) {
+        formState().wallStroke = 2;
+      } else if (game().gameMode() == gmPlay && formState().hoverCell != 0) {
         strikeOutHoverOption();
       }
       break;
     case mbMiddle: break;
   }
-  hoverCell = 0;
-  hoverOption = 0;
+  formState().hoverCell = 0;
+  formState().hoverOption = 0;
 }
 
 void TForm1::PaintBox1MouseMove(QObject*, int X, int Y) {
   const auto x = std::int16_t(X), y = std::int16_t(Y);
-  if (wallStroke != 0) {
+  if (formState().wallStroke != 0) {
     strokeWall(x, y);
     return;
   }
   if (!CheckBox1->isChecked() || (game().gameMode() != gmDigits && game().gameMode() != gmPlay)) return;
   const TOptionHit hit = optionAt(x, y);
-  if (hit.cell == hoverCell && hit.digit == hoverOption) return;
-  if (hoverCell != 0) drawCell(hoverCell);
-  hoverCell = hit.cell;
-  hoverOption = hit.digit;
-  if (hoverCell == 0) return;
+  if (hit.cell == formState().hoverCell && hit.digit == formState().hoverOption) return;
+  if (formState().hoverCell != 0) drawCell(formState().hoverCell);
+  formState().hoverCell = hit.cell;
+  formState().hoverOption = hit.digit;
+  if (formState().hoverCell == 0) return;
   frameHoverOption();
 }
 
-void TForm1::PaintBox1MouseUp(QObject*, TMouseButton, int, int) { wallStroke = 0; }
+void TForm1::PaintBox1MouseUp(QObject*, TMouseButton, int, int) { formState().wallStroke = 0; }
 
 // The framed option is no longer under the mouse once it leaves the board.
 void TForm1::PaintBox1MouseLeave(QObject*) {
-  if (wallStroke == 0) dropHover();
+  if (formState().wallStroke == 0) dropHover();
 }
 
 void TForm1::FormKeyDown(QObject*, std::uint16_t& Key) {
   clearActiveControl();
-  dropPendingHint();
   const std::uint8_t c = game().cursorCell();
   if (c == 0) return;
   const std::uint8_t n = game().boardCells();
@@ -130,7 +125,6 @@ void TForm1::FormKeyDown(QObject*, std::uint16_t& Key) {
 void TForm1::FormKeyPress(QObject*, char& Key) {
   const std::uint8_t cursor = game().cursorCell();
   if (Key < '1' || Key > '5' || cursor == 0) return;
-  dropPendingHint();
   const std::uint8_t d = std::uint8_t(Key - '0');
   if (game().gameMode() == gmDigits) {
     giveDigit(cursor, d);

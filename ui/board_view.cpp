@@ -3,8 +3,6 @@
 // operation draws at once and sets the pen, brush and font that it uses.
 #include "Unit1.h"
 
-std::uint8_t marksShown = 0;
-
 namespace {
 
 // The board's canvas, or none while there is no window to draw on.
@@ -156,7 +154,7 @@ void drawCircle(std::uint8_t cell) {
     c->brushStyle = bsClear;  // the digit or options inside stay visible
     c->ellipse(o.x + 5, o.y + 5, o.x + 43, o.y + 43);
   }
-  marksShown = 1;
+  formState().marksShown = 1;
 }
 
 }  // namespace
@@ -196,7 +194,7 @@ void clearMarks() {
       drawCell(static_cast<std::uint8_t>(cell));
     }
   }
-  marksShown = 0;
+  formState().marksShown = 0;
 }
 
 void drawFrame(TColor colour) {

@@ -22,9 +22,10 @@ void TForm1::loadBtnClick(QObject*) {
     setMessage(loadMessage(*result));
     return;
   }
-  // The puzzle comes in as one move, and the window enters its mode.
+  // The puzzle comes in with its mode as one move, and the window shows that
+  // mode.
   applyMove(TMove::open(puzzle.board, puzzle.mode));
-  setMode(puzzle.mode);
+  showEnteredMode(puzzle.mode);
   setWindowTitle(loadedCaption(OpenDialog1->FileName));
   setPrintName(OpenDialog1->FileName);
   drawFrame(clBtnFace());

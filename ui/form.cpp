@@ -160,9 +160,9 @@ void wireBoard(TForm1* f) {
   TPaintBox* box = f->PaintBox1;
   box->onPaint = [f] { f->PaintBox1Paint(f->PaintBox1); };
   box->onMouseDown = [f](TMouseButton b, int x, int y) {
-    asBoardAction([=] {
+    asBoardAction(arKeyOrPress, [=] {
       f->PaintBox1MouseDown(f->PaintBox1, b, x, y);
-      if (wallStroke != 0) holdBoardAction();
+      if (formState().wallStroke != 0) holdBoardAction();
     });
   };
   box->onMouseMove = [f](int x, int y) { asBoardAction([=] { f->PaintBox1MouseMove(f->PaintBox1, x, y); }); };
@@ -223,7 +223,7 @@ struct TForm1::Impl {
   // the character it types. Then undo or redo, for their keys.
   static void dispatchKey(TForm1* form, QKeyEvent* event) {
     TKeyStroke stroke = translateKey(event->key(), event->modifiers(), event->text());
-    asBoardAction([&] {
+    asBoardAction(arKeyOrPress, [&] {
       form->FormKeyDown(form, stroke.key);
       if (newPuzzleKey(stroke.qtKey, stroke.modifiers) || printKey(stroke.qtKey, stroke.modifiers) ||
           pasteKey(stroke.qtKey, stroke.modifiers) || zoomKey(stroke.qtKey, stroke.modifiers))
@@ -243,6 +243,7 @@ struct TForm1::Impl {
   QImage image;  // the window's own surface, behind the controls
   TCanvas canvas;
   TGame game;
+  TFormState state;
   bool placed = false;
 };
 
@@ -299,6 +300,10 @@ TCanvas* TForm1::Canvas() { return &impl_->canvas; }
 const TGame& TForm1::game() const { return impl_->game; }
 
 const TGame& game() { return Form1->game(); }
+
+TFormState& TForm1::state() { return impl_->state; }
+
+TFormState& formState() { return Form1->state(); }
 
 TChange applyMove(const TMove& move) { return Form1->apply(move); }
 

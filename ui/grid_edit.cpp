@@ -4,9 +4,6 @@
 
 #include "Unit1.h"
 
-std::uint8_t wallStroke = 0;
-std::uint8_t sizeStep = 0;
-
 namespace {
 
 struct TEdgeZone {
@@ -35,7 +32,7 @@ void setWall(std::uint8_t cell, std::uint8_t bits) {
   if (!game().isBoardCell(cell)) return;
   // The wall goes into the neighbour across the side as well; strokeWall's
   // second call for the neighbour then only redraws it.
-  applyMove(TMove::wall(cell, bits, wallStroke != 2));
+  applyMove(TMove::wall(cell, bits, formState().wallStroke != 2));
   drawWalls(cell);
 }
 
@@ -63,7 +60,7 @@ void strokeWall(std::int16_t x, std::int16_t y) {
 void TForm1::Timer1Timer(QObject*) {
   drawFrame(clBtnFace());
   std::uint8_t width = game().gridWidth(), height = game().gridHeight();
-  switch (sizeStep) {
+  switch (formState().sizeStep) {
     case 1:
       if (width < maxWidth) ++width;
       break;
@@ -87,7 +84,7 @@ void TForm1::Timer1Timer(QObject*) {
 void TForm1::hplusBtnMouseDown(QObject* Sender, TMouseButton, int, int) {
   setMessage(QString());
   if (game().gameMode() != gmGrid) return;
-  if (auto* button = qobject_cast<TSpeedButton*>(Sender)) sizeStep = std::uint8_t(button->Tag);
+  if (auto* button = qobject_cast<TSpeedButton*>(Sender)) formState().sizeStep = std::uint8_t(button->Tag);
   Timer1Timer(Sender);
   Timer1->start();
 }

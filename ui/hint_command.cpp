@@ -107,8 +107,6 @@ void showSolutionReport(const THint& hint, bool afterContradiction) {
 
 }  // namespace
 
-void dropPendingHint() { applyMove(TMove::only(TMoveKind::dropHint)); }
-
 void applyHint() {
   const THint hint = game().pending();
   // A chain's picture goes with it, before its cell is drawn as it now is.

@@ -53,6 +53,10 @@ void TForm1::FormCreate(QObject*) {
 
 void setMode(TGameMode m) {
   applyMove(TMove::setMode(m));
+  showEnteredMode(m);
+}
+
+void showEnteredMode(TGameMode m) {
   // No option stays framed as being under the mouse. (The action around a
   // change of mode drops the pending hint and ends deeper help.)
   dropHover();
@@ -81,7 +85,7 @@ void showMode(TGameMode m) {
 }
 
 bool checkGrid() {
-  if (marksShown) clearMarks();
+  if (formState().marksShown) clearMarks();
   // Valid groups give every cell the full options of its group.
   const std::uint8_t code = applyMove(TMove::only(TMoveKind::traceGroups)).result;
   if (code == bgOk) {
@@ -150,7 +154,7 @@ void commandPlay() {
 }
 
 void commandClear() {
-  if (marksShown) {
+  if (formState().marksShown) {
     clearCircles();
     return;
   }
@@ -158,7 +162,7 @@ void commandClear() {
     case gmGrid:
       applyMove(TMove::only(TMoveKind::borderWalls));
       Form1->PaintBox1->invalidate();
-      marksShown = 0;
+      formState().marksShown = 0;
       setMessage(QString());
       break;
     case gmDigits:
@@ -191,7 +195,7 @@ void runCommand(TCommand c) {
 void deleteAtCursor() {
   const std::uint8_t cursor = game().cursorCell();
   if (cursor == 0) return;
-  if (marksShown) clearMarks();
+  if (formState().marksShown) clearMarks();
   switch (game().gameMode()) {
     case gmGrid:
     case gmDigits:
@@ -242,7 +246,7 @@ void TForm1::clearBtnClick(QObject*) {
 void TForm1::optresetBtnClick(QObject*) {
   clearActiveControl();
   if (game().gameMode() != gmPlay) return;
-  if (marksShown) clearMarks();
+  if (formState().marksShown) clearMarks();
   applyMove(TMove::only(TMoveKind::resetOptions));
   drawAllCells();
 }
@@ -264,11 +268,6 @@ void TForm1::helpBtnClick(QObject*) {
 }
 
 void resetWindowState() {
-  marksShown = 0;
-  doubtsShown = false;
-  wallStroke = 0;
-  sizeStep = 0;
-  hoverCell = 0;
-  hoverOption = 0;
+  if (Form1) formState() = TFormState{};
   setPrintName(QString());
 }

@@ -43,14 +43,12 @@ TMade makeOne(std::uint8_t width, std::uint8_t height, TPuzzleLevel level, std::
   return puzzle;
 }
 
-// The watcher of the puzzle last asked for, until that puzzle arrives. It
-// is a child of the window, so it goes with it; an earlier puzzle still
-// being made is no longer waited for.
-QPointer<QFutureWatcher<TMade>> awaited;
-
 }  // namespace
 
-bool puzzleBeingMade() { return !awaited.isNull(); }
+// The window keeps the watcher of the puzzle last asked for, until that
+// puzzle arrives. It is a child of the window, so it goes with it; an
+// earlier puzzle still being made is no longer waited for.
+bool puzzleBeingMade() { return Form1 != nullptr && !formState().puzzleWatcher.isNull(); }
 
 void newPuzzle(TPuzzleLevel level, std::uint64_t seed) {
   if (Form1 == nullptr || game().gameMode() != gmGrid) return;
@@ -59,11 +57,11 @@ void newPuzzle(TPuzzleLevel level, std::uint64_t seed) {
   // after any change of the board or the mode is dropped.
   const unsigned revision = game().revision();
   auto* watcher = new QFutureWatcher<TMade>(Form1);
-  awaited = watcher;
+  formState().puzzleWatcher = watcher;
   QObject::connect(watcher, &QFutureWatcher<TMade>::finished, Form1, [=] {
     watcher->deleteLater();
-    if (watcher != awaited) return;
-    awaited = nullptr;
+    if (watcher != formState().puzzleWatcher.data()) return;
+    formState().puzzleWatcher = nullptr;
     const TMade made = watcher->result();
     if (!made || game().revision() != revision) return;
     applyMove(TMove::begin());

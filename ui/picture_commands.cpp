@@ -34,11 +34,9 @@ void markDoubt(const TBoard& b, const TPictureDoubt& d) {
 
 }  // namespace
 
-bool doubtsShown = false;
-
 void forgetDoubts() {
-  if (!doubtsShown) return;
-  doubtsShown = false;
+  if (!formState().doubtsShown) return;
+  formState().doubtsShown = false;
   clearMarks();
 }
 
@@ -56,14 +54,15 @@ void takePicture(const TPictureReading& reading, const QString& path) {
   } else {
     applyMove(TMove::newBoard(reading.board, mode));
   }
-  setMode(mode);
+  // The new board came in with its mode.
+  showEnteredMode(mode);
   if (!path.isEmpty()) Form1->setWindowTitle(loadedCaption(path));
   setPrintName(path);
   drawFrame(clBtnFace());
   fitBoard();
   showSize();
   for (const TPictureDoubt& d : reading.doubts) markDoubt(game().board(), d);
-  doubtsShown = !reading.doubts.empty();
+  formState().doubtsShown = !reading.doubts.empty();
   setMessage(pictureMessage(reading));
 }
 

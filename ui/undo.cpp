@@ -14,8 +14,8 @@ namespace {
 void stepHistory(TMoveKind kind) {
   const TChange change = applyMove(TMove::only(kind));
   if (!change.board) return;
-  hoverCell = 0;
-  hoverOption = 0;
+  formState().hoverCell = 0;
+  formState().hoverOption = 0;
   if (change.size) {
     fitBoard();
     showSize();

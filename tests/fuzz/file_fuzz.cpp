@@ -242,9 +242,9 @@ void startWindow() {
   fitBoard();
   Form1->setWindowTitle(startCaption);
   setMessage(startMessage);
-  hoverCell = startCursor;
-  hoverOption = 1;
-  marksShown = 0;
+  formState().hoverCell = startCursor;
+  formState().hoverOption = 1;
+  formState().marksShown = 0;
   require(game().pendingHint() == hkSingleOption && game().hintCount() == startHintCount &&
               game().cursorCell() == startCursor && game().gameMode() == gmPlay,
           "the window starts from the start board");
@@ -291,8 +291,9 @@ void openThroughWindow(const std::uint8_t* data, std::size_t size, TLoadResult r
     require(takeSnapshot(game()) == before, "a refused file changes nothing through the window");
     require(Form1->windowTitle() == startCaption, "a refused file keeps the caption");
     require(Form1->PaintBox1->geometry() == fullBoard, "a refused file keeps the board's place");
-    require(game().cursorCell() == startCursor && hoverCell == startCursor && hoverOption == 1 &&
-                game().pendingHint() == hkSingleOption && game().hintCount() == startHintCount,
+    require(game().cursorCell() == startCursor && formState().hoverCell == startCursor &&
+                formState().hoverOption == 1 && game().pendingHint() == hkSingleOption &&
+                game().hintCount() == startHintCount,
             "a refused file keeps the cursor, the framed option and the pending hint");
     return;
   }
@@ -310,7 +311,7 @@ void openThroughWindow(const std::uint8_t* data, std::size_t size, TLoadResult r
               Form1->StaticText2->text() == QString::number(game().gridHeight()),
           "the size display shows the loaded size");
   require(game().pendingHint() == hkNone, "a load drops the pending hint");
-  require(hoverCell == 0 && hoverOption == 0, "a load drops the framed option");
+  require(formState().hoverCell == 0 && formState().hoverOption == 0, "a load drops the framed option");
   require(game().hintCount() == (mode == gmPlay ? 0 : startHintCount), "only play mode starts the hint count");
   switch (mode) {
     case gmGrid: require(game().cursorCell() == 0, "grid mode has no cursor"); break;

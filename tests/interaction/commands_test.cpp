@@ -47,7 +47,7 @@ TEST_F(CommandTest, WholeBoardAsOneGroupIsRefusedWithCircles) {
   EXPECT_EQ(message(), "fout: groep > 5");
   EXPECT_TRUE(Form1->gridBtn->isPressed());
   EXPECT_FALSE(Form1->digitBtn->isPressed());
-  EXPECT_EQ(marksShown, 1);
+  EXPECT_EQ(formState().marksShown, 1);
   for (int i = 1; i <= 150; ++i) ASSERT_EQ(game().cells()[i].mark, 1) << i;
   EXPECT_EQ(pixel(at(77, 5, 24)), QColor(Qt::red));
   EXPECT_EQ(pixel(at(77, 24, 24)), QColor(Qt::white)) << "the circle's inside stays";
@@ -57,7 +57,7 @@ TEST_F(CommandTest, WholeBoardAsOneGroupIsRefusedWithCircles) {
   EXPECT_TRUE(hasColourInCell(150, Qt::red));
   drag(at(17, 30, 20), at(17, 45, 20));  // an inner wall
   click(Form1->clearBtn);
-  EXPECT_EQ(marksShown, 0);
+  EXPECT_EQ(formState().marksShown, 0);
   EXPECT_FALSE(hasColourInCell(150, Qt::red));
   EXPECT_EQ(message(), "teken lijnen, klik DIGIT");
   EXPECT_EQ(game().cells()[17].walls & wallRight, wallRight) << "the first clear keeps the walls";
@@ -76,7 +76,7 @@ TEST_F(CommandTest, MoreThan75GroupsAreRefused) {
   EXPECT_EQ(message(), "fout: teveel groepen");
   EXPECT_TRUE(Form1->gridBtn->isPressed());
   EXPECT_FALSE(Form1->playBtn->isPressed());
-  EXPECT_EQ(marksShown, 0);
+  EXPECT_EQ(formState().marksShown, 0);
 }
 
 TEST_F(CommandTest, PlayFromGridStopsInDigitsModeWithoutShowingOptions) {
@@ -119,7 +119,7 @@ TEST_F(CommandTest, ContradictionKeepsDigitsModeAndWarnsWhateverTheBox) {
   // Delete takes the digit away and the circles with it.
   key(Qt::Key_Delete);
   EXPECT_EQ(game().cells()[7].digit, 0);
-  EXPECT_EQ(marksShown, 0);
+  EXPECT_EQ(formState().marksShown, 0);
   EXPECT_EQ(game().cells()[1].options, 2);
   click(Form1->playBtn);
   EXPECT_EQ(game().gameMode(), gmPlay);
@@ -136,8 +136,8 @@ TEST_F(CommandTest, StrikingOutTheLastPlaceOfADigitWarnsWhenTicked) {
   // Strike option 2 out of the four cells of group 2 (cells 2 to 5).
   for (int cell = 2; cell <= 5; ++cell) {
     hover(at(cell, 36, 12));
-    ASSERT_EQ(hoverCell, cell);
-    ASSERT_EQ(hoverOption, 2);
+    ASSERT_EQ(formState().hoverCell, cell);
+    ASSERT_EQ(formState().hoverOption, 2);
     EXPECT_TRUE(hoverFrameIn(cell, 2));
     click(at(cell, 36, 12), Qt::RightButton);
     EXPECT_EQ(game().cells()[cell].options, 30 & ~4) << cell;
@@ -152,7 +152,7 @@ TEST_F(CommandTest, StrikingOutTheLastPlaceOfADigitWarnsWhenTicked) {
   // "reset opts." gives the options back and removes the circles.
   click(Form1->optresetBtn);
   EXPECT_EQ(game().cells()[2].options, 30);
-  EXPECT_EQ(marksShown, 0);
+  EXPECT_EQ(formState().marksShown, 0);
 }
 
 TEST_F(CommandTest, CommandsThatDoNotApplyAreIgnored) {
@@ -260,9 +260,9 @@ TEST_F(CommandTest, DeleteByMode) {
 
 TEST_F(CommandTest, DeleteWithoutCursorLeavesTheCircles) {
   click(Form1->digitBtn);  // refused: circles everywhere
-  ASSERT_EQ(marksShown, 1);
+  ASSERT_EQ(formState().marksShown, 1);
   key(Qt::Key_Delete);
-  EXPECT_EQ(marksShown, 1);
+  EXPECT_EQ(formState().marksShown, 1);
   EXPECT_EQ(game().cells()[5].mark, 1);
 }
 
@@ -361,20 +361,20 @@ TEST_F(CommandTest, ClickingAnOptionPlacesItAndLeavesTheCursor) {
   tick(Form1->CheckBox1);
   click(Form1->digitBtn);
   hover(at(13, 36, 35));  // option 5
-  ASSERT_EQ(hoverCell, 13);
-  ASSERT_EQ(hoverOption, 5);
+  ASSERT_EQ(formState().hoverCell, 13);
+  ASSERT_EQ(formState().hoverOption, 5);
   EXPECT_TRUE(hoverFrameIn(13, 5));
   click(at(13, 36, 35));
   EXPECT_EQ(game().cells()[13].digit, 5);
   EXPECT_EQ(game().cells()[13].kind, dkGiven);
   EXPECT_EQ(game().cursorCell(), 1);
-  EXPECT_EQ(hoverCell, 0);
+  EXPECT_EQ(formState().hoverCell, 0);
   // In the border band a framed option does nothing, and stays framed.
   hover(at(11, 8, 12));
-  ASSERT_EQ(hoverCell, 11);
+  ASSERT_EQ(formState().hoverCell, 11);
   click(at(11, 8, 12));
   EXPECT_EQ(game().cells()[11].digit, 0);
-  EXPECT_EQ(hoverCell, 11);
+  EXPECT_EQ(formState().hoverCell, 11);
 }
 
 // The option under the mouse is forgotten when the mouse leaves the board,
@@ -387,27 +387,27 @@ TEST_F(CommandTest, FramedOptionIsForgottenWhenItCanNoLongerBeClicked) {
   const QPoint elsewhere = at(19, 24, 44);  // neither an option nor a centre
 
   hover(at(13, 10, 10));
-  ASSERT_EQ(hoverCell, 13);
+  ASSERT_EQ(formState().hoverCell, 13);
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(Form1->PaintBox1, &leave);
-  EXPECT_EQ(hoverCell, 0);
+  EXPECT_EQ(formState().hoverCell, 0);
   EXPECT_NE(pixel(at(13, 4, 5)), clBlue) << "the frame is wiped";
   click(elsewhere);
   EXPECT_EQ(game().cells()[13].digit, 0);
 
   hover(at(13, 10, 10));
-  ASSERT_EQ(hoverCell, 13);
+  ASSERT_EQ(formState().hoverCell, 13);
   tick(Form1->CheckBox1);
-  EXPECT_EQ(hoverCell, 0);
+  EXPECT_EQ(formState().hoverCell, 0);
   click(elsewhere);
   EXPECT_EQ(game().cells()[13].digit, 0);
 
   tick(Form1->CheckBox1);
   hover(at(13, 10, 10));
-  ASSERT_EQ(hoverCell, 13);
+  ASSERT_EQ(formState().hoverCell, 13);
   click(Form1->playBtn);
   ASSERT_EQ(game().gameMode(), gmPlay);
-  EXPECT_EQ(hoverCell, 0);
+  EXPECT_EQ(formState().hoverCell, 0);
   click(elsewhere);
   click(elsewhere, Qt::RightButton);
   EXPECT_EQ(game().cells()[13].digit, 0);

@@ -58,11 +58,11 @@ struct WindowState {
     s.windowImage = Form1->Canvas()->image()->copy();
     s.repaintPending = Form1->PaintBox1->repaintPending();
     s.cursor = game().cursorCell();
-    s.marks = marksShown;
+    s.marks = formState().marksShown;
     s.pending = game().pendingHint();
     s.hints = game().hintCount();
-    s.hover = hoverCell;
-    s.hoverDigit = hoverOption;
+    s.hover = formState().hoverCell;
+    s.hoverDigit = formState().hoverOption;
     return s;
   }
 };
@@ -490,12 +490,12 @@ TEST_F(FileCommandTest, OpenDropsAPendingHintAndTheFramedOption) {
     if (n != shown.cell && game().cells()[n].digit == 0 && (game().cells()[n].options & 2)) framed = n;
   ASSERT_NE(framed, 0);
   hover(at(framed, 9, 12));
-  ASSERT_EQ(hoverCell, framed);
-  ASSERT_EQ(hoverOption, 1);
+  ASSERT_EQ(formState().hoverCell, framed);
+  ASSERT_EQ(formState().hoverOption, 1);
 
   open(QString("quor_p"));
   EXPECT_EQ(game().pendingHint(), hkNone);
-  EXPECT_EQ(hoverCell, 0);
+  EXPECT_EQ(formState().hoverCell, 0);
   // A press that is neither on an option nor on a centre places nothing.
   click(at(framed, 24, 44));
   EXPECT_EQ(game().cells()[framed].digit, 0);

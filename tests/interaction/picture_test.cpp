@@ -154,7 +154,7 @@ TEST_F(PictureTest, PlacesInDoubtAreCircledUntilTheNextChange) {
       }
     }
     for (int a = 1; a <= 48; ++a) EXPECT_EQ(game().cells()[a].mark, 0) << "circles gone after a change: " << a;
-    EXPECT_FALSE(doubtsShown);
+    EXPECT_FALSE(formState().doubtsShown);
   }
 }
 

@@ -62,10 +62,10 @@ void expectSeen(const BoardSeen& expected, const char* when) {
   EXPECT_TRUE(now.picture == expected.picture) << when << ": the board's pixels differ";
   EXPECT_FALSE(Form1->PaintBox1->repaintPending()) << when;
   EXPECT_EQ(WindowTest::boardPictureFault(), "") << when;
-  EXPECT_EQ(marksShown, 0) << when;
+  EXPECT_EQ(formState().marksShown, 0) << when;
   for (int n = 1; n <= maxCells; ++n) ASSERT_EQ(game().cells()[n].mark, 0) << when << ", cell " << n;
   EXPECT_EQ(game().pendingHint(), hkNone) << when;
-  EXPECT_EQ(hoverCell, 0) << when;
+  EXPECT_EQ(formState().hoverCell, 0) << when;
 }
 
 // A cell away from the board's edge, where a click anywhere on an option is taken.
@@ -270,7 +270,7 @@ TEST_P(UndoStep, UndoneAndRedoneExactly) {
   const BoardSeen before = BoardSeen::repainted();
   ASSERT_NO_FATAL_FAILURE(GetParam().step());
   ASSERT_EQ(game().gameMode(), mode);
-  ASSERT_EQ(marksShown, 0);
+  ASSERT_EQ(formState().marksShown, 0);
   const BoardSeen after = BoardSeen::repainted();
   ASSERT_FALSE(snapshotDifference(before.model, after.model).empty()) << "the step changed nothing";
 
@@ -316,9 +316,9 @@ TEST_F(UndoTest, EveryStepOfASessionTakenBackAndDoneAgain) {
   cursorTo(cell);
   type(char('0' + digit));
   stepTaken();
-  ASSERT_EQ(marksShown, 1) << message().toStdString();
+  ASSERT_EQ(formState().marksShown, 1) << message().toStdString();
   click(Form1->clearBtn);
-  ASSERT_EQ(marksShown, 0);
+  ASSERT_EQ(formState().marksShown, 0);
   cursorTo(cell);
   key(Qt::Key_Delete);
   stepTaken();
@@ -483,7 +483,7 @@ TEST_F(UndoTest, RefusedModeCommandIsNoStep) {
   ASSERT_EQ(game().gameMode(), gmGrid);
   undo();
   for (int n = 1; n <= maxCells; ++n) ASSERT_EQ(game().cells()[n].walls, start.board.cells[n].walls) << n;
-  EXPECT_EQ(marksShown, 0);
+  EXPECT_EQ(formState().marksShown, 0);
   EXPECT_EQ(game().gameMode(), gmGrid);
   EXPECT_EQ(boardPictureFault(), "");
 
@@ -497,10 +497,10 @@ TEST_F(UndoTest, RefusedModeCommandIsNoStep) {
   type(char('0' + digit));
   click(Form1->playBtn);
   ASSERT_EQ(game().gameMode(), gmDigits);
-  ASSERT_EQ(marksShown, 1);
+  ASSERT_EQ(formState().marksShown, 1);
   undo();
   EXPECT_EQ(snapshotDifference(given, boardSnapshot()), "");
-  EXPECT_EQ(marksShown, 0);
+  EXPECT_EQ(formState().marksShown, 0);
   EXPECT_EQ(boardPictureFault(), "");
 }
 

@@ -52,8 +52,8 @@ void WindowTest::clickOption(int cell, int d, Qt::MouseButton button) {
   const TRect32& r = optionRect[d];
   const QPoint p = at(cell, (r.left + r.right) / 2 + 1, (r.top + r.bottom) / 2);
   hover(p);
-  ASSERT_EQ(hoverCell, cell);
-  ASSERT_EQ(hoverOption, d);
+  ASSERT_EQ(formState().hoverCell, cell);
+  ASSERT_EQ(formState().hoverOption, d);
   click(p, button);
 }
 

@@ -153,10 +153,10 @@ TEST_F(ZoomTest, ClicksOptionsAndStrokesFindTheirCellsAtEverySize) {
     Form1->PaintBox1->repaintNow();
     const QPoint p = at(33, 0, 0);
     hoverShown(QPoint(c->toImage(p.x() + 15) - 1, c->toImage(p.y() + 10)));
-    EXPECT_EQ(hoverCell, 33);
-    EXPECT_EQ(hoverOption, 1);
+    EXPECT_EQ(formState().hoverCell, 33);
+    EXPECT_EQ(formState().hoverOption, 1);
     hoverShown(QPoint(c->toImage(p.x() + 15), c->toImage(p.y() + 10)));
-    EXPECT_EQ(hoverCell, 0) << "15 pixels in lies between the options";
+    EXPECT_EQ(formState().hoverCell, 0) << "15 pixels in lies between the options";
     // Option 3's ink in its grown rectangle grows with the area.
     int ink = 0;
     for (int y = c->toImage(p.y() + 16); y < c->toImage(p.y() + 32); ++y)
@@ -272,7 +272,7 @@ TEST_F(ZoomTest, TheOptionUnderTheMouseIsFramedAgainAtTheNewSize) {
   putBoard(tracedBoard(15, 10, stripLayout()), gmDigits);
   tick(Form1->CheckBox1);
   hoverShown(shown(at(33, 25, 24)));
-  ASSERT_EQ(hoverOption, 3);
+  ASSERT_EQ(formState().hoverOption, 3);
   ASSERT_NO_FATAL_FAILURE(growTo(64));
   auto bluePixels = [] {
     int blue = 0;
@@ -283,8 +283,8 @@ TEST_F(ZoomTest, TheOptionUnderTheMouseIsFramedAgainAtTheNewSize) {
   };
   EXPECT_EQ(bluePixels(), 0);
   hoverShown(shown(at(33, 25, 24)));
-  EXPECT_EQ(hoverCell, 33);
-  EXPECT_EQ(hoverOption, 3);
+  EXPECT_EQ(formState().hoverCell, 33);
+  EXPECT_EQ(formState().hoverOption, 3);
   // The frame's outline at 64-pixel cells: 11 x 16 pixels of the board grown.
   const TCanvas* c = Form1->PaintBox1->Canvas();
   const QPoint o = at(33, optionRect[3].left, optionRect[3].top);

@@ -70,16 +70,19 @@ TEST_F(GameTest, TheActionsRuleSaysWhatItsChangeMeans) {
     TActionRule rule;
     bool change;
     bool hintKept;
+    bool deeperKept;
     std::size_t steps;  // after one step before
   };
   const Case cases[] = {
-      {"an edit that changes", arEdit, true, false, 2},
-      {"an edit that changes nothing", arEdit, false, true, 1},
-      {"the hint button", arHint, true, true, 2},
-      {"clear or reset opts.", arReset, true, false, 2},
-      {"clear that changes nothing", arReset, false, false, 1},
-      {"a mode command", arModeCommand, true, false, 1},
-      {"an undo or redo", arUndo, true, false, 1},
+      {"an edit that changes", arEdit, true, false, false, 2},
+      {"an edit that changes nothing", arEdit, false, true, true, 1},
+      {"the hint button", arHint, true, true, true, 2},
+      {"clear or reset opts.", arReset, true, false, false, 2},
+      {"clear that changes nothing", arReset, false, false, false, 1},
+      {"a mode command", arModeCommand, true, false, false, 1},
+      {"an undo or redo", arUndo, true, false, false, 1},
+      {"a key or press that changes", arKeyOrPress, true, false, false, 2},
+      {"a key or press that changes nothing", arKeyOrPress, false, false, true, 1},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -92,7 +95,7 @@ TEST_F(GameTest, TheActionsRuleSaysWhatItsChangeMeans) {
     if (c.change) game.apply(TMove::strike(b, optionOf(b)));
     game.apply(TMove::only(TMoveKind::endAction));
     EXPECT_EQ(game.pendingHint() != hkNone, c.hintKept) << c.name;
-    EXPECT_EQ(game.deeperHelp(), c.hintKept) << c.name;
+    EXPECT_EQ(game.deeperHelp(), c.deeperKept) << c.name;
     EXPECT_EQ(game.history().steps.size(), c.steps) << c.name;
   }
 }

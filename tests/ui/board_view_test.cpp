@@ -215,7 +215,7 @@ TEST_F(BoardViewTest, RedCircleSpansFiveToFortyTwoAndLeavesTheDigitVisible) {
 
   markCell(9);
   EXPECT_EQ(game().cells()[9].mark, 1);
-  EXPECT_EQ(marksShown, 1);
+  EXPECT_EQ(formState().marksShown, 1);
   const TBoardPoint o = cellOrigin(9);
   int minX = 99, minY = 99, maxX = -1, maxY = -1;
   for (int y = o.y; y < o.y + 48; ++y)
@@ -239,7 +239,7 @@ TEST_F(BoardViewTest, RedCircleSpansFiveToFortyTwoAndLeavesTheDigitVisible) {
   drawAllCells();
   EXPECT_GT(countColour(interior(9), clRed), 100);
   clearMarks();
-  EXPECT_EQ(marksShown, 0);
+  EXPECT_EQ(formState().marksShown, 0);
   EXPECT_EQ(game().cells()[9].mark, 0);
   EXPECT_EQ(game().cells()[10].mark, 0);
   EXPECT_EQ(countColour(interior(9), clRed), 0);
@@ -257,11 +257,11 @@ TEST_F(BoardViewTest, MarkGroupCirclesItsCellsAndAnUnknownGroupNothing) {
   });
   const QImage before = boardImage().copy();
   markGroup(9);
-  EXPECT_EQ(marksShown, 0);
+  EXPECT_EQ(formState().marksShown, 0);
   EXPECT_EQ(boardImage(), before);
 
   markGroup(4);
-  EXPECT_EQ(marksShown, 1);
+  EXPECT_EQ(formState().marksShown, 1);
   for (std::uint8_t c : {3, 4, 150}) {
     EXPECT_EQ(game().cells()[c].mark, 1) << int(c);
     EXPECT_GT(countColour(interior(c), clRed), 100) << int(c);
