@@ -35,8 +35,9 @@ quor_manual=share/man/man6/quorvane-helper.6.gz
 quor_copyright=share/doc/quorvane-helper/copyright
 quor_changelog=share/doc/quorvane-helper/changelog.gz
 quor_program=games/quorvane-helper
-# The picture reader's library, loaded by the program from <folder of the binary>/../lib/quorvane-helper/.
-quor_reader=lib/quorvane-helper/quorvane-helper-reader.so
+# The picture reader's library, loaded by the program from
+# <folder of the binary>/../lib/<multiarch>/quorvane-helper/.
+quor_reader=lib/$(gcc -print-multiarch)/quorvane-helper/quorvane-helper-reader.so
 
 # check_layout ROOT HELP_SOURCE_DIR HAS_PROGRAM
 # ROOT is an installed prefix (the scratch prefix of `cmake --install`, or usr/ of the package);

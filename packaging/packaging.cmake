@@ -61,8 +61,8 @@ if(TARGET quorvane-helper)
   # Building the program alone brings its help pages along.
   add_dependencies(quorvane-helper quor_help_page)
   install(TARGETS quorvane-helper RUNTIME DESTINATION ${QUOR_INSTALL_PROGRAM_DIR})
-  # The picture reader's library, which the program loads from games/../lib/quorvane-helper/ when
-  # the first picture comes.
+  # The picture reader's library, which the program loads from
+  # games/../lib/<multiarch>/quorvane-helper/ when the first picture comes.
   install(TARGETS quor_picture_reader LIBRARY DESTINATION ${QUOR_INSTALL_READER_DIR})
 endif()
 install(FILES ${quor_help_pages}

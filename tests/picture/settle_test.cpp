@@ -4,24 +4,10 @@
 
 #include "picture_core.h"
 #include "picture_maker.h"
+#include "seen_board.h"
 #include "solver.h"
 
 namespace {
-
-// What a perfect look at the board would see: every side and digit as it
-// is, all of them certain.
-TSeenBoard seenOf(const TBoard& b) {
-  TSeenBoard seen;
-  seen.width = b.width;
-  seen.height = b.height;
-  for (int a = 1; a <= boardCells(b); ++a) {
-    seen.right[a] = {(b.cells[a].walls & wallRight) ? 1.0f : 0.0f, 1.0f};
-    seen.bottom[a] = {(b.cells[a].walls & wallBottom) ? 1.0f : 0.0f, 1.0f};
-    const std::uint8_t d = b.cells[a].kind == dkGiven ? b.cells[a].digit : 0;
-    seen.digit[a] = {d, std::uint8_t(d == 1 ? 2 : 1), 1.0f};
-  }
-  return seen;
-}
 
 std::uint8_t innerWall(const TBoard& b) {
   for (int a = 1; a <= boardCells(b); ++a)
