@@ -34,14 +34,20 @@ std::string outcome(const TPictureReading& reading, const TBoard& board) {
   return (reading.sure ? "WRONG though sure: " : "wrong, in doubt: ") + fault;
 }
 
-void readBytes(benchmark::State& state, const QByteArray& bytes, const TBoard& board) {
+// Times one way of reading the picture, and labels the time with what the
+// reading came to.
+template <typename TRead>
+void timeReading(benchmark::State& state, TRead read, const TBoard& board) {
   for (auto _ : state) {
-    const TPictureReading reading = readPictureBytes(bytes);
+    const TPictureReading reading = read();
     benchmark::DoNotOptimize(reading.board);
   }
-  // The time stands; beside it what the reading came to.
-  const TPictureReading reading = readPictureBytes(bytes);
-  state.SetLabel(outcome(reading, board));
+  state.SetLabel(outcome(read(), board));
+}
+
+void readBytes(benchmark::State& state, const QByteArray& bytes, const TBoard& board) {
+  timeReading(
+      state, [&] { return readPictureBytes(bytes); }, board);
 }
 
 void screenshot(benchmark::State& state) {
@@ -84,12 +90,8 @@ void fortyMegapixelsPasted(benchmark::State& state) {
   TDrawStyle style;
   style.font = QStringLiteral("FreeSerif");
   const QImage image = drawBoard(board, 475, style, 230).image;
-  for (auto _ : state) {
-    const TPictureReading reading = readPicture(image);
-    benchmark::DoNotOptimize(reading.board);
-  }
-  const TPictureReading reading = readPicture(image);
-  state.SetLabel(outcome(reading, board));
+  timeReading(
+      state, [&] { return readPicture(image); }, board);
 }
 
 void photoOfScreen(benchmark::State& state) {
